@@ -1,0 +1,195 @@
+#include "configline.h"
+
+#include <limits>
+
+namespace quorvex {
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+namespace {
+
+int digitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+} // namespace
+
+std::optional<std::int32_t> tryParseInt(QByteArrayView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    int base = 10;
+    if (i < n) {
+        const char c = text[i];
+        if (c == '$' || c == 'x' || c == 'X') {
+            base = 16;
+            ++i;
+        } else if (c == '0' && i + 1 < n && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+            base = 16;
+            i += 2;
+        } else if (c == '%') {
+            base = 2;
+            ++i;
+        } else if (c == '&') {
+            base = 8;
+            ++i;
+        }
+    }
+
+    if (i >= n)
+        return std::nullopt; // empty, blanks only, or a sign/prefix without digits
+
+    // The magnitude may reach 2^31 for a negative value.
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (; i < n; ++i) {
+        const int d = digitValue(text[i]);
+        if (d >= base)
+            return std::nullopt;
+        value = value * base + d;
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::int32_t parseInt(QByteArrayView text)
+{
+    if (const auto value = tryParseInt(text))
+        return *value;
+    throw ConversionError('"' + text.toByteArray() + "\" is an invalid integer");
+}
+
+QByteArray padRight(QByteArray text, qsizetype width, char fill)
+{
+    if (text.size() < width)
+        text.append(width - text.size(), fill);
+    return text;
+}
+
+QByteArray padLeft(QByteArray text, qsizetype width, char fill)
+{
+    if (text.size() < width)
+        text.prepend(width - text.size(), fill);
+    return text;
+}
+
+QByteArrayView columns(QByteArrayView line, int first, int width)
+{
+    const qsizetype start = first - 1;
+    if (start >= line.size())
+        return {};
+    return line.sliced(start, std::min<qsizetype>(width, line.size() - start));
+}
+
+Decoded decodeConfigLine(QByteArrayView line)
+{
+    Decoded result;
+    result.steps.reserve(kReceivedColumns.size());
+    for (const ColumnSpec &spec : kReceivedColumns) {
+        QByteArrayView raw = columns(line, spec.first, spec.width);
+        if (spec.trim)
+            raw = trimmed(raw);
+        DecodeStep step{spec.field, raw.toByteArray(), 0};
+        if (spec.kind == FieldKind::Integer) {
+            const auto value = tryParseInt(raw);
+            if (!value) {
+                result.error.emplace('"' + step.text + "\" is an invalid integer");
+                break;
+            }
+            step.number = *value;
+        }
+        result.steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+namespace {
+
+QByteArray upperAscii(QByteArray text)
+{
+    for (char &c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+QByteArray flag(bool on)
+{
+    return on ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+}
+
+QByteArray coordinate(const QByteArray &text)
+{
+    return padRight(text, kCoordinateWidth, ' ').replace(' ', '0');
+}
+
+} // namespace
+
+QByteArray encodeConfigLine(const Settings &s)
+{
+    QByteArray line;
+    line.reserve(kConfigLineLength);
+    line += padRight(upperAscii(s.callsign), kCallsignWidth, ' ');
+    line += padLeft(QByteArray::number(s.ssid), 2, '0');
+    line += padRight(s.comment, kEncodedCommentWidth, ' ');
+    line += padLeft(s.table, 1, '/');
+    line += padLeft(s.symbol, 1, 'f');
+    line += QByteArray::number(s.path);
+    line += flag(s.smartBeacon);
+    line += padLeft(QByteArray::number(s.interval), 3, '0');
+    line += flag(s.fixedPosition);
+    line += coordinate(s.latitude);
+    line += coordinate(s.longitude);
+    line += padLeft(QByteArray::number(s.preamble), 4, '0');
+    line += flag(s.telemetry);
+    line += flag(s.digipeater);
+    return line;
+}
+
+QByteArray encodePhgDigits(const Settings &s)
+{
+    return QByteArray::number(s.power) + QByteArray::number(s.direction) + QByteArray::number(s.gain)
+           + QByteArray::number(s.height);
+}
+
+std::optional<OverWidthField> findOverWidthField(const Settings &s)
+{
+    if (s.callsign.size() > kCallsignWidth)
+        return OverWidthField{Field::Callsign, kCallsignWidth};
+    if (s.comment.size() > kEncodedCommentWidth)
+        return OverWidthField{Field::Comment, kEncodedCommentWidth};
+    if (s.latitude.size() > kCoordinateWidth)
+        return OverWidthField{Field::Latitude, kCoordinateWidth};
+    if (s.longitude.size() > kCoordinateWidth)
+        return OverWidthField{Field::Longitude, kCoordinateWidth};
+    return std::nullopt;
+}
+
+} // namespace quorvex

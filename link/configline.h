@@ -1,0 +1,139 @@
+#pragma once
+
+// The board's configuration line: fixed byte columns, the integer conversion the board's
+// firmware expects, and the encoding/decoding between the line and a plain settings record.
+// Pure functions on bytes: no widgets here.
+
+#include "conversionerror.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quorvex {
+
+// ---- conversions ---------------------------------------------------------------------------
+
+// Removes bytes of 32 and below from both ends; bytes of 127 and above stay.
+QByteArrayView trimmed(QByteArrayView text);
+
+// Signed 32-bit integer: leading blanks/TABs, optional sign, optional base prefix
+// ("$", "x", "X", "0x", "0X" hex; "%" binary; "&" octal), digits, nothing after.
+std::optional<std::int32_t> tryParseInt(QByteArrayView text);
+// As tryParseInt, throwing ConversionError("\"<text>\" is an invalid integer") on failure.
+std::int32_t parseInt(QByteArrayView text);
+
+// Padding never shortens: a text at or beyond its width is returned unchanged.
+QByteArray padRight(QByteArray text, qsizetype width, char fill);
+QByteArray padLeft(QByteArray text, qsizetype width, char fill);
+
+// ---- layout --------------------------------------------------------------------------------
+
+enum class Field {
+    Callsign, Ssid, Comment, Power, Direction, Gain, Height, Table, Symbol, Path,
+    SmartBeacon, Interval, FixedPosition, Latitude, Longitude, Preamble, Telemetry, Digipeater
+};
+
+enum class FieldKind { Text, Integer };
+
+struct ColumnSpec {
+    Field field;
+    int first;     // 1-based byte column
+    int width;     // bytes
+    bool trim;     // trimmed before use when decoded
+    FieldKind kind;
+};
+
+inline constexpr int kConfigLineLength = 146;
+inline constexpr int kReceivedCommentWidth = 96;   // columns 13-108 of a received line
+inline constexpr int kEncodedCommentWidth = 100;   // columns 13-112 of ConfigLine
+inline constexpr int kCallsignWidth = 10;
+inline constexpr int kCoordinateWidth = 10;
+
+// The received line, in decoding order. Column 146 (digipeater flag) is never read.
+inline constexpr std::array<ColumnSpec, 17> kReceivedColumns{{
+    {Field::Callsign, 1, 10, true, FieldKind::Text},
+    {Field::Ssid, 11, 2, true, FieldKind::Integer},
+    {Field::Comment, 13, 96, true, FieldKind::Text},
+    {Field::Power, 109, 1, false, FieldKind::Integer},
+    {Field::Direction, 110, 1, false, FieldKind::Integer},
+    {Field::Gain, 111, 1, false, FieldKind::Integer},
+    {Field::Height, 112, 1, false, FieldKind::Integer},
+    {Field::Table, 113, 1, true, FieldKind::Text},
+    {Field::Symbol, 114, 1, true, FieldKind::Text},
+    {Field::Path, 115, 1, true, FieldKind::Integer},
+    {Field::SmartBeacon, 116, 1, true, FieldKind::Integer},
+    {Field::Interval, 117, 3, true, FieldKind::Integer},
+    {Field::FixedPosition, 120, 1, true, FieldKind::Integer},
+    {Field::Latitude, 121, 10, true, FieldKind::Text},
+    {Field::Longitude, 131, 10, true, FieldKind::Text},
+    {Field::Preamble, 141, 4, true, FieldKind::Integer},
+    {Field::Telemetry, 145, 1, true, FieldKind::Integer},
+}};
+
+// Cuts columns [first, first+width) (1-based) out of line; a range past the end yields what is there.
+QByteArrayView columns(QByteArrayView line, int first, int width);
+
+// ---- decoding ------------------------------------------------------------------------------
+
+struct DecodeStep {
+    Field field;
+    QByteArray text;        // the field's bytes after trimming (where trimmed)
+    std::int32_t number = 0; // the converted value of an integer field
+};
+
+struct Decoded {
+    std::vector<DecodeStep> steps;          // fields decoded, in column order
+    std::optional<ConversionError> error;   // the field where decoding stopped, if any
+};
+
+// Any byte string decodes to a prefix of the fields plus at most one conversion error.
+Decoded decodeConfigLine(QByteArrayView line);
+
+// ---- encoding ------------------------------------------------------------------------------
+
+struct Settings {
+    QByteArray callsign = "N0CALL";
+    int ssid = 12;
+    QByteArray comment;
+    int power = 2, direction = 0, gain = 1, height = 0; // list indexes
+    QByteArray table = "/";
+    QByteArray symbol = "f";
+    int path = 0;
+    bool smartBeacon = true;
+    int interval = 60;
+    bool fixedPosition = false;
+    QByteArray latitude = "-23.558";
+    QByteArray longitude = "-51.054";
+    int preamble = 350;
+    bool telemetry = true;
+    bool digipeater = true;
+};
+
+// The outgoing line: 146 bytes when every text fits its width.
+QByteArray encodeConfigLine(const Settings &settings);
+// The four PHG digits: power, direction, gain, height.
+QByteArray encodePhgDigits(const Settings &settings);
+
+// A text longer than its column would shift every later column on the board.
+struct OverWidthField {
+    Field field;
+    int limit; // bytes
+};
+std::optional<OverWidthField> findOverWidthField(const Settings &settings);
+
+// ---- the transmitted pieces ----------------------------------------------------------------
+
+inline constexpr int kWritePieces = 6;
+
+struct PieceRange {
+    int first; // 1-based column of ConfigLine
+    int width;
+};
+// The first five pieces are cut from ConfigLine; the sixth is the PHG digits.
+inline constexpr std::array<PieceRange, 5> kLinePieces{{{1, 12}, {13, 33}, {46, 32}, {78, 31}, {113, 34}}};
+
+} // namespace quorvex
