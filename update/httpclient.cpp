@@ -1,0 +1,202 @@
+#include "httpclient.h"
+
+#include <curl/curl.h>
+
+#include <climits>
+#include <memory>
+#include <mutex>
+
+namespace quorvex {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int statusNoConnection = 500;
+constexpr int statusNoAnswer = 0;
+constexpr long statusContinue = 100;
+
+// The request must read exactly like the one the published update files were served to:
+// Host (added by curl, first), then these, in this order. "Accept:" only stops curl from
+// adding its own Accept line. User-Agent goes here rather than through CURLOPT_USERAGENT,
+// which curl would place right after Host.
+constexpr const char *requestHeaders[] = {
+    "Accept:",
+    "Keep-Alive: 300",
+    "Connection: keep-alive",
+    "User-Agent: Mozilla/4.0 (compatible; Synapse)",
+};
+
+struct Transfer
+{
+    explicit Transfer(std::chrono::milliseconds limit) : waitLimit(limit) {}
+
+    void noteData() { lastData = Clock::now(); }
+    bool waitedTooLong() const { return connected && Clock::now() - lastData > waitLimit; }
+
+    std::chrono::milliseconds waitLimit;
+    Clock::time_point lastData = Clock::now();
+    bool connected = false;
+    QByteArray body;
+};
+
+Transfer &transferOf(void *user)
+{
+    return *static_cast<Transfer *>(user);
+}
+
+size_t receiveBody(char *data, size_t size, size_t count, void *user)
+{
+    const size_t bytes = size * count;
+    Transfer &transfer = transferOf(user);
+    transfer.body.append(data, static_cast<qsizetype>(bytes));
+    transfer.noteData();
+    return bytes;
+}
+
+// Header lines count as data for the wait limit; curl hands them over only when complete.
+size_t receiveHeaderLine(char *, size_t size, size_t count, void *user)
+{
+    transferOf(user).noteData();
+    return size * count;
+}
+
+// Called once the TCP connection stands, before the request goes out: from here on
+// every wait for the server is measured.
+int connectionMade(void *user, char *, char *, int, int)
+{
+    Transfer &transfer = transferOf(user);
+    transfer.connected = true;
+    transfer.noteData();
+    return CURL_PREREQFUNC_OK;
+}
+
+// curl calls this at least once a second while it waits. CURLOPT_TIMEOUT would bound the
+// whole transfer and CURLOPT_LOW_SPEED_TIME an average; neither is "each wait".
+int checkWait(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return transferOf(user).waitedTooLong() ? 1 : 0;
+}
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+HeaderList makeHeaderList()
+{
+    curl_slist *list = nullptr;
+    for (const char *header : requestHeaders) {
+        curl_slist *longer = curl_slist_append(list, header);
+        if (!longer) {
+            curl_slist_free_all(list);
+            return HeaderList(nullptr, &curl_slist_free_all);
+        }
+        list = longer;
+    }
+    return HeaderList(list, &curl_slist_free_all);
+}
+
+class OptionSetter
+{
+public:
+    explicit OptionSetter(CURL *easy) : easy(easy) {}
+
+    template<typename Value>
+    OptionSetter &set(CURLoption option, Value value)
+    {
+        allSet = allSet && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        return *this;
+    }
+    bool ok() const { return allSet; }
+
+private:
+    CURL *easy;
+    bool allSet = true;
+};
+
+bool configureConnection(OptionSetter &options)
+{
+    // Large enough that the operating system's own connect time-out always ends first;
+    // 0 would mean curl's default of 300 s, a limit of its own.
+    constexpr long noConnectLimitMs = INT_MAX;
+    options.set(CURLOPT_PROXY, "")
+        .set(CURLOPT_NOPROXY, "*")
+        .set(CURLOPT_FRESH_CONNECT, 1L)
+        .set(CURLOPT_FORBID_REUSE, 1L)
+        .set(CURLOPT_CONNECTTIMEOUT_MS, noConnectLimitMs)
+        .set(CURLOPT_NOSIGNAL, 1L);
+    return options.ok();
+}
+
+bool configureRequest(OptionSetter &options, const QByteArray &url, curl_slist *headers)
+{
+    options.set(CURLOPT_URL, url.constData())
+        .set(CURLOPT_PROTOCOLS_STR, "http")
+        .set(CURLOPT_HTTPGET, 1L)
+        .set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0))
+        .set(CURLOPT_HTTPHEADER, headers)
+        .set(CURLOPT_FOLLOWLOCATION, 0L)
+        .set(CURLOPT_HTTP09_ALLOWED, 0L);
+    return options.ok();
+}
+
+bool configureCallbacks(OptionSetter &options, Transfer *transfer)
+{
+    options.set(CURLOPT_WRITEFUNCTION, &receiveBody)
+        .set(CURLOPT_WRITEDATA, transfer)
+        .set(CURLOPT_HEADERFUNCTION, &receiveHeaderLine)
+        .set(CURLOPT_HEADERDATA, transfer)
+        .set(CURLOPT_PREREQFUNCTION, &connectionMade)
+        .set(CURLOPT_PREREQDATA, transfer)
+        .set(CURLOPT_XFERINFOFUNCTION, &checkWait)
+        .set(CURLOPT_XFERINFODATA, transfer)
+        .set(CURLOPT_NOPROGRESS, 0L);
+    return options.ok();
+}
+
+long responseCodeOf(CURL *easy)
+{
+    long code = 0;
+    if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK)
+        return 0;
+    return code;
+}
+
+} // namespace
+
+int finalStatus(const TransferEnd &end)
+{
+    if (!end.connected)
+        return statusNoConnection;
+    if (end.responseCode == statusContinue)
+        return statusNoAnswer;
+    return static_cast<int>(end.responseCode);
+}
+
+HttpReply httpGet(const QByteArray &url, std::chrono::milliseconds waitLimit)
+{
+    initialiseCurlOnce();
+    EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
+    HeaderList headers = makeHeaderList();
+    if (!easy || !headers)
+        return {statusNoConnection, {}};
+
+    Transfer transfer(waitLimit);
+    OptionSetter options(easy.get());
+    if (!configureConnection(options) || !configureRequest(options, url, headers.get())
+        || !configureCallbacks(options, &transfer))
+        return {statusNoConnection, {}};
+
+    // The outcome code is not consulted: a transfer that broke off after the status line
+    // still counts with its status, and everything else shows in the status.
+    curl_easy_perform(easy.get());
+    const int status = finalStatus({transfer.connected, responseCodeOf(easy.get())});
+    return {status, transfer.body};
+}
+
+} // namespace quorvex
