@@ -185,6 +185,8 @@ std::optional<OverWidthField> findOverWidthField(const Settings &s)
         return OverWidthField{Field::Callsign, kCallsignWidth};
     if (s.comment.size() > kEncodedCommentWidth)
         return OverWidthField{Field::Comment, kEncodedCommentWidth};
+    if (s.symbol.size() > 1)
+        return OverWidthField{Field::Symbol, 1};
     if (s.latitude.size() > kCoordinateWidth)
         return OverWidthField{Field::Latitude, kCoordinateWidth};
     if (s.longitude.size() > kCoordinateWidth)

@@ -12,9 +12,14 @@ class ConversionError : public std::runtime_error
 public:
     explicit ConversionError(const QByteArray &message)
         : std::runtime_error(message.toStdString())
+        , m_message(message)
     {
     }
-    QByteArray message() const { return QByteArray(what()); }
+    // The whole message: what() stops at a NUL byte, which a received field may hold.
+    QByteArray message() const { return m_message; }
+
+private:
+    QByteArray m_message;
 };
 
 } // namespace quorvex

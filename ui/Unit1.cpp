@@ -1,1 +1,745 @@
 #include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "buildconfig.h"
+#include "readsupport.h"
+#include "serialport.h"
+#include "toolkit.h"
+#include "updatecheck.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+QByteArray ConfigLine;
+int WriteStep = 0;
+int ReadAttempts = 0;
+QByteArray AppVersion;
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Where every control stands on the 816 x 766 design surface, before the window fits itself
+// to its visible controls (which moves them all 12 px up). One row per control.
+struct Place {
+    const char *name;
+    int left, top, width, height;
+};
+constexpr Place kLayout[] = {
+    {"Label1", 12, 12, 734, 36},
+    {"idioma", 614, 12, 132, 33},
+    {"btCarregarConf", 12, 60, 736, 38},
+    {"Label5", 12, 96, 734, 26},
+    {"bar", 264, 104, 482, 30},
+    {"Label19", 15, 108, 227, 21},
+    {"Label4", 12, 114, 736, 26},
+    {"Label6", 12, 156, 270, 37},
+    {"SmartBeacon", 404, 168, 220, 29},
+    {"Label7", 171, 204, 42, 25},
+    {"Label8", 255, 204, 84, 25},
+    {"Label9", 404, 204, 200, 25},
+    {"indicativo", 12, 232, 120, 33},
+    {"Label2", 144, 237, 8, 29},
+    {"ssid", 171, 232, 75, 33},
+    {"wide", 255, 232, 134, 33},
+    {"intervalo", 404, 232, 99, 33},
+    {"Label10", 516, 237, 78, 25},
+    {"posicaofixa", 636, 228, 98, 29},
+    {"comentario", 12, 300, 376, 33},
+    {"lat", 404, 300, 164, 33},
+    {"long", 572, 300, 172, 33},
+    {"Label23", 15, 348, 53, 25},
+    {"Label22", 404, 348, 124, 25},
+    {"tabela", 12, 372, 81, 33},
+    {"simbolo", 108, 372, 84, 33},
+    {"Button1", 204, 372, 184, 34},
+    {"preamble", 404, 372, 148, 33},
+    {"Label11", 560, 366, 183, 38},
+    {"Label13", 12, 420, 313, 30},
+    {"Label14", 15, 456, 89, 24},
+    {"Label15", 344, 456, 64, 25},
+    {"Label16", 484, 456, 56, 25},
+    {"Label17", 606, 456, 137, 25},
+    {"potencia", 15, 480, 129, 33},
+    {"Label18", 244, 483, 73, 24},
+    {"dir", 340, 480, 135, 33},
+    {"gain", 484, 480, 112, 33},
+    {"alt", 606, 480, 140, 33},
+    {"Label12", 15, 528, 139, 30},
+    {"tensao", 996, 552, 200, 47},
+    {"temperatura", 15, 564, 514, 29},
+    {"Button2", 12, 600, 734, 50},
+    {"Label21", 936, 624, 154, 25},
+    {"Button3", 12, 648, 231, 30},
+    {"Label3", 0, 651, 756, 26},
+    {"Label20", 684, 651, 60, 22},
+};
+
+// The labels of the edit boxes stand directly above them, left-aligned, 25 px high, 3 px above.
+constexpr int kEditLabelHeight = 25;
+constexpr int kEditLabelGap = 3;
+
+constexpr auto kReplyInterval = 3000ms;
+constexpr auto kWriteInterval = 2500ms;
+constexpr auto kPulseLength = 100ms;
+constexpr int kReplyTicksBeforeGivingUp = 8;
+
+const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
+
+QString makerHost()
+{
+    return QStringLiteral(QUORVEX_MAKER_HOST);
+}
+
+QFont lookFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QString fieldName(quorvex::Field field)
+{
+    switch (field) {
+    case quorvex::Field::Callsign:
+        return QStringLiteral("Indicativo");
+    case quorvex::Field::Comment:
+        return QStringLiteral("Comentário da Estação");
+    case quorvex::Field::Symbol:
+        return QStringLiteral("Símbolo");
+    case quorvex::Field::Latitude:
+        return QStringLiteral("Latitude");
+    case quorvex::Field::Longitude:
+        return QStringLiteral("Longitude");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    requestTermination = [] { QCoreApplication::quit(); };
+
+    createControls();
+    applyLayout();
+    toolkit::fitToContent(this);
+    FormCreate();
+    // Change events are wired last: building the window raises none.
+    connectHandlers();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls()
+{
+    auto label = [this](const char *name, const QString &caption) {
+        auto *l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    auto list = [this](const char *name, const QStringList &entries, int selected) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(name));
+        c->addItems(entries);
+        c->setCurrentIndex(selected);
+        return c;
+    };
+    auto spin = [this](const char *name, int min, int max, int value) {
+        auto *s = new QSpinBox(this);
+        s->setObjectName(QLatin1String(name));
+        s->setRange(min, max);
+        s->setValue(value);
+        s->setAlignment(Qt::AlignCenter);
+        return s;
+    };
+    auto edit = [this](const char *name, const QString &text, int typingLimit, QLabel **caption,
+                       const QString &captionText) {
+        auto *e = new QLineEdit(text, this);
+        e->setObjectName(QLatin1String(name));
+        toolkit::setTypingLimit(e, typingLimit);
+        *caption = new QLabel(captionText, this);
+        (*caption)->setObjectName(QLatin1String(name) + QLatin1String("Label"));
+        return e;
+    };
+    auto check = [this](const char *name, const QString &caption, bool checked) {
+        auto *c = new QCheckBox(caption, this);
+        c->setObjectName(QLatin1String(name));
+        c->setChecked(checked);
+        return c;
+    };
+    auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    Label1 = label("Label1", QStringLiteral("Configurar Placa Quorvex"));
+    idioma = list("idioma", {QStringLiteral("PT-BR"), QStringLiteral("ENGLISH"), QStringLiteral("ESPAÑOL")}, 0);
+    btCarregarConf = button("btCarregarConf", QStringLiteral("1. Ler Dados do Tracker"));
+    Label5 = label("Label5", QString());
+    bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->setRange(0, 6);
+    bar->setValue(0);
+    Label19 = label("Label19", QStringLiteral("Gravando dados na placa:"));
+    Label4 = label("Label4", QStringLiteral("lendo dados..."));
+    Label6 = label("Label6", QStringLiteral("2. Configurações:"));
+    SmartBeacon = check("SmartBeacon", QStringLiteral("SmartBeacon de Posição"), true);
+    Label7 = label("Label7", QStringLiteral("SSID:"));
+    Label8 = label("Label8", QStringLiteral("Wide Path:"));
+    Label9 = label("Label9", QStringLiteral("Intervalo Fixo do beacon:"));
+    indicativo = edit("indicativo", QStringLiteral("N0CALL"), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
+    Label2 = label("Label2", QStringLiteral("-"));
+    ssid = spin("ssid", 0, 15, 12);
+    wide = list("wide",
+                {QStringLiteral("WIDE1-1"), QStringLiteral("WIDE2-1"), QStringLiteral("WIDE2-2"),
+                 QStringLiteral("WIDE3-3")},
+                0);
+    intervalo = spin("intervalo", 20, 999, 60);
+    Label10 = label("Label10", QStringLiteral("segundos"));
+    posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), false);
+    comentario = edit("comentario", QStringLiteral("Tracker APRS - ") + makerHost(), 50, &comentarioLabel,
+                      QStringLiteral("Comentário da Estação:"));
+    lat = edit("lat", QStringLiteral("-23.558"), 10, &latLabel, QStringLiteral("Latitude:"));
+    long_ = edit("long", QStringLiteral("-51.054"), 10, &longLabel, QStringLiteral("Longitude:"));
+    Label23 = label("Label23", QStringLiteral("Tabela:"));
+    Label22 = label("Label22", QStringLiteral("AFSK Preamble:"));
+    tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, 0);
+    simbolo = edit("simbolo", QStringLiteral("f"), 1, &simboloLabel, QStringLiteral("Símbolo:"));
+    Button1 = button("Button1", QStringLiteral("ver tabela"));
+    preamble = spin("preamble", 250, 5000, 350);
+    Label11 = label("Label11", QStringLiteral("Se usar com VOX\nrecomenda-se 500 a 800"));
+    Label13 = label("Label13", QStringLiteral("Dados da Estação (PHG):"));
+    Label14 = label("Label14", QStringLiteral("Potência:"));
+    Label15 = label("Label15", QStringLiteral("Direção:"));
+    Label16 = label("Label16", QStringLiteral("Ganho:"));
+    Label17 = label("Label17", QStringLiteral("Altura da Antena:"));
+    potencia = list("potencia",
+                    {QStringLiteral("0W"), QStringLiteral("1W"), QStringLiteral("4W"), QStringLiteral("9W"),
+                     QStringLiteral("16W"), QStringLiteral("25W"), QStringLiteral("36W"), QStringLiteral("49W"),
+                     QStringLiteral("64W"), QStringLiteral("81W")},
+                    2);
+    Label18 = label("Label18", QStringLiteral("Antena:"));
+    dir = list("dir",
+               {QStringLiteral("Omnidir"), QStringLiteral("45°"), QStringLiteral("90°"), QStringLiteral("135°"),
+                QStringLiteral("180°"), QStringLiteral("225°"), QStringLiteral("270°"), QStringLiteral("315°"),
+                QStringLiteral("360°")},
+               0);
+    gain = list("gain",
+                {QStringLiteral("0 dB"), QStringLiteral("1 dB"), QStringLiteral("2 dB"), QStringLiteral("3 dB"),
+                 QStringLiteral("4 dB"), QStringLiteral("5 dB"), QStringLiteral("6 dB"), QStringLiteral("7 dB"),
+                 QStringLiteral("8 dB"), QStringLiteral("9 dB")},
+                1);
+    alt = list("alt",
+               {QStringLiteral("3 metros"), QStringLiteral("6 metros"), QStringLiteral("12 metros"),
+                QStringLiteral("24 metros"), QStringLiteral("48 metros"), QStringLiteral("97 metros"),
+                QStringLiteral("195 metros")},
+               0);
+    Label12 = label("Label12", QStringLiteral("Telemetria:"));
+    tensao = check("tensao", QStringLiteral("Digipeater"), true);
+    temperatura = check("temperatura", QStringLiteral("ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE"), true);
+    Button2 = button("Button2", kWriteCaption);
+    Label21 = label("Label21", QStringLiteral("Placas v2.0 ou mais"));
+    Button3 = button("Button3", QStringLiteral("verificar atualizações"));
+    Label3 = new toolkit::LinkLabel(makerHost().toUpper(), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setCursor(Qt::PointingHandCursor);
+    Label20 = label("Label20", QString());
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    MenuItem1 = PopupMenu1->addAction(QStringLiteral("Gerar String de Configuração"));
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    Button1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    LazSerial1 = new quorvex::SerialPort(this);
+    LazSerial1->setObjectName(QStringLiteral("LazSerial1"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kReplyInterval);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(kWriteInterval);
+
+    // Hidden from the start; nothing ever shows idioma, Label21, Button3 or tensao.
+    for (QWidget *w : std::initializer_list<QWidget *>{idioma, bar, Label19, Label4, tensao, Label21, Button3})
+        w->hide();
+
+    // Enabled states at start are those the beacon rule gives with SmartBeacon checked.
+    for (QWidget *w : std::initializer_list<QWidget *>{intervalo, posicaofixa, lat, long_, Label9, Label10})
+        w->setEnabled(false);
+    latLabel->setEnabled(false);
+    longLabel->setEnabled(false);
+    Button2->setEnabled(false);
+}
+
+void TForm1::applyLayout()
+{
+    for (const Place &p : kLayout) {
+        auto *w = findChild<QWidget *>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(w);
+        w->setGeometry(p.left, p.top, p.width, p.height);
+    }
+    const std::pair<QLineEdit *, QLabel *> captioned[] = {
+        {indicativo, indicativoLabel}, {comentario, comentarioLabel}, {simbolo, simboloLabel},
+        {lat, latLabel}, {long_, longLabel}};
+    for (const auto &[box, caption] : captioned) {
+        caption->adjustSize();
+        caption->setGeometry(box->x(), box->y() - kEditLabelGap - kEditLabelHeight, caption->width(),
+                             kEditLabelHeight);
+    }
+
+    const QString sans = toolkit::sansFamily();
+    const QString arial = toolkit::arialFamily();
+    Label1->setFont(lookFont(sans, 30, true));
+    Label2->setFont(lookFont(sans, 24, true));
+    Label3->setFont(lookFont(sans, 17, true));
+    Label11->setFont(lookFont(sans, 17, false));
+    Label12->setFont(lookFont(sans, 26, true));
+    Label13->setFont(lookFont(sans, 26, true));
+    Label14->setFont(lookFont(sans, 20, true));
+    Label18->setFont(lookFont(sans, 20, true));
+    Button2->setFont(lookFont(sans, 20, true));
+    Label6->setFont(lookFont(arial, 32, true));
+    QFont writing = lookFont(arial, 18, true);
+    writing.setUnderline(true);
+    Label19->setFont(writing);
+    tensao->setFont(lookFont(arial, 36, true));
+
+    QPalette red = Label4->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label4->setPalette(red);
+    Label19->setPalette(red);
+    QPalette blue = Label3->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 61, 255));
+    Label3->setPalette(blue);
+
+    for (QLabel *centred : std::initializer_list<QLabel *>{Label1, Label5, Label4, Label3})
+        centred->setAlignment(Qt::AlignCenter);
+    Label20->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    simbolo->setAlignment(Qt::AlignCenter);
+    lat->setAlignment(Qt::AlignCenter);
+    long_->setAlignment(Qt::AlignCenter);
+
+    toolkit::installKeyFilter(lat, &TForm1::isCoordinateKey);
+    toolkit::installKeyFilter(long_, &TForm1::isCoordinateKey);
+}
+
+void TForm1::connectHandlers()
+{
+    // Every handler runs behind the guard: an error ends the handler, never the program.
+    auto on = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { toolkit::guarded([&] { (this->*handler)(); }); });
+    };
+    on(SmartBeacon, &QCheckBox::toggled, &TForm1::SmartBeaconChange);
+    on(posicaofixa, &QCheckBox::toggled, &TForm1::posicaofixaChange);
+    on(tensao, &QCheckBox::toggled, &TForm1::tensaoChange);
+    on(Label3, &toolkit::LinkLabel::clicked, &TForm1::Label3Click);
+    on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    on(MenuItem1, &QAction::triggered, &TForm1::MenuItem1Click);
+    on(idioma, &QComboBox::activated, &TForm1::idiomaChange);
+    on(indicativo, &QLineEdit::textChanged, &TForm1::indicativoChange);
+    on(comentario, &QLineEdit::textEdited, &TForm1::comentarioKeyPress);
+    on(btCarregarConf, &QPushButton::clicked, &TForm1::btCarregarConfClick);
+    on(LazSerial1, &quorvex::SerialPort::rxData, &TForm1::LazSerial1RxData);
+    on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+    on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    on(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
+    on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    connect(Button1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(Button1->mapToGlobal(pos)); });
+}
+
+void TForm1::FormCreate()
+{
+    Memo1.clear();
+    move(x(), 50);
+    move(100, 50);
+    AppVersion = "1.4";
+    setWindowTitle(QStringLiteral("Configuração Quorvex APRS by Halvane"));
+    Label20->setText(QStringLiteral("v") + QString::fromUtf8(AppVersion));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, also in the middle of a read or a write.
+    Timer1->stop();
+    Timer2->stop();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+// ---- the beacon rule ---------------------------------------------------------------------------
+
+void TForm1::UpdateBeaconControls()
+{
+    if (SmartBeacon->isChecked()) {
+        intervalo->setEnabled(false);
+        posicaofixa->setEnabled(false);
+        lat->setEnabled(false);
+        long_->setEnabled(false);
+        Label9->setEnabled(false);
+        Label10->setEnabled(false);
+        latLabel->setEnabled(false);
+        longLabel->setEnabled(false);
+        // Unchecking raises posicaofixa's change event, which runs this rule once more inside.
+        posicaofixa->setChecked(false);
+    } else {
+        Label9->setEnabled(true);
+        Label10->setEnabled(true);
+        intervalo->setEnabled(true);
+        posicaofixa->setEnabled(true);
+        const bool fixed = posicaofixa->isChecked();
+        lat->setEnabled(fixed);
+        long_->setEnabled(fixed);
+        latLabel->setEnabled(fixed);
+        longLabel->setEnabled(fixed);
+    }
+}
+
+void TForm1::SmartBeaconChange()
+{
+    UpdateBeaconControls();
+}
+
+void TForm1::posicaofixaChange()
+{
+    UpdateBeaconControls();
+}
+
+bool TForm1::isCoordinateKey(QChar key)
+{
+    return key == u'\b' || key == u'\t' || key == u'-' || key == u'.' || (key >= u'0' && key <= u'9');
+}
+
+// ---- small handlers ----------------------------------------------------------------------------
+
+void TForm1::Label3Click()
+{
+    toolkit::openUrl(QStringLiteral("https://") + makerHost() + u'/');
+}
+
+void TForm1::Button1Click()
+{
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::MenuItem1Click()
+{
+    toolkit::showMessage(QStringLiteral("Deus seja louvado! Amém!"));
+}
+
+void TForm1::idiomaChange()
+{
+    toolkit::showMessage(QStringLiteral(" teste "));
+}
+
+void TForm1::indicativoChange() {}
+
+void TForm1::comentarioKeyPress() {}
+
+void TForm1::tensaoChange() {}
+
+// ---- the configuration record ------------------------------------------------------------------
+
+void TForm1::DecodeConfigLine(QByteArrayView line)
+{
+    using quorvex::Field;
+    const quorvex::Decoded decoded = quorvex::decodeConfigLine(line);
+    for (const quorvex::DecodeStep &step : decoded.steps) {
+        const QString text = QString::fromUtf8(step.text);
+        switch (step.field) {
+        case Field::Callsign: indicativo->setText(text); break;
+        case Field::Ssid: ssid->setValue(step.number); break;
+        case Field::Comment: comentario->setText(text); break;
+        case Field::Power: toolkit::setListIndex(potencia, step.number); break;
+        case Field::Direction: toolkit::setListIndex(dir, step.number); break;
+        case Field::Gain: toolkit::setListIndex(gain, step.number); break;
+        case Field::Height: toolkit::setListIndex(alt, step.number); break;
+        case Field::Table: toolkit::setListText(tabela, text); break;
+        case Field::Symbol: simbolo->setText(text); break;
+        case Field::Path: toolkit::setListIndex(wide, step.number); break;
+        case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
+        case Field::Interval: intervalo->setValue(step.number); break;
+        case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
+        case Field::Latitude: lat->setText(text); break;
+        case Field::Longitude: long_->setText(text); break;
+        case Field::Preamble: preamble->setValue(step.number); break;
+        case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
+        case Field::Digipeater: break; // never read from the board
+        }
+    }
+    if (decoded.error)
+        throw *decoded.error;
+}
+
+quorvex::Settings TForm1::currentSettings() const
+{
+    quorvex::Settings s;
+    s.callsign = indicativo->text().toUtf8();
+    s.ssid = ssid->value();
+    s.comment = comentario->text().toUtf8();
+    s.power = potencia->currentIndex();
+    s.direction = dir->currentIndex();
+    s.gain = gain->currentIndex();
+    s.height = alt->currentIndex();
+    s.table = tabela->currentText().toUtf8();
+    s.symbol = simbolo->text().toUtf8();
+    s.path = wide->currentIndex();
+    s.smartBeacon = SmartBeacon->isChecked();
+    s.interval = intervalo->value();
+    s.fixedPosition = posicaofixa->isChecked();
+    s.latitude = lat->text().toUtf8();
+    s.longitude = long_->text().toUtf8();
+    s.preamble = preamble->value();
+    s.telemetry = temperatura->isChecked();
+    s.digipeater = tensao->isChecked();
+    return s;
+}
+
+void TForm1::BuildConfigLine()
+{
+    ConfigLine = quorvex::encodeConfigLine(currentSettings());
+}
+
+QByteArray TForm1::BuildPhgDigits() const
+{
+    return quorvex::encodePhgDigits(currentSettings());
+}
+
+// ---- reading the tracker -----------------------------------------------------------------------
+
+void TForm1::btCarregarConfClick()
+{
+    Label4->setText(QStringLiteral("lendo dados..."));
+    LazSerial1->close();
+    ReadAttempts = 0;
+    btCarregarConf->setEnabled(false);
+    Memo1.clear();
+    Form3->portas->clear();
+    Form3->portas->addItems(quorvex::splitPortList(LazSerial1->listPorts()));
+
+    const int ports = Form3->portas->count();
+    if (ports == 0) {
+        toolkit::showMessage(QStringLiteral("Não foi detectada comunicação com a placa controladora.\n"
+                                            "Cheque as conexões, veja se a placa está ligada e se os drivers "
+                                            "estão devidamente instalados!"));
+        btCarregarConf->setEnabled(true);
+        return;
+    }
+    if (ports > 1) {
+        Form3->portas->setCurrentIndex(-1);
+        Form3->exec();
+        // Whatever ended the choice without an open port, the user must be able to try again.
+        if (!LazSerial1->isActive())
+            btCarregarConf->setEnabled(true);
+        return;
+    }
+
+    const QString port = Form3->portas->itemText(0);
+    LazSerial1->setDevice(port);
+    try {
+        LazSerial1->open();
+    } catch (const quorvex::SerialError &) {
+        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"));
+    }
+    if (!LazSerial1->isActive()) {
+        btCarregarConf->setEnabled(true);
+        return;
+    }
+
+    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
+    LazSerial1->setDtr(true);
+    LazSerial1->setRts(true);
+    QThread::msleep(static_cast<unsigned long>(kPulseLength.count()));
+    LazSerial1->setDtr(false);
+    LazSerial1->setRts(false);
+
+    Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
+    Label4->show();
+    Timer1->start();
+}
+
+void TForm1::LazSerial1RxData()
+{
+    Memo1.append(LazSerial1->readAll());
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->stop();
+    if (Label4->isHidden())
+        return;
+    if (!LazSerial1->isActive()) {
+        // The adapter went away during the read: nothing more can arrive.
+        giveUpRead();
+        return;
+    }
+    LazSerial1->write("Z");
+    ++ReadAttempts;
+
+    if (quorvex::isAcceptableReply(Memo1)) {
+        Memo1 = quorvex::stripLeadingNoise(Memo1);
+        try {
+            DecodeConfigLine(quorvex::firstLine(Memo1));
+        } catch (...) {
+            FinishRead();
+            throw;
+        }
+        FinishRead();
+        return;
+    }
+
+    if (ReadAttempts > kReplyTicksBeforeGivingUp) {
+        giveUpRead();
+        return;
+    }
+    // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
+    // is the first line the next tick examines.
+    Memo1.clear();
+    Timer1->start();
+}
+
+void TForm1::giveUpRead()
+{
+    LazSerial1->close();
+    Label4->setText(QStringLiteral("sem resposta do tracker"));
+    Label4->show();
+    btCarregarConf->setEnabled(true);
+    Label5->setText(QString());
+}
+
+void TForm1::FinishRead()
+{
+    Button2->setEnabled(true);
+    Label4->hide();
+    btCarregarConf->setEnabled(false);
+    UpdateBeaconControls();
+}
+
+// ---- writing the tracker -----------------------------------------------------------------------
+
+void TForm1::showOverWidth(const quorvex::OverWidthField &over)
+{
+    toolkit::showMessage(QStringLiteral("O campo \"%1\" passa de %2 bytes e não cabe na configuração da placa.\n"
+                                        "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
+                             .arg(fieldName(over.field))
+                             .arg(over.limit));
+}
+
+void TForm1::Button2Click()
+{
+    if (!LazSerial1->isActive()) {
+        toolkit::showMessage(QStringLiteral("Faça a leitura dos dados do tracker primeiro!"));
+        return;
+    }
+    const QString table = tabela->currentText();
+    if (table != QLatin1String("/") && table != QLatin1String("\\")) {
+        toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
+        return;
+    }
+    if (const auto over = quorvex::findOverWidthField(currentSettings())) {
+        showOverWidth(*over);
+        return;
+    }
+
+    Button2->setText(QStringLiteral("....... GRAVANDO DADOS NO TRACKER ......."));
+    Button2->setEnabled(false);
+    bar->show();
+    Label19->show();
+    Label5->hide();
+    Timer2->start();
+    WriteStep = 0;
+}
+
+void TForm1::Timer2Timer()
+{
+    if (WriteStep < 0 || WriteStep >= quorvex::kWritePieces)
+        return; // the completion message is open
+
+    QByteArray piece;
+    if (WriteStep == 0) {
+        // The user may have edited since the click: check again before the line is built.
+        if (const auto over = quorvex::findOverWidthField(currentSettings())) {
+            stopFailedWrite();
+            showOverWidth(*over);
+            return;
+        }
+        BuildConfigLine();
+    }
+    if (WriteStep < static_cast<int>(quorvex::kLinePieces.size())) {
+        const auto range = quorvex::kLinePieces[WriteStep];
+        piece = quorvex::columns(ConfigLine, range.first, range.width).toByteArray();
+    } else {
+        piece = BuildPhgDigits();
+    }
+
+    if (!LazSerial1->write(piece)) {
+        stopFailedWrite();
+        toolkit::showMessage(QStringLiteral("A configuração não foi gravada por completo no tracker: "
+                                            "a comunicação com a placa falhou.\n"
+                                            "Reconecte a placa, faça a leitura dos dados e grave novamente."));
+        return;
+    }
+
+    ++WriteStep;
+    bar->setValue(WriteStep);
+    if (WriteStep < quorvex::kWritePieces)
+        return;
+
+    toolkit::showMessage(QStringLiteral("Configurações enviadas ao tracker!\n"
+                                        "Desligue-o e religue-o para as novas configurações!"));
+    bar->hide();
+    Label19->hide();
+    Timer2->stop();
+    WriteStep = 0;
+    Button2->setText(kWriteCaption);
+    Button2->setEnabled(true);
+    requestTermination();
+}
+
+void TForm1::stopFailedWrite()
+{
+    Timer2->stop();
+    WriteStep = 0;
+    bar->hide();
+    Label19->hide();
+    Button2->setText(kWriteCaption);
+    Button2->setEnabled(true);
+    btCarregarConf->setEnabled(true);
+}
+
+// ---- update check ------------------------------------------------------------------------------
+
+void TForm1::Button3Click()
+{
+    // Filled in with the update check.
+}

@@ -1,1 +1,154 @@
 #pragma once
+
+// The main window: the settings controls (the only store of the tracker's configuration), the
+// rule between the beacon and position controls, and the read, write and update handlers.
+
+#include <QByteArray>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+
+#include "configline.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace toolkit {
+class LinkLabel;
+}
+namespace quorvex {
+class SerialPort;
+}
+
+// Globals of the unit, as the rest of the program knows them.
+extern QByteArray ConfigLine;   // the outgoing configuration line of the current write
+extern int WriteStep;           // pieces sent in the current write (0..6)
+extern int ReadAttempts;        // reply ticks of the current read
+extern QByteArray AppVersion;   // "1.4", set when the main window is created
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Settings controls.
+    QLineEdit *indicativo;
+    QSpinBox *ssid;
+    QComboBox *wide;
+    QLineEdit *comentario;
+    QComboBox *tabela;
+    QLineEdit *simbolo;
+    QCheckBox *SmartBeacon;
+    QSpinBox *intervalo;
+    QCheckBox *posicaofixa;
+    QLineEdit *lat;
+    QLineEdit *long_; // "long" in the stored layout; a reserved word here
+    QSpinBox *preamble;
+    QComboBox *potencia;
+    QComboBox *dir;
+    QComboBox *gain;
+    QComboBox *alt;
+    QCheckBox *temperatura;
+    QCheckBox *tensao;
+
+    // The labels that stand above the edit boxes.
+    QLabel *indicativoLabel;
+    QLabel *comentarioLabel;
+    QLabel *simboloLabel;
+    QLabel *latLabel;
+    QLabel *longLabel;
+
+    // Other controls.
+    QLabel *Label1;
+    QPushButton *btCarregarConf;
+    QLabel *Label5;
+    QLabel *Label4;
+    QLabel *Label19;
+    QProgressBar *bar;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLabel *Label11;
+    QLabel *Label12;
+    QLabel *Label13;
+    QLabel *Label14;
+    QLabel *Label15;
+    QLabel *Label16;
+    QLabel *Label17;
+    QLabel *Label18;
+    QLabel *Label2;
+    QLabel *Label22;
+    QLabel *Label23;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    toolkit::LinkLabel *Label3;
+    QLabel *Label20;
+    QPushButton *Button3;
+    QComboBox *idioma;
+    QLabel *Label21;
+    QMenu *PopupMenu1;
+    QAction *MenuItem1;
+
+    // Components without a window.
+    QByteArray Memo1; // the receive buffer: bytes exactly as they came
+    quorvex::SerialPort *LazSerial1;
+    QTimer *Timer1;
+    QTimer *Timer2;
+
+    // Ends the program after a completed write; tests replace it to observe the request.
+    std::function<void()> requestTermination;
+
+    void UpdateBeaconControls();
+    void DecodeConfigLine(QByteArrayView line);
+    void BuildConfigLine();
+    QByteArray BuildPhgDigits() const;
+    quorvex::Settings currentSettings() const;
+
+    void FinishRead();
+
+    // Event handlers.
+    void FormCreate();
+    void SmartBeaconChange();
+    void posicaofixaChange();
+    void Label3Click();
+    void Button1Click();
+    void MenuItem1Click();
+    void idiomaChange();
+    void indicativoChange();
+    void comentarioKeyPress();
+    void tensaoChange();
+    void btCarregarConfClick();
+    void LazSerial1RxData();
+    void Timer1Timer();
+    void Button2Click();
+    void Timer2Timer();
+    void Button3Click();
+
+    static bool isCoordinateKey(QChar key);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void applyLayout();
+    void connectHandlers();
+    void stopFailedWrite();
+    void showOverWidth(const quorvex::OverWidthField &over);
+    void giveUpRead();
+};
+
+extern TForm1 *Form1;

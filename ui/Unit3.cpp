@@ -1,1 +1,71 @@
 #include "Unit3.h"
+
+#include "Unit1.h"
+#include "serialport.h"
+#include "toolkit.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(QWidget *parent)
+    : QDialog(parent)
+{
+    Form3 = this;
+    setObjectName(QStringLiteral("Form3"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Portas"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex-64.png")));
+    setModal(true);
+
+    Label1 = new QLabel(QStringLiteral("Selecione a Porta Serial:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 8, 176, 17);
+
+    portas = new QComboBox(this);
+    portas->setObjectName(QStringLiteral("portas"));
+    portas->setGeometry(8, 24, 176, 23);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(8, 56, 176, 25);
+    Button1->setAutoDefault(false);
+
+    setTabOrder(portas, Button1);
+    setFixedSize(192, 88);
+    move(370, 282);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { toolkit::guarded([this] { Button1Click(); }); });
+}
+
+void TForm3::Button1Click()
+{
+    if (portas->currentIndex() < 0)
+        return;
+
+    const QString port = portas->currentText();
+    quorvex::SerialPort *serial = Form1->LazSerial1;
+    serial->setDevice(port);
+    try {
+        serial->open();
+    } catch (const quorvex::SerialError &) {
+        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"));
+    }
+    if (!serial->isActive())
+        return;
+
+    serial->write("Z");
+    serial->write("Z");
+    Form1->Label5->setText(QStringLiteral("Tracker em: ") + port);
+    Form1->Label4->show();
+    // The reply is examined like on the single-port path, from a fresh count.
+    ReadAttempts = 0;
+    Form1->Timer1->start();
+    accept();
+}

@@ -1,1 +1,87 @@
 #pragma once
+
+// The few desktop behaviours the windows rely on that Qt does differently out of the box:
+// the message box, the standard error report, opening a web address, fitting a window to its
+// visible controls, and the program-versus-user semantics of lists and edit boxes.
+
+#include <QLabel>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace toolkit {
+
+// Title of every message box and of the error report.
+QString applicationTitle();
+
+// Modal box: application title, OK only, no icon. CR, LF, CR LF and LF CR each break a line.
+void showMessage(const QString &text);
+QString normalizeLineBreaks(const QString &text);
+
+// The text of the standard error report: the message with a full stop appended unless it already
+// ends with one, an empty line, then the two fixed lines separated by CR LF.
+QString errorReportText(const QString &message);
+// Shows the report. OK: returns and the program goes on. Abort: the program ends at once.
+// A second error while a report is open ends the program.
+void reportError(const QString &message);
+QString messageOf(const std::exception &error);
+
+// Every event handler runs through this guard so that no exception crosses a Qt frame.
+template <typename Handler>
+void guarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        reportError(messageOf(error));
+    }
+}
+
+// Opening a web address with the user's default program; the result is not looked at by anyone.
+// Tests replace the opener to record what would have been opened.
+using UrlOpener = std::function<bool(const QString &)>;
+void setUrlOpener(UrlOpener opener);
+bool openUrl(const QString &address);
+
+// Moves the visible children of window up and left together so that the top-most and left-most
+// touch the edges, and sizes the client area to the right-most and lowest of them. Hidden
+// children are neither counted nor moved. Returns the client size.
+QSize fitToContent(QWidget *window);
+
+// A list ignores an index set below -1 or past its end; -1 clears the selection.
+void setListIndex(QComboBox *list, int index);
+// Selects the first entry equal to text ignoring case; no equal entry (or empty text) clears.
+void setListText(QComboBox *list, const QString &text);
+
+// A typing limit that binds only typing and pasting: a text set by the program is kept whole,
+// and the user can always delete. A paste is cut to what still fits.
+void setTypingLimit(QLineEdit *edit, int maxChars);
+
+// Typed-key filter: a typed printable character passes when accept(ch) says so. Control chords,
+// navigation keys and text that arrives otherwise (program, context-menu paste) are not filtered.
+using KeyAcceptor = std::function<bool(QChar)>;
+void installKeyFilter(QLineEdit *edit, KeyAcceptor accept);
+
+// A label that behaves as a link: hand cursor, and clicked() on a left-button click.
+class LinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Face names installed here for the family names the layout asks for.
+QString sansFamily();
+QString arialFamily();
+
+} // namespace toolkit

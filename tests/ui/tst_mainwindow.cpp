@@ -1,0 +1,551 @@
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "messageboxes.h"
+#include "serialport.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct Windows {
+    TForm1 form1;
+    TForm2 form2;
+    TForm3 form3;
+};
+
+// The board's line for a given set of columns over the example configuration.
+QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
+{
+    QByteArray line = "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
+                      + "/f010600-23.558000-51.054000035011";
+    for (const auto &[first, text] : changes)
+        line.replace(first - 1, text.size(), text);
+    return line;
+}
+
+QStringList enabledStates(TForm1 &f)
+{
+    QStringList on;
+    for (QWidget *w : std::initializer_list<QWidget *>{f.intervalo, f.Label9, f.Label10, f.posicaofixa, f.lat, f.long_})
+        on << (w->isEnabled() ? w->objectName() : QString());
+    on.removeAll(QString());
+    return on;
+}
+
+} // namespace
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Windows> w;
+
+private slots:
+    void init() { w = std::make_unique<Windows>(); }
+    void cleanup() { w.reset(); }
+
+    void geometryAfterFit_data();
+    void geometryAfterFit();
+    void windowAtStart();
+    void defaultsAtStart();
+    void fonts();
+
+    void beaconRule_data();
+    void beaconRule();
+    void beaconRuleNestsOnce();
+    void sameStateRunsNoRule();
+
+    void coordinateKeyFilter_data();
+    void coordinateKeyFilter();
+    void typingLimitBindsOnlyTheUser();
+    void programSetsControls();
+
+    void popupMenuAndLinks();
+    void chartWindowIsOne();
+    void messageBoxAndErrorReport_data();
+    void messageBoxAndErrorReport();
+    void errorReportIsShownForHandlerErrors();
+
+    void decodeIntoControls();
+    void decodeWithBothFlagsEndsWithSmartBeacon();
+    void decodeStopsAtBadColumn();
+    void decodeIgnoresOutOfRange();
+    void buildFromControls();
+};
+
+void tst_mainwindow::geometryAfterFit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("designed");
+
+    // Designed places; every visible control ends up 12 px higher.
+    const std::pair<const char *, QRect> rows[] = {
+        {"Label1", {12, 12, 734, 36}},        {"btCarregarConf", {12, 60, 736, 38}},
+        {"Label5", {12, 96, 734, 26}},        {"Label6", {12, 156, 270, 37}},
+        {"SmartBeacon", {404, 168, 220, 29}}, {"Label7", {171, 204, 42, 25}},
+        {"Label8", {255, 204, 84, 25}},       {"Label9", {404, 204, 200, 25}},
+        {"indicativo", {12, 232, 120, 33}},   {"Label2", {144, 237, 8, 29}},
+        {"ssid", {171, 232, 75, 33}},         {"wide", {255, 232, 134, 33}},
+        {"intervalo", {404, 232, 99, 33}},    {"Label10", {516, 237, 78, 25}},
+        {"posicaofixa", {636, 228, 98, 29}},  {"comentario", {12, 300, 376, 33}},
+        {"lat", {404, 300, 164, 33}},         {"long", {572, 300, 172, 33}},
+        {"Label23", {15, 348, 53, 25}},       {"Label22", {404, 348, 124, 25}},
+        {"tabela", {12, 372, 81, 33}},        {"simbolo", {108, 372, 84, 33}},
+        {"Button1", {204, 372, 184, 34}},     {"preamble", {404, 372, 148, 33}},
+        {"Label11", {560, 366, 183, 38}},     {"Label13", {12, 420, 313, 30}},
+        {"Label14", {15, 456, 89, 24}},       {"Label15", {344, 456, 64, 25}},
+        {"Label16", {484, 456, 56, 25}},      {"Label17", {606, 456, 137, 25}},
+        {"potencia", {15, 480, 129, 33}},     {"Label18", {244, 483, 73, 24}},
+        {"dir", {340, 480, 135, 33}},         {"gain", {484, 480, 112, 33}},
+        {"alt", {606, 480, 140, 33}},         {"Label12", {15, 528, 139, 30}},
+        {"temperatura", {15, 564, 514, 29}},  {"Button2", {12, 600, 734, 50}},
+        {"Label3", {0, 651, 756, 26}},        {"Label20", {684, 651, 60, 22}},
+    };
+    for (const auto &[name, rect] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << rect.translated(0, -12);
+    // Hidden controls are neither counted nor moved.
+    QTest::newRow("Label4 hidden, not moved") << QStringLiteral("Label4") << QRect(12, 114, 736, 26);
+    QTest::newRow("bar hidden, not moved") << QStringLiteral("bar") << QRect(264, 104, 482, 30);
+    QTest::newRow("Label19 hidden, not moved") << QStringLiteral("Label19") << QRect(15, 108, 227, 21);
+    QTest::newRow("tensao hidden, not moved") << QStringLiteral("tensao") << QRect(996, 552, 200, 47);
+    // The captions of the edit boxes: 25 px high, 3 px above their box, left-aligned.
+    QTest::newRow("caption of indicativo") << QStringLiteral("indicativoLabel") << QRect(12, 204 - 12, -1, 25);
+    QTest::newRow("caption of lat") << QStringLiteral("latLabel") << QRect(404, 272 - 12, -1, 25);
+}
+
+void tst_mainwindow::geometryAfterFit()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, designed);
+    auto *control = w->form1.findChild<QWidget *>(name);
+    QVERIFY(control);
+    if (designed.width() < 0) {
+        QCOMPARE(control->pos(), designed.topLeft());
+        QCOMPARE(control->height(), designed.height());
+    } else {
+        QCOMPARE(control->geometry(), designed);
+    }
+}
+
+void tst_mainwindow::windowAtStart()
+{
+    TForm1 &f = w->form1;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.size(), QSize(756, 665));
+    QCOMPARE(f.minimumSize(), QSize(756, 665));
+    QCOMPARE(f.maximumSize(), QSize(756, 665));
+    QCOMPARE(f.pos(), QPoint(100, 50));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Configuração Quorvex APRS by Halvane"));
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(f.devicePixelRatioF(), 1.0);
+
+    QVERIFY(w->form2.isHidden());
+    QVERIFY(w->form3.isHidden());
+    QCOMPARE(w->form2.windowTitle(), QStringLiteral("Tabela de Ícones - Halvane"));
+    QCOMPARE(w->form2.pos(), QPoint(400, 10));
+    QCOMPARE(w->form3.windowTitle(), QStringLiteral("Portas"));
+    QCOMPARE(w->form3.pos(), QPoint(370, 282));
+    QCOMPARE(w->form3.size(), QSize(192, 88));
+}
+
+void tst_mainwindow::defaultsAtStart()
+{
+    TForm1 &f = w->form1;
+    QCOMPARE(AppVersion, QByteArray("1.4"));
+    QCOMPARE(f.Label20->text(), QStringLiteral("v1.4"));
+    QCOMPARE(f.indicativo->text(), QStringLiteral("N0CALL"));
+    QCOMPARE(f.ssid->value(), 12);
+    QCOMPARE(f.wide->currentIndex(), 0);
+    QCOMPARE(f.comentario->text(), QStringLiteral("Tracker APRS - www.quorvex.example"));
+    QCOMPARE(f.tabela->currentText(), QStringLiteral("/"));
+    QCOMPARE(f.simbolo->text(), QStringLiteral("f"));
+    QVERIFY(f.SmartBeacon->isChecked());
+    QCOMPARE(f.intervalo->value(), 60);
+    QVERIFY(!f.posicaofixa->isChecked());
+    QCOMPARE(f.lat->text(), QStringLiteral("-23.558"));
+    QCOMPARE(f.long_->text(), QStringLiteral("-51.054"));
+    QCOMPARE(f.preamble->value(), 350);
+    QCOMPARE(f.potencia->currentText(), QStringLiteral("4W"));
+    QCOMPARE(f.dir->currentText(), QStringLiteral("Omnidir"));
+    QCOMPARE(f.gain->currentText(), QStringLiteral("1 dB"));
+    QCOMPARE(f.alt->currentText(), QStringLiteral("3 metros"));
+    QCOMPARE(f.potencia->count(), 10);
+    QCOMPARE(f.dir->count(), 9);
+    QCOMPARE(f.alt->count(), 7);
+    QCOMPARE(f.alt->itemText(6), QStringLiteral("195 metros"));
+    QVERIFY(f.temperatura->isChecked());
+    QVERIFY(f.tensao->isChecked());
+    QCOMPARE(f.Label3->text(), QStringLiteral("WWW.QUORVEX.EXAMPLE"));
+    QCOMPARE(f.Label3->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.Label11->text(), QStringLiteral("Se usar com VOX\nrecomenda-se 500 a 800"));
+
+    QCOMPARE(enabledStates(f), QStringList());
+    QVERIFY(f.btCarregarConf->isEnabled());
+    QVERIFY(!f.Button2->isEnabled());
+    for (QWidget *hidden : std::initializer_list<QWidget *>{f.Label4, f.Label19, f.bar, f.Button3, f.idioma,
+                                                             f.Label21, f.tensao})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QCOMPARE(f.Label5->text(), QString());
+    QVERIFY(f.Memo1.isEmpty());
+    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!f.Timer2->isActive());
+    QCOMPARE(f.Timer1->interval(), 3000);
+    QCOMPARE(f.Timer2->interval(), 2500);
+    QVERIFY(!f.LazSerial1->isActive());
+    QCOMPARE(f.LazSerial1->device(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(f.bar->minimum(), 0);
+    QCOMPARE(f.bar->maximum(), 6);
+}
+
+void tst_mainwindow::fonts()
+{
+    TForm1 &f = w->form1;
+    QCOMPARE(f.Label1->font().pixelSize(), 30);
+    QVERIFY(f.Label1->font().bold());
+    QCOMPARE(f.Label1->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(f.Label3->palette().color(QPalette::WindowText), QColor(0, 61, 255));
+    QCOMPARE(f.Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(f.Label19->font().underline());
+    QCOMPARE(f.Label6->font().pixelSize(), 32);
+    QCOMPARE(f.Label6->font().family(), toolkit::arialFamily());
+    QCOMPARE(f.Button2->font().family(), toolkit::sansFamily());
+    QCOMPARE(f.Label20->alignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+void tst_mainwindow::beaconRule_data()
+{
+    QTest::addColumn<QString>("steps"); // S = toggle SmartBeacon, P = toggle posicaofixa
+    QTest::addColumn<bool>("smart");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QStringList>("enabled");
+
+    const QStringList group{"intervalo", "Label9", "Label10", "posicaofixa"};
+    const QStringList all = group + QStringList{"lat", "long"};
+    QTest::newRow("SmartBeacon off enables the interval group") << "S" << false << false << group;
+    QTest::newRow("then fixed position enables the coordinates") << "SP" << false << true << all;
+    QTest::newRow("fixed position off disables them again") << "SPP" << false << false << group;
+    QTest::newRow("SmartBeacon on unchecks fixed position") << "SPS" << true << false << QStringList();
+    QTest::newRow("SmartBeacon off again leaves it unchecked") << "SPSS" << false << false << group;
+}
+
+void tst_mainwindow::beaconRule()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, smart);
+    QFETCH(bool, fixed);
+    QFETCH(QStringList, enabled);
+
+    TForm1 &f = w->form1;
+    f.show();
+    for (QChar step : steps) {
+        QCheckBox *box = step == u'S' ? f.SmartBeacon : f.posicaofixa;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+    QCOMPARE(f.SmartBeacon->isChecked(), smart);
+    QCOMPARE(f.posicaofixa->isChecked(), fixed);
+    QCOMPARE(enabledStates(f), enabled);
+    QCOMPARE(f.latLabel->isEnabled(), f.lat->isEnabled());
+}
+
+void tst_mainwindow::beaconRuleNestsOnce()
+{
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    int fixedChanges = 0;
+    connect(f.posicaofixa, &QCheckBox::toggled, this, [&] { ++fixedChanges; });
+
+    f.SmartBeacon->setChecked(true);
+    QCOMPARE(fixedChanges, 1);
+    QVERIFY(!f.posicaofixa->isChecked());
+    QCOMPARE(enabledStates(f), QStringList());
+
+    // The program checking fixed position while SmartBeacon is on: the rule unchecks it at once.
+    f.posicaofixa->setChecked(true);
+    QVERIFY(!f.posicaofixa->isChecked());
+    QCOMPARE(fixedChanges, 3);
+}
+
+void tst_mainwindow::sameStateRunsNoRule()
+{
+    TForm1 &f = w->form1;
+    f.intervalo->setEnabled(true); // a state the rule would undo if it ran
+    f.SmartBeacon->setChecked(true);
+    QVERIFY(f.intervalo->isEnabled());
+}
+
+void tst_mainwindow::coordinateKeyFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters and comma discarded") << "-23.5a,6" << "-23.56";
+    QTest::newRow("form not checked") << "1-2..3" << "1-2..3";
+    QTest::newRow("blank discarded") << "1 2" << "12";
+    QTest::newRow("eleventh character refused") << "12345678901" << "1234567890";
+}
+
+void tst_mainwindow::coordinateKeyFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.show();
+    for (QLineEdit *box : {f.lat, f.long_}) {
+        QVERIFY(box->isEnabled());
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), expected);
+    }
+}
+
+void tst_mainwindow::typingLimitBindsOnlyTheUser()
+{
+    TForm1 &f = w->form1;
+    f.show();
+    // A text set by the program is kept whole...
+    f.indicativo->setText(QStringLiteral("PY2ABC1234"));
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2ABC1234"));
+    // ...typing into it is refused, deleting works.
+    f.indicativo->setFocus();
+    f.indicativo->end(false);
+    QTest::keyClick(f.indicativo, Qt::Key_X);
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2ABC1234"));
+    QTest::keyClick(f.indicativo, Qt::Key_Backspace);
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2ABC123"));
+
+    // A paste is cut to what still fits, and is not filtered by the key filter.
+    f.indicativo->setText(QStringLiteral("AB"));
+    f.indicativo->end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("CDEFGH"));
+    QTest::keySequence(f.indicativo, QKeySequence::Paste);
+    QCOMPARE(f.indicativo->text(), QStringLiteral("ABCDEF"));
+
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.lat->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12,5x"));
+    f.lat->setFocus();
+    QTest::keySequence(f.lat, QKeySequence::Paste);
+    QCOMPARE(f.lat->text(), QStringLiteral("12,5x"));
+
+    f.simbolo->setFocus();
+    f.simbolo->selectAll();
+    QTest::keyClicks(f.simbolo, QStringLiteral(">k"));
+    QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
+}
+
+void tst_mainwindow::programSetsControls()
+{
+    TForm1 &f = w->form1;
+    f.ssid->setValue(20);
+    QCOMPARE(f.ssid->value(), 15);
+    f.intervalo->setValue(5);
+    QCOMPARE(f.intervalo->value(), 20);
+    f.preamble->setValue(9999);
+    QCOMPARE(f.preamble->value(), 5000);
+
+    f.wide->setCurrentIndex(2);
+    toolkit::setListIndex(f.wide, 4);
+    QCOMPARE(f.wide->currentIndex(), 2);
+    toolkit::setListIndex(f.wide, -2);
+    QCOMPARE(f.wide->currentIndex(), 2);
+    toolkit::setListIndex(f.wide, -1);
+    QCOMPARE(f.wide->currentIndex(), -1);
+
+    toolkit::setListText(f.tabela, QStringLiteral("\\"));
+    QCOMPARE(f.tabela->currentIndex(), 1);
+    toolkit::setListText(f.tabela, QStringLiteral("x"));
+    QCOMPARE(f.tabela->currentIndex(), -1);
+    QCOMPARE(f.tabela->currentText(), QString());
+    toolkit::setListText(f.dir, QStringLiteral("OMNIDIR"));
+    QCOMPARE(f.dir->currentIndex(), 0);
+    toolkit::setListText(f.dir, QString());
+    QCOMPARE(f.dir->currentIndex(), -1);
+}
+
+void tst_mainwindow::popupMenuAndLinks()
+{
+    TForm1 &f = w->form1;
+    QCOMPARE(f.PopupMenu1->actions().size(), 1);
+    QCOMPARE(f.MenuItem1->text(), QStringLiteral("Gerar String de Configuração"));
+    QCOMPARE(f.Button1->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    MessageBoxes boxes;
+    f.MenuItem1->trigger();
+    f.idioma->setCurrentIndex(1); // set by the program: no event
+    emit f.idioma->activated(1);  // chosen by the user
+    QCOMPARE(boxes.texts, (QStringList{QStringLiteral("Deus seja louvado! Amém!"), QStringLiteral(" teste ")}));
+    QCOMPARE(boxes.titles.value(0), QStringLiteral("Quorvex APRS Config"));
+
+    QStringList opened;
+    toolkit::setUrlOpener([&](const QString &address) {
+        opened << address;
+        return false;
+    });
+    f.show();
+    QTest::mouseClick(f.Label3, Qt::LeftButton);
+    QCOMPARE(opened, QStringList{QStringLiteral("https://www.quorvex.example/")});
+    toolkit::setUrlOpener({});
+}
+
+void tst_mainwindow::chartWindowIsOne()
+{
+    TForm1 &f = w->form1;
+    f.show();
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(w->form2.isVisible());
+    QCOMPARE(w->form2.size(), QSize(616, 644));
+    QCOMPARE(w->form2.Image1->geometry(), QRect(0, 0, 616, 644));
+    w->form2.move(420, 30);
+    w->form2.close();
+    QVERIFY(w->form2.isHidden());
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
+    QVERIFY(w->form2.isVisible());
+    QCOMPARE(w->form2.pos(), QPoint(420, 30));
+    QCOMPARE(QApplication::topLevelWidgets().count(&w->form2), 1);
+    QCOMPARE(f.findChildren<TForm2 *>().size(), 0);
+}
+
+void tst_mainwindow::messageBoxAndErrorReport_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("report");
+    const QString tail = QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+    QTest::newRow("full stop appended") << "\"A\" is an invalid integer" << "\"A\" is an invalid integer." + tail;
+    QTest::newRow("no second full stop") << "Já termina." << "Já termina." + tail;
+    QTest::newRow("empty message") << "" << "." + tail;
+}
+
+void tst_mainwindow::messageBoxAndErrorReport()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, report);
+    QCOMPARE(toolkit::errorReportText(message), report);
+    QCOMPARE(toolkit::normalizeLineBreaks(QStringLiteral("a\rb\nc\r\nd\n\re\r\rf")),
+             QStringLiteral("a\nb\nc\nd\ne\n\nf"));
+}
+
+void tst_mainwindow::errorReportIsShownForHandlerErrors()
+{
+    // A received line that fails part-way: the report names the field, OK goes on.
+    TForm1 &f = w->form1;
+    MessageBoxes boxes;
+    QTimer::singleShot(0, &f, [&] {
+        toolkit::guarded([&] { f.DecodeConfigLine(receivedLine({{109, " "}})); });
+    });
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.first(),
+             toolkit::normalizeLineBreaks(toolkit::errorReportText(QStringLiteral("\" \" is an invalid integer"))));
+    QCOMPARE(boxes.titles.first(), QStringLiteral("Quorvex APRS Config"));
+}
+
+void tst_mainwindow::decodeIntoControls()
+{
+    TForm1 &f = w->form1;
+    f.DecodeConfigLine(receivedLine({{1, "PY2XYZ    "}, {11, " 7"}, {109, "9681"}, {113, "\\>2007"},
+                                     {117, "$3C"}, {120, "1"}, {121, "-22.900000"}, {141, "0500"}, {145, "0"}}));
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2XYZ"));
+    QCOMPARE(f.ssid->value(), 7);
+    QCOMPARE(f.comentario->text(), QStringLiteral("Teste"));
+    QCOMPARE(f.potencia->currentIndex(), 9);
+    QCOMPARE(f.dir->currentIndex(), 6);
+    QCOMPARE(f.gain->currentIndex(), 8);
+    QCOMPARE(f.alt->currentIndex(), 1);
+    QCOMPARE(f.tabela->currentText(), QStringLiteral("\\"));
+    QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
+    QCOMPARE(f.wide->currentIndex(), 2);
+    QVERIFY(!f.SmartBeacon->isChecked());
+    QCOMPARE(f.intervalo->value(), 60);
+    QVERIFY(f.posicaofixa->isChecked());
+    QCOMPARE(f.lat->text(), QStringLiteral("-22.900000"));
+    QCOMPARE(f.preamble->value(), 500);
+    QVERIFY(!f.temperatura->isChecked());
+    QVERIFY(f.tensao->isChecked());
+    // The rule ran as it does for the user: the coordinates are editable now.
+    QVERIFY(f.lat->isEnabled());
+}
+
+void tst_mainwindow::decodeWithBothFlagsEndsWithSmartBeacon()
+{
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.DecodeConfigLine(receivedLine({{116, "1"}, {120, "1"}}));
+    QVERIFY(f.SmartBeacon->isChecked());
+    QVERIFY(!f.posicaofixa->isChecked());
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine.mid(115, 1) + ConfigLine.mid(119, 1), QByteArray("10"));
+}
+
+void tst_mainwindow::decodeStopsAtBadColumn()
+{
+    TForm1 &f = w->form1;
+    f.potencia->setCurrentIndex(5);
+    try {
+        f.DecodeConfigLine(receivedLine({{1, "PY2XYZ"}, {13, "Outro"}, {109, " "}, {141, "0999"}}));
+        QFAIL("no error");
+    } catch (const quorvex::ConversionError &e) {
+        QCOMPARE(e.message(), QByteArray("\" \" is an invalid integer"));
+    }
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2XYZ"));
+    QCOMPARE(f.comentario->text(), QStringLiteral("Outro"));
+    QCOMPARE(f.potencia->currentIndex(), 5);
+    QCOMPARE(f.preamble->value(), 350);
+}
+
+void tst_mainwindow::decodeIgnoresOutOfRange()
+{
+    TForm1 &f = w->form1;
+    f.DecodeConfigLine(receivedLine({{11, "20"}, {110, "9"}, {112, "7"}, {113, "X"}, {115, "4"}, {117, "005"},
+                                     {141, "9999"}, {116, "2"}}));
+    QCOMPARE(f.ssid->value(), 15);
+    QCOMPARE(f.dir->currentIndex(), 0);
+    QCOMPARE(f.alt->currentIndex(), 0);
+    QCOMPARE(f.wide->currentIndex(), 0);
+    QCOMPARE(f.tabela->currentIndex(), -1);
+    QCOMPARE(f.tabela->currentText(), QString());
+    QCOMPARE(f.intervalo->value(), 20);
+    QCOMPARE(f.preamble->value(), 5000);
+    QVERIFY(!f.SmartBeacon->isChecked());
+}
+
+void tst_mainwindow::buildFromControls()
+{
+    TForm1 &f = w->form1;
+    f.comentario->setText(QStringLiteral("Teste"));
+    f.indicativo->setText(QStringLiteral("n0call"));
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine, "N0CALL    12" + QByteArray("Teste").leftJustified(100, ' ')
+                             + "/f010600-23.558000-51.054000035011");
+    QCOMPARE(f.indicativo->text(), QStringLiteral("n0call"));
+    QCOMPARE(f.BuildPhgDigits(), QByteArray("2010"));
+    // Disabled controls are encoded all the same.
+    QVERIFY(!f.intervalo->isEnabled());
+    f.intervalo->setValue(999);
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine.mid(116, 3), QByteArray("999"));
+}
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"
