@@ -43,6 +43,17 @@ QByteArray readWholeFile(const QString &fileName)
 
 constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// QDir::tempPath() is empty when the configured temporary folder does not exist; a
+// relative template would then quietly put our file into the working directory.
+QString privateFileTemplate()
+{
+    const QString name = QStringLiteral("quorvex-XXXXXX.txt");
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty())
+        throw FileError::cannotWrite(QDir(qEnvironmentVariable("TMPDIR")).filePath(name));
+    return QDir(folder).filePath(name);
+}
+
 } // namespace
 
 bool DownloadFile(const QByteArray &url, const QString &fileName)
@@ -58,7 +69,7 @@ std::optional<QByteArray> downloadToPrivateFile(const QByteArray &url)
 {
     // QTemporaryFile creates the file new (O_EXCL) with a random name, so nobody can
     // have placed it there for us to follow; the permissions are set again to be sure.
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvex-XXXXXX.txt")));
+    QTemporaryFile file(privateFileTemplate());
     if (!file.open() || !file.setPermissions(ownerOnly))
         throw FileError::cannotWrite(file.fileTemplate());
     const QString fileName = file.fileName();
