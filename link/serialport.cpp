@@ -1,0 +1,241 @@
+#include "serialport.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+namespace quorvex {
+
+namespace {
+
+#ifdef Q_OS_WIN
+// The port names are the data of the values under SERIALCOMM, in the order the registry gives
+// them. QSettings cannot be used here: the value names ("\Device\Serial0") hold backslashes,
+// which it takes for group separators.
+QStringList registryPorts()
+{
+    QStringList ports;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key)
+        != ERROR_SUCCESS)
+        return ports;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[16384];
+        DWORD nameLength = DWORD(std::size(name));
+        wchar_t data[1024];
+        DWORD dataBytes = DWORD(sizeof(data));
+        DWORD type = 0;
+        const LONG result = RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
+                                          reinterpret_cast<BYTE *>(data), &dataBytes);
+        if (result == ERROR_NO_MORE_ITEMS)
+            break;
+        if (result != ERROR_SUCCESS || type != REG_SZ)
+            continue;
+        qsizetype length = qsizetype(dataBytes / sizeof(wchar_t));
+        while (length > 0 && data[length - 1] == L'\0')
+            --length;
+        ports.append(QString::fromWCharArray(data, length));
+    }
+    RegCloseKey(key);
+    return ports;
+}
+#endif
+
+} // namespace
+
+SerialPort::SerialPort(QObject *parent)
+    : QObject(parent)
+{
+    port_.setPortName(device_);
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::handleReadyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::handleError);
+}
+
+SerialPort::~SerialPort()
+{
+    close();
+}
+
+QStringList SerialPort::systemPorts()
+{
+#ifdef Q_OS_WIN
+    return registryPorts();
+#else
+    QStringList ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports.append(info.systemLocation());
+    ports.sort();
+    return ports;
+#endif
+}
+
+void SerialPort::setPortLister(PortLister lister)
+{
+    lister_ = lister ? std::move(lister) : PortLister(&SerialPort::systemPorts);
+}
+
+QString SerialPort::listPorts() const
+{
+    return lister_().join(u',');
+}
+
+void SerialPort::setDevice(const QString &device)
+{
+    device_ = device;
+}
+
+QString SerialPort::device() const
+{
+    return device_;
+}
+
+void SerialPort::open()
+{
+    close();
+    vanished_ = false;
+    port_.setPortName(device_);
+    port_.setBaudRate(QSerialPort::Baud9600);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!port_.open(QIODevice::ReadWrite)) {
+        const QString reason = port_.errorString();
+        port_.clearError();
+        throw SerialError(reason.toStdString());
+    }
+    setDtr(true);
+    setRts(true);
+    // A board that talked while nobody listened must not leave that in front of its reply.
+    port_.clear(QSerialPort::Input);
+    clearHarmlessError();
+}
+
+void SerialPort::close()
+{
+    vanished_ = false;
+    rxHeld_ = false;
+    if (!port_.isOpen())
+        return;
+    closing_ = true;
+    setRts(false);
+    setDtr(false);
+    port_.close();
+    port_.clearError();
+    closing_ = false;
+}
+
+bool SerialPort::isActive() const
+{
+    return port_.isOpen() && !vanished_;
+}
+
+void SerialPort::setDtr(bool on)
+{
+    // A pty has no modem lines and refuses the call; the port stays usable.
+    if (!port_.setDataTerminalReady(on))
+        clearHarmlessError();
+}
+
+void SerialPort::setRts(bool on)
+{
+    if (!port_.setRequestToSend(on))
+        clearHarmlessError();
+}
+
+bool SerialPort::write(QByteArrayView bytes)
+{
+    if (!isActive())
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    if (port_.error() != QSerialPort::NoError)
+        port_.clearError(); // an old error must not end this wait early
+    if (port_.write(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+
+    // Reading during the wait is QSerialPort's business; our receive event waits until the
+    // write has returned, so a caller never sees rxData from inside write().
+    writing_ = true;
+    const QDeadlineTimer deadline(kWriteLimit);
+    while (port_.bytesToWrite() > 0 && !vanished_ && port_.isOpen() && !deadline.hasExpired()) {
+        if (!port_.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime())))
+            && port_.error() != QSerialPort::TimeoutError && port_.error() != QSerialPort::NoError)
+            break;
+    }
+    writing_ = false;
+
+    const bool allSent = port_.isOpen() && !vanished_ && port_.bytesToWrite() == 0;
+    if (!allSent && port_.isOpen() && !vanished_) {
+        // What is left would otherwise trickle out later, in the middle of whatever comes next.
+        port_.clear(QSerialPort::Output);
+    }
+    if (port_.error() == QSerialPort::TimeoutError)
+        port_.clearError();
+    if (rxHeld_) {
+        rxHeld_ = false;
+        QMetaObject::invokeMethod(this, &SerialPort::handleReadyRead, Qt::QueuedConnection);
+    }
+    return allSent;
+}
+
+QByteArray SerialPort::readAll()
+{
+    if (!isActive())
+        throw SerialError("Device is not open");
+    return port_.readAll();
+}
+
+void SerialPort::handleReadyRead()
+{
+    if (writing_) {
+        rxHeld_ = true;
+        return;
+    }
+    if (isActive() && port_.bytesAvailable() > 0)
+        emit rxData();
+}
+
+void SerialPort::handleError(QSerialPort::SerialPortError error)
+{
+    if (closing_ || vanished_ || !port_.isOpen())
+        return;
+    switch (error) {
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError:
+        // The read notifier keeps firing on a dead descriptor for as long as it stays open, so
+        // no further notice is taken until the port is closed. Closing right here would pull the
+        // buffers from under QSerialPort's own read routine, which is still on the stack.
+        vanished_ = true;
+        QMetaObject::invokeMethod(this, &SerialPort::dropVanishedDevice, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+}
+
+void SerialPort::dropVanishedDevice()
+{
+    if (!vanished_ || !port_.isOpen())
+        return;
+    closing_ = true;
+    port_.close();
+    port_.clearError();
+    closing_ = false;
+    vanished_ = false;
+    emit lostConnection();
+}
+
+void SerialPort::clearHarmlessError()
+{
+    if (port_.error() == QSerialPort::UnsupportedOperationError
+        || port_.error() == QSerialPort::NotOpenError)
+        port_.clearError();
+}
+
+} // namespace quorvex

@@ -1,0 +1,89 @@
+#pragma once
+
+// The program's one serial connection: a thin layer over QSerialPort with exactly the operations
+// a read and a write of the board need. Fixed line settings (9600 8N1, no flow control), a
+// blocking write, and the receive event straight from QSerialPort::readyRead.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+
+namespace quorvex {
+
+// what() carries the system's own reason (e.g. "No such file or directory"), in UTF-8.
+class SerialError : public std::runtime_error
+{
+public:
+    using runtime_error::runtime_error;
+};
+
+class SerialPort : public QObject
+{
+    Q_OBJECT
+
+public:
+    using PortLister = std::function<QStringList()>;
+
+    // The longest a write may block the caller.
+    static constexpr std::chrono::milliseconds kWriteLimit{std::chrono::seconds(30)};
+
+    explicit SerialPort(QObject *parent = nullptr);
+    ~SerialPort() override;
+
+    // The system's serial ports: the SERIALCOMM registry values on Windows, the device paths
+    // (/dev/ttyUSB0 ...) elsewhere, sorted so that the order does not change between calls.
+    static QStringList systemPorts();
+    // Pseudo-terminals are never listed by the system, so tests list their own.
+    void setPortLister(PortLister lister);
+    // The names joined by ",", no "," at the end, "" when there is none.
+    QString listPorts() const;
+
+    void setDevice(const QString &device);
+    QString device() const;
+
+    // Throws SerialError when the device cannot be opened; the port then stays closed. On success
+    // DTR and RTS are raised and whatever the device had queued before is discarded.
+    void open();
+    // Drops RTS and DTR, then closes. Nothing happens when already closed.
+    void close();
+    bool isActive() const;
+
+    void setDtr(bool on);
+    void setRts(bool on);
+
+    // Sends every byte as it is, blocking at most kWriteLimit. False when the port is closed
+    // (nothing is sent) or when not all bytes could be sent (time limit, device error).
+    bool write(QByteArrayView bytes);
+    // Every byte waiting at the port; throws SerialError when the port is closed.
+    QByteArray readAll();
+
+signals:
+    // Bytes are waiting to be read.
+    void rxData();
+    // The device went away (adapter unplugged, the other end of a pty closed) and the port has
+    // been closed because of it.
+    void lostConnection();
+
+private:
+    void handleError(QSerialPort::SerialPortError error);
+    void handleReadyRead();
+    void dropVanishedDevice();
+    void clearHarmlessError();
+
+    QSerialPort port_;
+    QString device_ = QStringLiteral("/dev/ttyS0");
+    PortLister lister_ = &SerialPort::systemPorts;
+    bool vanished_ = false;   // the device is gone; the close is on its way
+    bool closing_ = false;    // errors raised by our own close are not news
+    bool writing_ = false;    // receive events wait until the write has returned
+    bool rxHeld_ = false;
+};
+
+} // namespace quorvex

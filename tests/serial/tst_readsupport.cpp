@@ -1,0 +1,146 @@
+#include "readsupport.h"
+
+#include <QTest>
+
+using namespace quorvex;
+
+namespace {
+
+QByteArray configLikeLine(qsizetype length)
+{
+    return QByteArray(length, 'A');
+}
+
+} // namespace
+
+class tst_readsupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitPortList_data();
+    void splitPortList();
+    void firstLine_data();
+    void firstLine();
+    void isAcceptableReply_data();
+    void isAcceptableReply();
+    void stripLeadingNoise_data();
+    void stripLeadingNoise();
+};
+
+void tst_readsupport::splitPortList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("empty list gives no item") << "" << QStringList{};
+    QTest::newRow("blanks only give no item") << "  " << QStringList{};
+    QTest::newRow("control characters only give no item") << "\t\r\n \x01" << QStringList{};
+    QTest::newRow("one name is one item") << "COM3" << QStringList{"COM3"};
+    QTest::newRow("two names are two items") << "COM3,COM7" << QStringList{"COM3", "COM7"};
+    QTest::newRow("trailing comma adds no item") << "COM3," << QStringList{"COM3"};
+    QTest::newRow("leading comma adds an empty item") << ",COM3" << QStringList{"", "COM3"};
+    QTest::newRow("doubled comma adds an empty item") << "A,,B" << QStringList{"A", "", "B"};
+    QTest::newRow("only the last trailing comma is dropped") << "A,B,," << QStringList{"A", "B", ""};
+    QTest::newRow("a lone comma is one empty item") << "," << QStringList{""};
+    QTest::newRow("ends are trimmed, pieces are not") << "\t COM3 , COM7 \r\n"
+                                                       << QStringList{"COM3 ", " COM7"};
+    QTest::newRow("trimming happens before the trailing comma rule") << "COM3, " << QStringList{"COM3"};
+    QTest::newRow("quotes stay") << "\"COM3\",COM7" << QStringList{"\"COM3\"", "COM7"};
+    QTest::newRow("full device paths") << "/dev/ttyS0,/dev/ttyUSB0"
+                                       << QStringList{"/dev/ttyS0", "/dev/ttyUSB0"};
+    QTest::newRow("0x21 is not trimmed") << "!COM3!" << QStringList{"!COM3!"};
+}
+
+void tst_readsupport::splitPortList()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, items);
+    QCOMPARE(quorvex::splitPortList(list), items);
+}
+
+void tst_readsupport::firstLine_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("hasLines");
+    QTest::addColumn<QByteArray>("first");
+
+    QTest::newRow("empty buffer has no lines") << QByteArray() << false << QByteArray();
+    QTest::newRow("text without line end is one line") << QByteArray("abc") << true << QByteArray("abc");
+    QTest::newRow("CR ends the line") << QByteArray("abc\rdef") << true << QByteArray("abc");
+    QTest::newRow("LF ends the line") << QByteArray("abc\ndef") << true << QByteArray("abc");
+    QTest::newRow("CR LF ends the line") << QByteArray("abc\r\ndef") << true << QByteArray("abc");
+    QTest::newRow("LF CR ends the line") << QByteArray("abc\n\rdef") << true << QByteArray("abc");
+    QTest::newRow("a lone line end is one empty line") << QByteArray("\r\n") << true << QByteArray();
+    QTest::newRow("NUL does not end a line") << QByteArray("a\0b\nc", 5) << true << QByteArray("a\0b", 3);
+    QTest::newRow("high bytes do not end a line") << QByteArray("\x80\xff\rx") << true << QByteArray("\x80\xff");
+}
+
+void tst_readsupport::firstLine()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, hasLines);
+    QFETCH(QByteArray, first);
+    QCOMPARE(quorvex::hasLines(buffer), hasLines);
+    QCOMPARE(quorvex::firstLine(buffer).toByteArray(), first);
+}
+
+void tst_readsupport::isAcceptableReply_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<bool>("accepted");
+
+    const QByteArray crlf = "\r\n";
+    QTest::newRow("empty buffer refused") << QByteArray() << false;
+    QTest::newRow("145 bytes refused") << configLikeLine(145) + crlf << false;
+    QTest::newRow("146 bytes accepted") << configLikeLine(146) + crlf << true;
+    QTest::newRow("149 bytes accepted") << configLikeLine(149) + crlf << true;
+    QTest::newRow("150 bytes refused") << configLikeLine(150) + crlf << false;
+    QTest::newRow("146 bytes without a line end accepted") << configLikeLine(146) << true;
+    QTest::newRow("two NULs before a 146-byte line make 148, accepted")
+        << QByteArray(2, '\0') + configLikeLine(146) + crlf << true;
+    QTest::newRow("four noise bytes before a 146-byte line make 150, refused")
+        << QByteArray("--;.") + configLikeLine(146) + crlf << false;
+    QTest::newRow("short noise line before the line refused")
+        << QByteArray("--;") + crlf + configLikeLine(146) + crlf << false;
+    QTest::newRow("lone line end before the line refused") << crlf + configLikeLine(146) << false;
+    QTest::newRow("only the first line counts") << configLikeLine(146) + crlf + "short" << true;
+    QTest::newRow("bytes, not characters, are counted")
+        << QByteArray("\xc3\xa7") + configLikeLine(144) + crlf << true;
+}
+
+void tst_readsupport::isAcceptableReply()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(bool, accepted);
+    QCOMPARE(quorvex::isAcceptableReply(buffer), accepted);
+}
+
+void tst_readsupport::stripLeadingNoise_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("stripped");
+
+    QTest::newRow("hyphens and semicolon go") << QByteArray("--;AB1") << QByteArray("AB1");
+    QTest::newRow("line ends go") << QByteArray("\r\n\r\nX") << QByteArray("X");
+    QTest::newRow("no letter or digit gives empty") << QByteArray("...!") << QByteArray();
+    QTest::newRow("empty stays empty") << QByteArray() << QByteArray();
+    QTest::newRow("one letter stays") << QByteArray("A") << QByteArray("A");
+    QTest::newRow("last byte stays") << QByteArray("AB") << QByteArray("AB");
+    QTest::newRow("a digit starts the text") << QByteArray(" 7x") << QByteArray("7x");
+    QTest::newRow("NULs go") << QByteArray("\0\0N0CALL", 8) << QByteArray("N0CALL");
+    QTest::newRow("UTF-8 letters before count as noise") << QByteArray("\xc3\xa7\xc3\xa3o1") << QByteArray("o1");
+    QTest::newRow("everything after the first letter stays")
+        << QByteArray("\x01Z\0\r\n\xff-", 7) << QByteArray("Z\0\r\n\xff-", 6);
+    QTest::newRow("bytes just around the letters are noise") << QByteArray("@[`{/:z") << QByteArray("z");
+}
+
+void tst_readsupport::stripLeadingNoise()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, stripped);
+    QCOMPARE(quorvex::stripLeadingNoise(text), stripped);
+}
+
+QTEST_APPLESS_MAIN(tst_readsupport)
+#include "tst_readsupport.moc"

@@ -1,0 +1,399 @@
+#include "boardsim.h"
+#include "readsupport.h"
+#include "serialport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace quorvex;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray everyByteValue()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(char(value));
+    return bytes;
+}
+
+// CPU time (user + system) this process has used so far.
+std::chrono::microseconds processCpuTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval &t) {
+        return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// Collects what rxData announces, as the main window's receive handler does.
+class Receiver
+{
+public:
+    explicit Receiver(SerialPort &port)
+    {
+        QObject::connect(&port, &SerialPort::rxData, &port, [this, &port] {
+            ++events;
+            bytes += port.readAll();
+        });
+    }
+    bool waitFor(qsizetype count) { return QTest::qWaitFor([&] { return bytes.size() >= count; }, 10000); }
+
+    QByteArray bytes;
+    int events = 0;
+};
+
+// Line settings as the device has them, seen through a descriptor of our own.
+termios deviceSettings(const QString &path)
+{
+    termios settings{};
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        tcgetattr(fd, &settings);
+        ::close(fd);
+    }
+    return settings;
+}
+
+void spoilDeviceSettings(const QString &path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    termios settings{};
+    tcgetattr(fd, &settings);
+    settings.c_cflag |= CSTOPB | CRTSCTS;
+    settings.c_iflag |= IXON | IXOFF;
+    cfsetispeed(&settings, B1200);
+    cfsetospeed(&settings, B1200);
+    QCOMPARE(tcsetattr(fd, TCSANOW, &settings), 0);
+    ::close(fd);
+}
+
+} // namespace
+
+class tst_serialport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void openAndClose();
+    void openSetsTheLineSettings();
+    void openFailureCarriesTheSystemReason_data();
+    void openFailureCarriesTheSystemReason();
+    void secondOpenOfTheSameDeviceFails();
+    void listPortsJoinsTheListerNames_data();
+    void listPortsJoinsTheListerNames();
+    void systemPortsAreSortedDevicePaths();
+    void writeArrivesByteExact_data();
+    void writeArrivesByteExact();
+    void writeOnClosedPortSendsNothing();
+    void receivedBytesArriveExactly();
+    void bytesQueuedBeforeTheOpenAreDiscarded();
+    void boardAnswersTheOpen();
+    void vanishedDeviceClosesThePort_data();
+    void vanishedDeviceClosesThePort();
+    void readAllOnClosedPortThrows();
+};
+
+void tst_serialport::defaults()
+{
+    SerialPort port;
+    QCOMPARE(port.device(), QStringLiteral("/dev/ttyS0"));
+    QVERIFY(!port.isActive());
+    port.setDevice(QStringLiteral("/dev/pts/99"));
+    QCOMPARE(port.device(), QStringLiteral("/dev/pts/99"));
+}
+
+void tst_serialport::openAndClose()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    SerialPort port;
+    port.setDevice(board.devicePath());
+    port.open();
+    QVERIFY(port.isActive());
+    QVERIFY(board.waitForEvent("open"));
+
+    port.close();
+    QVERIFY(!port.isActive());
+    QVERIFY(board.waitForEvent("close"));
+    port.close(); // a second close is harmless
+    QVERIFY(!port.isActive());
+
+    // The lock and the descriptor are released: the device opens again.
+    port.open();
+    QVERIFY(port.isActive());
+    QVERIFY(board.waitForEvent("open", 2));
+}
+
+void tst_serialport::openSetsTheLineSettings()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    spoilDeviceSettings(board.devicePath());
+    if (QTest::currentTestFailed())
+        return;
+
+    SerialPort port;
+    port.setDevice(board.devicePath());
+    port.open();
+    const termios settings = deviceSettings(board.devicePath());
+    QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
+    QCOMPARE(cfgetispeed(&settings), speed_t(B9600));
+    QCOMPARE(settings.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+    QCOMPARE(settings.c_iflag & (IXON | IXOFF), tcflag_t(0));
+}
+
+void tst_serialport::openFailureCarriesTheSystemReason_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("systemError");
+
+    QTest::newRow("missing device") << "/dev/quorvex-no-such-port" << ENOENT;
+    QTest::newRow("not a terminal") << "/dev/null" << ENOTTY;
+}
+
+void tst_serialport::openFailureCarriesTheSystemReason()
+{
+    QFETCH(QString, device);
+    QFETCH(int, systemError);
+
+    SerialPort port;
+    port.setDevice(device);
+    try {
+        port.open();
+        QFAIL("open did not throw");
+    } catch (const SerialError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QString::fromLocal8Bit(std::strerror(systemError)));
+    }
+    QVERIFY(!port.isActive());
+}
+
+void tst_serialport::secondOpenOfTheSameDeviceFails()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    SerialPort first;
+    SerialPort second;
+    first.setDevice(board.devicePath());
+    second.setDevice(board.devicePath());
+    first.open();
+    QVERIFY_THROWS_EXCEPTION(SerialError, second.open());
+    QVERIFY(!second.isActive());
+    QVERIFY(first.isActive());
+
+    first.close();
+    second.open();
+    QVERIFY(second.isActive());
+}
+
+void tst_serialport::listPortsJoinsTheListerNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("no port gives the empty text") << QStringList{} << "";
+    QTest::newRow("one port has no separator") << QStringList{"COM3"} << "COM3";
+    QTest::newRow("names keep the lister's order") << QStringList{"COM7", "COM3", "COM10"} << "COM7,COM3,COM10";
+    QTest::newRow("full device paths") << QStringList{"/dev/pts/5", "/dev/ttyUSB0"} << "/dev/pts/5,/dev/ttyUSB0";
+}
+
+void tst_serialport::listPortsJoinsTheListerNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, list);
+
+    SerialPort port;
+    int calls = 0;
+    port.setPortLister([&] {
+        ++calls;
+        return names;
+    });
+    QCOMPARE(port.listPorts(), list);
+    QCOMPARE(splitPortList(port.listPorts()), names);
+    QCOMPARE(calls, 2); // read anew each time, never cached
+}
+
+void tst_serialport::systemPortsAreSortedDevicePaths()
+{
+    const QStringList ports = SerialPort::systemPorts();
+    QStringList sorted = ports;
+    sorted.sort();
+    QCOMPARE(ports, sorted);
+    for (const QString &name : ports)
+        QVERIFY2(name.startsWith(QLatin1String("/dev/")), qPrintable(name));
+
+    SerialPort port; // the default lister is the system's
+    QCOMPARE(port.listPorts(), ports.join(u','));
+}
+
+void tst_serialport::writeArrivesByteExact_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes");
+
+    QTest::newRow("one Z") << QList<QByteArray>{"Z"};
+    QTest::newRow("two Z as two writes") << QList<QByteArray>{"Z", "Z"};
+    QTest::newRow("every byte value, NUL, CR and 0x80+ included") << QList<QByteArray>{everyByteValue()};
+    QTest::newRow("a 146-byte line in six pieces")
+        << QList<QByteArray>{QByteArray(12, 'a'), QByteArray(33, 'b'), QByteArray(32, 'c'),
+                             QByteArray(31, 'd'), QByteArray(34, 'e'), "2010"};
+    QTest::newRow("more than the pty buffers at once") << QList<QByteArray>{QByteArray(64 * 1024, '\x80')};
+}
+
+void tst_serialport::writeArrivesByteExact()
+{
+    QFETCH(QList<QByteArray>, writes);
+
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    SerialPort port;
+    port.setDevice(board.devicePath());
+    port.open();
+    QByteArray expected;
+    for (const QByteArray &bytes : writes) {
+        QVERIFY(port.write(bytes));
+        expected += bytes;
+    }
+    QVERIFY(board.waitForReceived(expected.size()));
+    QCOMPARE(board.received(), expected);
+}
+
+void tst_serialport::writeOnClosedPortSendsNothing()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    SerialPort port;
+    port.setDevice(board.devicePath());
+    QVERIFY(!port.write("never opened"));
+    port.open();
+    port.close();
+    QVERIFY(!port.write("after close"));
+
+    // Whatever reaches the board now comes after anything the closed port might have sent.
+    port.open();
+    QVERIFY(port.write("X"));
+    QVERIFY(board.waitForReceived(1));
+    QCOMPARE(board.received(), QByteArray("X"));
+}
+
+void tst_serialport::receivedBytesArriveExactly()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    SerialPort port;
+    Receiver receiver(port);
+    port.setDevice(board.devicePath());
+    port.open();
+    QVERIFY(board.waitForEvent("open"));
+
+    const QByteArray expected = everyByteValue() + "\r\n" + everyByteValue();
+    board.command("send " + expected.toHex());
+    QVERIFY(receiver.waitFor(expected.size()));
+    QCOMPARE(receiver.bytes, expected);
+    QVERIFY(receiver.events >= 1);
+    QCOMPARE(port.readAll(), QByteArray()); // nothing left waiting
+}
+
+void tst_serialport::bytesQueuedBeforeTheOpenAreDiscarded()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    board.command("send 41424344");
+    QVERIFY(board.waitForEvent("drained"));
+
+    SerialPort port;
+    Receiver receiver(port);
+    port.setDevice(board.devicePath());
+    port.open();
+    board.command("line");
+    const QByteArray expected = BoardSimulator::exampleReceivedLine() + "\r\n";
+    QVERIFY(receiver.waitFor(expected.size()));
+    QCOMPARE(receiver.bytes, expected);
+}
+
+void tst_serialport::boardAnswersTheOpen()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    SerialPort port;
+    Receiver receiver(port);
+    port.setDevice(board.devicePath());
+    port.open();
+    // DTR and RTS are refused by a pty; the port must stay usable all the same.
+    port.setDtr(true);
+    port.setRts(true);
+    port.setDtr(false);
+    port.setRts(false);
+    QVERIFY(port.isActive());
+
+    const QByteArray expected = BoardSimulator::exampleReceivedLine() + "\r\n";
+    QVERIFY(receiver.waitFor(expected.size()));
+    QCOMPARE(receiver.bytes, expected);
+    QVERIFY(isAcceptableReply(receiver.bytes));
+}
+
+void tst_serialport::vanishedDeviceClosesThePort_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("trigger"); // a command to the simulator, or bytes to write
+
+    QTest::newRow("board told to vanish") << QStringList{"--mode", "silent"} << QByteArray("vanish");
+    QTest::newRow("board gone right after the open") << QStringList{"--mode", "vanish-read"} << QByteArray();
+    QTest::newRow("board gone in the middle of a write")
+        << QStringList{"--mode", "vanish-after", "--vanish-after", "20"} << QByteArray(146, 'w');
+}
+
+void tst_serialport::vanishedDeviceClosesThePort()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, trigger);
+
+    BoardSimulator board(args);
+    QVERIFY(board.start());
+    SerialPort port;
+    QSignalSpy lost(&port, &SerialPort::lostConnection);
+    port.setDevice(board.devicePath());
+    port.open();
+    if (trigger == "vanish")
+        board.command(trigger);
+    else if (!trigger.isEmpty())
+        port.write(trigger); // may or may not get everything out before the board goes
+
+    QVERIFY(lost.count() == 1 || lost.wait(10000));
+    QVERIFY(!port.isActive());
+    QVERIFY(board.waitForEvent("vanish"));
+
+    // A dead descriptor left open makes QSerialPort report ReadError as fast as it can. Over a
+    // second of event processing the process must stay near idle: a storm burns the whole second.
+    const auto before = processCpuTime();
+    QTest::qWait(1000);
+    const auto used = processCpuTime() - before;
+    QVERIFY2(used < 300ms, qPrintable(QStringLiteral("%1 us of CPU while idle").arg(used.count())));
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(!port.write("Z"));
+    QVERIFY_THROWS_EXCEPTION(SerialError, port.readAll());
+
+    port.close(); // harmless after the device went away
+    QCOMPARE(lost.count(), 1);
+}
+
+void tst_serialport::readAllOnClosedPortThrows()
+{
+    SerialPort port;
+    QVERIFY_THROWS_EXCEPTION(SerialError, port.readAll());
+}
+
+QTEST_GUILESS_MAIN(tst_serialport)
+#include "tst_serialport.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace boardsim {
+
+// How the simulated board answers. Every mode but silent, z-only and vanish-read answers the
+// open of the port (after the boot delay); every mode but silent answers each "Z".
+enum class Mode { Normal, Silent, ZOnly, Noise, NoiseLine, Length, Cut, Flood, VanishRead, VanishAfter };
+
+std::optional<Mode> modeFromName(const std::string &name);
+const char *modeName(Mode mode);
+
+struct Options {
+    std::string line;              // the received-line form of a configuration, any bytes
+    Mode mode = Mode::Normal;
+    int bootDelayMs = 300;
+    std::int64_t floodBytes = 1 << 20;
+    std::int64_t lineLength = 146;
+    std::int64_t vanishAfter = 1;  // bytes received before vanish-after vanishes
+    std::optional<std::string> noise;
+    std::string logPath;
+};
+
+// The example settings as the board sends them: N0CALL-12, comment "Teste", PHG 2010, "/f",
+// WIDE1-1, SmartBeacon on, 60 s, fixed position off, -23.558000 -51.054000, preamble 350,
+// telemetry and digipeater on.
+std::string exampleReceivedLine();
+
+// Pairs of hex digits; blanks between them are allowed. Empty on a malformed text.
+std::optional<std::string> fromHex(const std::string &hex);
+std::string toHex(const std::string &bytes);
+
+// Returns an error text, or nothing when the options are good.
+std::optional<std::string> parseOptions(int argc, char **argv, Options &options);
+extern const char *const kUsage;
+
+} // namespace boardsim
