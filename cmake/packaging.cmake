@@ -1,0 +1,82 @@
+# Installation layout and packages. Included by the top-level CMakeLists.txt after every
+# folder, so the targets it refers to exist already.
+include(GNUInstallDirs)
+
+set(QUORVEX_APP_ID "example.quorvex.Config")
+set(_res "${PROJECT_SOURCE_DIR}/resources")
+
+if(WIN32)
+  # The icon and the manifest are Windows resources of the executable. The .rc names the
+  # icon by its bare file name, so the icons folder goes on the resource compiler's path.
+  target_sources(quorvex-config PRIVATE "${_res}/windows/quorvex.rc")
+  set_source_files_properties("${_res}/windows/quorvex.rc" TARGET_DIRECTORY quorvex-config
+    PROPERTIES INCLUDE_DIRECTORIES "${_res}/icons;${_res}/windows")
+  if(MSVC)
+    # Our manifest is the only one: the linker must not make and embed its own.
+    target_link_options(quorvex-config PRIVATE /MANIFEST:NO)
+  endif()
+else()
+  install(FILES "${_res}/linux/${QUORVEX_APP_ID}.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${_res}/linux/${QUORVEX_APP_ID}.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  foreach(_size 16 24 32 48 64 128 256)
+    install(FILES "${_res}/icons/hicolor/${_size}x${_size}/apps/${QUORVEX_APP_ID}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps")
+  endforeach()
+  # The 512 px theme icon is the application icon itself.
+  install(FILES "${_res}/icons/quorvex.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/512x512/apps"
+          RENAME "${QUORVEX_APP_ID}.png")
+endif()
+
+# Documentation. The folder is read at install time, so guides added later are picked up
+# without configuring again. The chart picture goes with its licence notes: it is not under
+# the program's own licence.
+# CMAKE_INSTALL_DOCDIR is share/doc/quorvex-config, after the project's name.
+set(_docdir "${CMAKE_INSTALL_DOCDIR}")
+foreach(_doc README.md LICENSE LICENSE.md LICENSE.txt COPYING)
+  if(EXISTS "${PROJECT_SOURCE_DIR}/${_doc}")
+    install(FILES "${PROJECT_SOURCE_DIR}/${_doc}" DESTINATION "${_docdir}")
+  endif()
+endforeach()
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/" DESTINATION "${_docdir}"
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
+install(FILES "${_res}/chart/COPYRIGHT.md" "${_res}/chart/aprs-symbol-chart.png"
+        DESTINATION "${_docdir}/chart")
+
+# Packages: a .deb on Linux, a zip elsewhere (on Windows run windeployqt first, see
+# docs/windows.md).
+set(CPACK_PACKAGE_NAME "quorvex-config")
+set(CPACK_PACKAGE_VENDOR "Halvane")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://${QUORVEX_MAKER_HOST}/")
+set(CPACK_PACKAGE_CONTACT "Halvane <info@quorvex.example>")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+if(WIN32)
+  set(CPACK_GENERATOR "ZIP")
+else()
+  set(CPACK_GENERATOR "DEB")
+endif()
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_SECTION "hamradio")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Configuration tool for the Quorvex APRS tracker board\n\
+ Reads the settings of a Quorvex APRS position tracker over its serial port,\n\
+ lets the user change them (callsign, symbol, beacon interval or SmartBeacon,\n\
+ fixed position, path, PHG) and writes them back to the board. Includes a\n\
+ chart of the APRS primary and alternate symbol tables.")
+# The libraries come from dpkg-shlibdeps (dpkg-dev). Qt loads its platform plugin and finds
+# fonts at run time, which no linker dependency shows: name those packages here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+
+include(CPack)
