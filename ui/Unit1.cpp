@@ -6,6 +6,8 @@
 #include "readsupport.h"
 #include "serialport.h"
 #include "toolkit.h"
+#include "downloadfile.h"
+#include "updateaddress.h"
 #include "updatecheck.h"
 
 #include <QAction>
@@ -140,6 +142,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     requestTermination = [] { QCoreApplication::quit(); };
+    updateHost = QUORVEX_MAKER_HOST;
 
     createControls();
     applyLayout();
@@ -741,5 +744,16 @@ void TForm1::stopFailedWrite()
 
 void TForm1::Button3Click()
 {
-    // Filled in with the update check.
+    // The download goes to a private temporary file of our own, never to a "quorvex.txt" that
+    // the user may keep in the working directory.
+    const auto published = quorvex::downloadToPrivateFile(quorvex::updateFileUrl(updateHost));
+    if (!published)
+        return;
+    Memo1 = *published;
+    AppVersion.replace('.', ',');
+    const auto verdict = quorvex::compareVersions(Memo1, AppVersion, quorvex::processNumberFormat());
+    const QByteArray page = quorvex::makerPageUrl(updateHost);
+    toolkit::showMessage(quorvex::updateMessage(verdict, page));
+    if (verdict == quorvex::UpdateVerdict::NewVersion)
+        toolkit::openUrl(QString::fromUtf8(page));
 }

@@ -108,6 +108,9 @@ public:
     QTimer *Timer1;
     QTimer *Timer2;
 
+    // The maker's web site that the update check asks; tests point it at a local server.
+    QByteArray updateHost;
+
     // Ends the program after a completed write; tests replace it to observe the request.
     std::function<void()> requestTermination;
 

@@ -294,14 +294,16 @@ QString firstInstalled(std::initializer_list<const char *> candidates, const cha
 
 QString sansFamily()
 {
-    static const QString family = firstInstalled({"DejaVu Sans", "Noto Sans", "Segoe UI", "Helvetica"}, "Sans Serif");
+    // The layout's widths were measured with Arial-metric faces: Liberation Sans and Arimo share them.
+    static const QString family =
+        firstInstalled({"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "DejaVu Sans"}, "Sans Serif");
     return family;
 }
 
 QString arialFamily()
 {
     static const QString family =
-        firstInstalled({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"}, "Sans Serif");
+        firstInstalled({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}, "Sans Serif");
     return family;
 }
 

@@ -1,0 +1,531 @@
+// The read, edit and write cycle end to end: the real windows on one side, the board simulator
+// on a pseudo-terminal on the other. The timers run shortened; everything else is as shipped.
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "boardsim.h"
+#include "messageboxes.h"
+#include "serialport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kReplyMs = 200;
+constexpr int kWriteMs = 150;
+
+const QString kReadFailed = QStringLiteral("sem resposta do tracker");
+const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
+const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
+
+// A configuration unlike the window's defaults, as the board sends it.
+QByteArray boardLine()
+{
+    return "py2xyz    07" + QByteArray("Rumo ao norte").leftJustified(96, ' ') + "5321"
+           + "\\>200450-22.900000-43.200000080001";
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Windows {
+    TForm1 form1;
+    TForm2 form2;
+    TForm3 form3;
+};
+
+} // namespace
+
+class tst_readwrite : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Windows> w;
+    bool terminated = false;
+
+    TForm1 &form() { return w->form1; }
+
+    void pointAt(const QStringList &ports)
+    {
+        form().LazSerial1->setPortLister([ports] { return ports; });
+    }
+
+    bool readFrom(BoardSimulator &board)
+    {
+        pointAt({board.devicePath()});
+        form().btCarregarConf->click();
+        // Done when the window says so and every "Z" of the read has reached the board.
+        return QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000)
+               && board.waitForReceived(ReadAttempts);
+    }
+
+    bool readGaveUp()
+    {
+        return QTest::qWaitFor([&] { return form().Label4->text() == kReadFailed; }, 10000);
+    }
+
+private slots:
+    void init()
+    {
+        w = std::make_unique<Windows>();
+        form().Timer1->setInterval(kReplyMs);
+        form().Timer2->setInterval(kWriteMs);
+        terminated = false;
+        form().requestTermination = [this] { terminated = true; };
+        form().show();
+    }
+    void cleanup() { w.reset(); }
+
+    void readsOnePort();
+    void acceptsFirstLines_data();
+    void acceptsFirstLines();
+    void noiseLineIsRefusedThenReadAtTheNextTick();
+    void silentBoardGivesUpAfterNineTicks();
+    void boardThatAnswersOnlyZ();
+    void boardVanishingMidRead();
+    void floodsAndCutLines_data();
+    void floodsAndCutLines();
+    void noPort_data();
+    void noPort();
+    void openFailure();
+    void chooserWithTwoPorts();
+
+    void writesTheWholeCycle();
+    void editsDuringTheWrite();
+    void writePreconditions_data();
+    void writePreconditions();
+    void boardVanishingMidWrite();
+    void closingTheWindowMidWrite();
+};
+
+void tst_readwrite::readsOnePort()
+{
+    BoardSimulator board({"--line", QString::fromLatin1(boardLine()), "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+
+    TForm1 &f = form();
+    QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
+    QCOMPARE(f.ssid->value(), 7);
+    QCOMPARE(f.comentario->text(), QStringLiteral("Rumo ao norte"));
+    QCOMPARE(f.potencia->currentIndex(), 5);
+    QCOMPARE(f.dir->currentIndex(), 3);
+    QCOMPARE(f.gain->currentIndex(), 2);
+    QCOMPARE(f.alt->currentIndex(), 1);
+    QCOMPARE(f.tabela->currentText(), QStringLiteral("\\"));
+    QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
+    QCOMPARE(f.wide->currentIndex(), 2);
+    QVERIFY(!f.SmartBeacon->isChecked());
+    QCOMPARE(f.intervalo->value(), 45);
+    QVERIFY(!f.posicaofixa->isChecked());
+    QCOMPARE(f.lat->text(), QStringLiteral("-22.900000"));
+    QCOMPARE(f.long_->text(), QStringLiteral("-43.200000"));
+    QCOMPARE(f.preamble->value(), 800);
+    QVERIFY(!f.temperatura->isChecked());
+
+    QVERIFY(f.LazSerial1->isActive());
+    QVERIFY(f.Button2->isEnabled());
+    QVERIFY(!f.btCarregarConf->isEnabled());
+    QVERIFY(f.Label4->isHidden());
+    QCOMPARE(f.Label5->text(), QStringLiteral("Lendo Quorvex em ") + board.devicePath());
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(ReadAttempts, 1);
+    // The interval group follows SmartBeacon being off now.
+    QVERIFY(f.intervalo->isEnabled());
+    QVERIFY(!f.lat->isEnabled());
+    // The tick's "Z" goes out before the test that accepts.
+    QCOMPARE(board.received(), QByteArray("Z"));
+}
+
+void tst_readwrite::acceptsFirstLines_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("146 bytes") << QStringList{"--mode", "length", "--line-length", "146"} << true;
+    QTest::newRow("149 bytes") << QStringList{"--mode", "length", "--line-length", "149"} << true;
+    QTest::newRow("145 bytes refused") << QStringList{"--mode", "length", "--line-length", "145"} << false;
+    QTest::newRow("150 bytes refused") << QStringList{"--mode", "length", "--line-length", "150"} << false;
+    QTest::newRow("two NULs before the line") << QStringList{"--mode", "noise"} << true;
+}
+
+void tst_readwrite::acceptsFirstLines()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, accepted);
+    BoardSimulator board(args + QStringList{"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    pointAt({board.devicePath()});
+    form().btCarregarConf->click();
+
+    if (accepted) {
+        QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
+        QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+        QCOMPARE(form().preamble->value(), 350);
+    } else {
+        QVERIFY(readGaveUp());
+        QVERIFY(!form().Button2->isEnabled());
+        QCOMPARE(ReadAttempts, 9);
+    }
+}
+
+void tst_readwrite::noiseLineIsRefusedThenReadAtTheNextTick()
+{
+    BoardSimulator board({"--mode", "noise-line", "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    pointAt({board.devicePath()});
+    form().btCarregarConf->click();
+    // The raw first line is the noise: the first tick refuses, whatever follows it.
+    QVERIFY(board.waitForReceived(1));
+    QCOMPARE(ReadAttempts, 1);
+    QVERIFY(!form().Button2->isEnabled());
+    board.command("mode normal");
+    QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
+    QVERIFY(ReadAttempts >= 2);
+    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+}
+
+void tst_readwrite::silentBoardGivesUpAfterNineTicks()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    form().Label5->setText(QStringLiteral("x"));
+    pointAt({board.devicePath()});
+    form().btCarregarConf->click();
+    QCOMPARE(form().Label5->text(), QStringLiteral("Lendo Quorvex em ") + board.devicePath());
+    QVERIFY(readGaveUp());
+
+    TForm1 &f = form();
+    QCOMPARE(ReadAttempts, 9);
+    QVERIFY(f.Label4->isVisible());
+    QVERIFY(f.btCarregarConf->isEnabled());
+    QVERIFY(!f.Button2->isEnabled());
+    QCOMPARE(f.Label5->text(), QString());
+    QVERIFY(!f.LazSerial1->isActive());
+    QVERIFY(!f.Timer1->isActive());
+    QTRY_COMPARE(board.received(), QByteArray(9, 'Z'));
+    QTest::qWait(3 * kReplyMs);
+    QCOMPARE(board.received(), QByteArray(9, 'Z'));
+}
+
+void tst_readwrite::boardThatAnswersOnlyZ()
+{
+    BoardSimulator board({"--mode", "z-only"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    QCOMPARE(ReadAttempts, 2);
+    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+}
+
+void tst_readwrite::boardVanishingMidRead()
+{
+    BoardSimulator board({"--mode", "vanish-read"});
+    QVERIFY(board.start());
+    pointAt({board.devicePath()});
+    form().btCarregarConf->click();
+    QVERIFY(readGaveUp());
+    QVERIFY(!form().LazSerial1->isActive());
+    QVERIFY(form().btCarregarConf->isEnabled());
+
+    // Idle afterwards: no error storm left spinning on a dead descriptor.
+    const double before = cpuSeconds();
+    QTest::qWait(1000);
+    QVERIFY2(cpuSeconds() - before < 0.3, "the program keeps working after the adapter went away");
+}
+
+void tst_readwrite::floodsAndCutLines_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("1 MiB of garbage before the line") << QStringList{"--mode", "flood"};
+    QTest::newRow("line cut off") << QStringList{"--mode", "cut"};
+    QTest::newRow("garbage as the line") << QStringList{"--line-hex", "00ff80c3a90d0a0a0d41"};
+}
+
+void tst_readwrite::floodsAndCutLines()
+{
+    QFETCH(QStringList, args);
+    BoardSimulator board(args + QStringList{"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    pointAt({board.devicePath()});
+    MessageBoxes boxes; // a decoding error would be reported and answered
+    form().btCarregarConf->click();
+    // Either the read completes or it gives up; it never hangs.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return form().Button2->isEnabled() || form().Label4->text() == kReadFailed; }, 20000));
+    QVERIFY(!form().Timer1->isActive());
+}
+
+void tst_readwrite::noPort_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::newRow("no port") << QStringList{};
+    QTest::newRow("a list of blanks") << QStringList{QStringLiteral("  ")};
+}
+
+void tst_readwrite::noPort()
+{
+    QFETCH(QStringList, ports);
+    pointAt(ports);
+    MessageBoxes boxes;
+    form().btCarregarConf->click();
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("Não foi detectada comunicação com a placa controladora.\nCheque as conexões, "
+                                        "veja se a placa está ligada e se os drivers estão devidamente instalados!")});
+    QVERIFY(form().btCarregarConf->isEnabled());
+    QVERIFY(form().Label4->isHidden());
+    QVERIFY(!form().Timer1->isActive());
+}
+
+void tst_readwrite::openFailure()
+{
+    pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
+    MessageBoxes boxes;
+    form().btCarregarConf->click();
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Erro ao tentar conectar-se com a porta serial!")});
+    QVERIFY(!form().LazSerial1->isActive());
+    QVERIFY(form().Label4->isHidden());
+    QVERIFY(!form().Timer1->isActive());
+    QVERIFY(form().btCarregarConf->isEnabled());
+}
+
+void tst_readwrite::chooserWithTwoPorts()
+{
+    BoardSimulator board({"--mode", "z-only"});
+    QVERIFY(board.start());
+    const QString missing = QStringLiteral("/dev/quorvex-no-such-port");
+    pointAt({missing, board.devicePath()});
+    MessageBoxes boxes;
+    TForm3 &chooser = w->form3;
+
+    QStringList items;
+    int selectedWhenShown = -2;
+    bool openAfterEmptyOk = false;
+    bool openAfterFailedPick = false;
+    bool driven = false;
+    QTimer::singleShot(0, this, [&] {
+        if (!QTest::qWaitFor([&] { return chooser.isVisible(); }, 5000))
+            return;
+        for (int i = 0; i < chooser.portas->count(); ++i)
+            items << chooser.portas->itemText(i);
+        selectedWhenShown = chooser.portas->currentIndex();
+        chooser.Button1->click();
+        openAfterEmptyOk = chooser.isVisible();
+        chooser.portas->setCurrentIndex(0);
+        chooser.Button1->click();
+        openAfterFailedPick = chooser.isVisible();
+        chooser.portas->setCurrentIndex(1);
+        chooser.Button1->click();
+        driven = true;
+    });
+    form().btCarregarConf->click();
+
+    QVERIFY(driven);
+    QCOMPARE(items, (QStringList{missing, board.devicePath()}));
+    QCOMPARE(selectedWhenShown, -1);
+    QVERIFY(openAfterEmptyOk);
+    QVERIFY(openAfterFailedPick);
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Erro ao tentar conectar-se com a porta serial !")});
+    QVERIFY(chooser.isHidden());
+    QCOMPARE(form().Label5->text(), QStringLiteral("Tracker em: ") + board.devicePath());
+    QVERIFY(form().Label4->isVisible());
+    QVERIFY(board.waitForReceived(2));
+    QCOMPARE(board.received().left(2), QByteArray("ZZ"));
+
+    // The board answers the greeting, and the reply tick reads it as on the single-port path.
+    QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
+    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+    QCOMPARE(ReadAttempts, 1);
+}
+
+void tst_readwrite::writesTheWholeCycle()
+{
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const qsizetype readBytes = board.received().size();
+
+    TForm1 &f = form();
+    f.comentario->setText(QStringLiteral("Teste"));
+    MessageBoxes boxes;
+    boxes.heldOpenMs = 3 * kWriteMs; // ticks arrive while the completion message is open
+    QList<int> barSteps;
+    connect(f.bar, &QProgressBar::valueChanged, this, [&](int v) { barSteps << v; });
+
+    f.Button2->click();
+    QCOMPARE(f.Button2->text(), QStringLiteral("....... GRAVANDO DADOS NO TRACKER ......."));
+    QVERIFY(!f.Button2->isEnabled());
+    QVERIFY(f.bar->isVisible());
+    QVERIFY(f.Label19->isVisible());
+    QVERIFY(f.Label5->isHidden());
+
+    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    const QByteArray sent = board.received().mid(readBytes);
+    QCOMPARE(sent.size(), 146);
+    QCOMPARE(sent, "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ')
+                       + "/f010600-23.558000-51.054000035011" + "2010");
+    // Six pieces, one a tick.
+    QList<QByteArray> pieces;
+    for (const auto &chunk : board.receivedChunks())
+        pieces << chunk.second;
+    pieces = pieces.mid(pieces.size() - 6);
+    QCOMPARE(pieces.size(), 6);
+    QList<int> sizes;
+    for (const QByteArray &p : pieces)
+        sizes << p.size();
+    QCOMPARE(sizes, (QList<int>{12, 33, 32, 31, 34, 4}));
+
+    QCOMPARE(barSteps, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(boxes.texts, QStringList{kDone});
+    QVERIFY(f.bar->isHidden());
+    QVERIFY(f.Label19->isHidden());
+    QVERIFY(!f.Timer2->isActive());
+    QCOMPARE(WriteStep, 0);
+    QCOMPARE(f.Button2->text(), kWriteCaption);
+    QVERIFY(f.Button2->isEnabled());
+    QCOMPARE(ConfigLine.size(), 146);
+}
+
+void tst_readwrite::editsDuringTheWrite()
+{
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const qsizetype readBytes = board.received().size();
+    TForm1 &f = form();
+    MessageBoxes boxes;
+
+    f.Button2->click();
+    // After the first piece: a comment change is too late, a power change is not.
+    QVERIFY(board.waitForReceived(readBytes + 12));
+    f.comentario->setText(QStringLiteral("Tarde demais"));
+    f.potencia->setCurrentIndex(9);
+    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    const QByteArray sent = board.received().mid(readBytes);
+    QCOMPARE(sent.mid(12, 5), QByteArray("Teste"));
+    QCOMPARE(sent.right(4), QByteArray("9010"));
+}
+
+void tst_readwrite::writePreconditions_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("port closed") << "closed" << "Faça a leitura dos dados do tracker primeiro!";
+    QTest::newRow("no symbol table") << "table" << "Tabela de ícones inválida!";
+    QTest::newRow("callsign of 12 bytes")
+        << "callsign"
+        << "O campo \"Indicativo\" passa de 10 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("comment of 101 bytes")
+        << "comment"
+        << "O campo \"Comentário da Estação\" passa de 100 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("latitude of 11 bytes")
+        << "latitude"
+        << "O campo \"Latitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("longitude of 11 bytes")
+        << "longitude"
+        << "O campo \"Longitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+}
+
+void tst_readwrite::writePreconditions()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    TForm1 &f = form();
+    if (setup != QLatin1String("closed")) {
+        QVERIFY(readFrom(board));
+    } else {
+        f.Button2->setEnabled(true);
+    }
+    if (setup == QLatin1String("table"))
+        f.tabela->setCurrentIndex(-1);
+    if (setup == QLatin1String("callsign"))
+        f.indicativo->setText(QStringLiteral("ÇÃÉÍÓÚ"));
+    if (setup == QLatin1String("comment"))
+        f.comentario->setText(QString(100, u'a') + u'b');
+    if (setup == QLatin1String("latitude"))
+        f.lat->setText(QStringLiteral("-23.5580001"));
+    if (setup == QLatin1String("longitude"))
+        f.long_->setText(QStringLiteral("-046.6000°"));
+    const qsizetype before = board.received().size();
+    f.Label5->setText(QStringLiteral("estado"));
+
+    MessageBoxes boxes;
+    f.Button2->click();
+    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(f.Button2->text(), kWriteCaption);
+    QVERIFY(f.Button2->isEnabled());
+    QVERIFY(f.bar->isHidden());
+    QVERIFY(f.Label19->isHidden());
+    QVERIFY(f.Label5->isVisible());
+    QVERIFY(!f.Timer2->isActive());
+    QTest::qWait(2 * kWriteMs);
+    QCOMPARE(board.received().size(), before);
+}
+
+void tst_readwrite::boardVanishingMidWrite()
+{
+    // The read costs one "Z"; the board goes away after the first two pieces.
+    BoardSimulator board({"--mode", "vanish-after", "--vanish-after", "46", "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    TForm1 &f = form();
+    MessageBoxes boxes;
+    f.Button2->click();
+
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 10000));
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("A configuração não foi gravada por completo no tracker: a comunicação com "
+                                        "a placa falhou.\nReconecte a placa, faça a leitura dos dados e grave "
+                                        "novamente.")});
+    QVERIFY(!terminated);
+    QVERIFY(f.bar->isHidden());
+    QVERIFY(f.Label19->isHidden());
+    QCOMPARE(f.Button2->text(), kWriteCaption);
+    QVERIFY(f.btCarregarConf->isEnabled());
+    QVERIFY(!f.Timer2->isActive());
+    QVERIFY(f.bar->value() < 6);
+    QCOMPARE(board.received().size(), 46);
+}
+
+void tst_readwrite::closingTheWindowMidWrite()
+{
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const qsizetype readBytes = board.received().size();
+    form().Button2->click();
+    QVERIFY(board.waitForReceived(readBytes + 12 + 33));
+    form().close();
+    const qsizetype sent = board.received().size();
+    QTest::qWait(4 * kWriteMs);
+    QCOMPARE(board.received().size(), sent);
+    QVERIFY(!form().Timer2->isActive());
+    QVERIFY(!terminated);
+}
+
+QTEST_MAIN(tst_readwrite)
+#include "tst_readwrite.moc"
