@@ -164,10 +164,12 @@ void tst_boardsim::logKeepsChunksInOrder()
     port.setDevice(board.devicePath());
     port.open();
     const QList<QByteArray> pieces{"first", QByteArray("\0\r\n", 3), "\x80\xff last"};
-    for (int i = 0; i < pieces.size(); ++i) {
-        QVERIFY(port.write(pieces[i]));
+    qsizetype total = 0;
+    for (const QByteArray &piece : pieces) {
+        QVERIFY(port.write(piece));
+        total += piece.size();
         // One chunk per write: the board has read each before the next goes out.
-        QVERIFY(board.waitForEvent("received " + QByteArray::number(board.received().size() + pieces[i].size())));
+        QVERIFY(board.waitForEvent("received " + QByteArray::number(total)));
     }
     const auto chunks = board.receivedChunks();
     QCOMPARE(chunks.size(), pieces.size());

@@ -53,18 +53,8 @@ public:
     int events = 0;
 };
 
-// Line settings as the device has them, seen through a descriptor of our own.
-termios deviceSettings(const QString &path)
-{
-    termios settings{};
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd >= 0) {
-        tcgetattr(fd, &settings);
-        ::close(fd);
-    }
-    return settings;
-}
-
+// Leaves the device at 1200 baud, two stop bits, hardware and software flow control, so that the
+// open has something to correct.
 void spoilDeviceSettings(const QString &path)
 {
     const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -147,13 +137,13 @@ void tst_serialport::openSetsTheLineSettings()
 
     SerialPort port;
     port.setDevice(board.devicePath());
+    board.command("settings");
+    QCOMPARE(board.waitForEventWithPrefix("settings"), QByteArray("settings 1200 8N2 rtscts=1 xonxoff=1"));
+
     port.open();
-    const termios settings = deviceSettings(board.devicePath());
-    QCOMPARE(cfgetospeed(&settings), speed_t(B9600));
-    QCOMPARE(cfgetispeed(&settings), speed_t(B9600));
-    QCOMPARE(settings.c_cflag & CSIZE, tcflag_t(CS8));
-    QCOMPARE(settings.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
-    QCOMPARE(settings.c_iflag & (IXON | IXOFF), tcflag_t(0));
+    QVERIFY(board.waitForEvent("open"));
+    board.command("settings");
+    QVERIFY(board.waitForEvent("settings 9600 8N1 rtscts=0 xonxoff=0"));
 }
 
 void tst_serialport::openFailureCarriesTheSystemReason_data()

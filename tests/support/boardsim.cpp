@@ -114,6 +114,21 @@ bool BoardSimulator::waitForEvent(const QByteArray &event, int occurrence, std::
     return QTest::qWaitFor([&] { return eventCount(event) >= occurrence; }, int(limit.count()));
 }
 
+QByteArray BoardSimulator::waitForEventWithPrefix(const QByteArray &prefix, std::chrono::milliseconds limit)
+{
+    QByteArray found;
+    const bool came = QTest::qWaitFor(
+        [&] {
+            collectEvents();
+            for (const QByteArray &event : std::as_const(events_))
+                if (event.startsWith(prefix))
+                    found = event;
+            return !found.isEmpty();
+        },
+        int(limit.count()));
+    return came ? found : QByteArray();
+}
+
 bool BoardSimulator::waitForReceived(qsizetype count, std::chrono::milliseconds limit)
 {
     return QTest::qWaitFor([&] { return received().size() >= count; }, int(limit.count()));

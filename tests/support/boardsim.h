@@ -12,10 +12,11 @@
 //
 // Build: link the test with quorvex_boardsim_fixture (LIBS quorvex_boardsim_fixture in
 // quorvex_add_test); that target carries the simulator's path and builds the simulator first.
-// Options and the log format are described in docs/simulator.md.
+// Options, commands and the log format are described in docs/simulator.md.
 //
 // The simulator reports events on its stderr, one a line: ready, open, close, answer, drained
-// (everything queued has gone to the pty), received <total bytes>, vanish, mode, error ...
+// (everything queued has gone to the pty), received <total bytes>, vanish, mode,
+// settings <baud> <8N1> rtscts=<0|1> xonxoff=<0|1> (after the "settings" command), error ...
 // waitForEvent() waits for them; they are the way to know the simulator has done something
 // without sleeping in a test.
 
@@ -57,6 +58,10 @@ public:
     // Runs the event loop until at least `count` bytes have reached the board.
     bool waitForReceived(qsizetype count, std::chrono::milliseconds limit = std::chrono::seconds(10));
     int eventCount(const QByteArray &event) const;
+    // Runs the event loop until an event starting with `prefix` has come; returns the latest such
+    // event, or an empty text when none came in time ("settings" answers "settings 9600 8N1 ...").
+    QByteArray waitForEventWithPrefix(const QByteArray &prefix,
+                                      std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     bool isRunning() const;
     // Closes its stdin, which ends it; killed when it does not end in time. ~BoardSimulator stops too.

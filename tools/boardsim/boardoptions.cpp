@@ -58,7 +58,7 @@ const char *const kUsage =
     "  --boot-delay-ms N   from the open of the port to the answer (300)\n"
     "  --log FILE          every received chunk: <ms since start> <ms since first byte> <hex>\n"
     "The slave path is the first line on stdout. Commands on stdin, one a line:\n"
-    "  send HEX | line | answer | vanish | mode NAME [N]\n";
+    "  send HEX | line | answer | settings | vanish | mode NAME [N]\n";
 
 std::optional<Mode> modeFromName(const std::string &name)
 {

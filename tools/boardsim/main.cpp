@@ -14,6 +14,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <utility>
 #include <termios.h>
 #include <unistd.h>
 
@@ -276,6 +277,8 @@ private:
             queue(options_.line + "\r\n");
         } else if (verb == "answer") {
             answer();
+        } else if (verb == "settings") {
+            reportSettings();
         } else if (verb == "vanish") {
             vanish();
         } else if (verb == "mode") {
@@ -283,6 +286,32 @@ private:
         } else if (!verb.empty()) {
             note("error unknown command");
         }
+    }
+
+    // The line settings the program gave the port, as the master sees them: with an exclusive
+    // open (TIOCEXCL) nobody else may look at the slave.
+    void reportSettings()
+    {
+        termios settings{};
+        if (master_ < 0 || tcgetattr(master_, &settings) != 0) {
+            note("error no settings");
+            return;
+        }
+        static constexpr std::pair<speed_t, int> kSpeeds[] = {
+            {B1200, 1200}, {B2400, 2400}, {B4800, 4800}, {B9600, 9600}, {B19200, 19200},
+            {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+        int baud = 0;
+        for (const auto &[code, value] : kSpeeds)
+            if (cfgetospeed(&settings) == code)
+                baud = value;
+        const tcflag_t size = settings.c_cflag & CSIZE;
+        const int dataBits = size == CS5 ? 5 : size == CS6 ? 6 : size == CS7 ? 7 : 8;
+        const char parity = !(settings.c_cflag & PARENB) ? 'N' : (settings.c_cflag & PARODD) ? 'O' : 'E';
+        char text[96];
+        std::snprintf(text, sizeof text, "settings %d %d%c%d rtscts=%d xonxoff=%d", baud, dataBits, parity,
+                      (settings.c_cflag & CSTOPB) ? 2 : 1, (settings.c_cflag & CRTSCTS) ? 1 : 0,
+                      (settings.c_iflag & (IXON | IXOFF)) ? 1 : 0);
+        note(text);
     }
 
     // "mode NAME" or "mode NAME N", N being the line length or the vanish-after count.
