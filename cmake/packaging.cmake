@@ -67,12 +67,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "hamradio")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CPACK_PACKAGE_HOMEPAGE_URL}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Configuration tool for the Quorvex APRS tracker board\n\
- Reads the settings of a Quorvex APRS position tracker over its serial port,\n\
- lets the user change them (callsign, symbol, beacon interval or SmartBeacon,\n\
- fixed position, path, PHG) and writes them back to the board. Includes a\n\
- chart of the APRS primary and alternate symbol tables.")
+# The summary is the first line of the control file's Description; this is the text below it.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Reads the settings of a Quorvex APRS position tracker over its serial port,\n"
+    "lets the user change them (callsign, symbol, beacon interval or SmartBeacon,\n"
+    "fixed position, path, PHG) and writes them back to the board. Includes a\n"
+    "chart of the APRS primary and alternate symbol tables.")
 # The libraries come from dpkg-shlibdeps (dpkg-dev). Qt loads its platform plugin and finds
 # fonts at run time, which no linker dependency shows: name those packages here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

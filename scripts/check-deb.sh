@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build tree, unpacks it into a scratch root and starts the
+# program from there, once directly and once through the Exec= line of its desktop entry.
+#
+# Usage: scripts/check-deb.sh [--no-build] [build-dir]
+#   --no-build  package what the build tree holds (the test suite runs it so, after building)
+#
+# The program has no command-line options and never ends by itself: it counts as started
+# when it is still running after 3 s and "timeout" ends it (exit status 124).
+# Exit status: 0 all good, 1 a check failed, 77 a needed tool is missing (a skip for CTest).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build_first=1
+if [[ "${1:-}" == "--no-build" ]]; then
+    build_first=0
+    shift
+fi
+build=$(cd "${1:-$here/build}" && pwd)
+
+for tool in cpack dpkg-deb dpkg-shlibdeps timeout; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "check-deb: $tool is missing (dpkg-dev / cmake / coreutils): nothing checked" >&2
+        exit 77
+    fi
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-deb.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+if ((build_first)); then
+    cmake --build "$build"
+fi
+
+echo "== cpack"
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) || {
+    cat "$scratch/cpack.log" >&2
+    echo "check-deb: cpack failed" >&2
+    exit 1
+}
+debs=("$scratch"/out/*.deb)
+if [[ ! -f "${debs[0]}" ]]; then
+    echo "check-deb: cpack made no .deb" >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+echo "== dpkg-deb -I"
+dpkg-deb -I "$deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins fonts-dejavu-core; do
+    [[ "$depends" == *"$needed"* ]] || fail "Depends does not name $needed"
+done
+[[ "$(dpkg-deb -f "$deb" Section)" == "hamradio" ]] || fail "Section is not hamradio"
+
+root="$scratch/root"
+dpkg-deb -x "$deb" "$root"
+
+echo "== files"
+app_id=example.quorvex.Config
+expected=(
+    usr/bin/quorvex-config
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    usr/share/doc/quorvex-config/chart/COPYRIGHT.md
+    usr/share/doc/quorvex-config/chart/aprs-symbol-chart.png
+)
+for size in 16 24 32 48 64 128 256 512; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    if [[ -e "$root/$file" ]]; then
+        echo "  $file"
+    else
+        fail "$file is not in the package"
+    fi
+done
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null \
+        || fail "appstreamcli validate"
+fi
+
+# Starts a command line offscreen inside the scratch folder, with the package's bin first on
+# the PATH, and expects it to be still running when timeout ends it.
+start_and_wait() {
+    local label=$1
+    shift
+    local status=0
+    mkdir -p "$scratch/run" "$scratch/home"
+    (cd "$scratch/run" &&
+        env PATH="$root/usr/bin:$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+            QT_QPA_PLATFORM=offscreen timeout 3 "$@" >"$scratch/run.log" 2>&1) || status=$?
+    if ((status == 124)); then
+        echo "  $label: started and kept running"
+    else
+        cat "$scratch/run.log" >&2
+        fail "$label: ended with status $status before the timeout"
+    fi
+}
+
+echo "== start"
+start_and_wait "usr/bin/quorvex-config" "$root/usr/bin/quorvex-config"
+
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop" | head -n 1)
+# Field codes (%f, %U, ...) stand for files the launcher passes; there are none here.
+read -r -a exec_words <<<"${exec_line//%[fFuUdDnNickvm]/}"
+if ((${#exec_words[@]} == 0)); then
+    fail "the desktop entry has no Exec= line"
+else
+    start_and_wait "Exec=$exec_line" "${exec_words[@]}"
+fi
+
+if ((failures)); then
+    echo "check-deb: $failures check(s) failed" >&2
+    exit 1
+fi
+echo "check-deb: all good"
