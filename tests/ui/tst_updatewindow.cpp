@@ -1,6 +1,6 @@
 // The hidden update button's handler, end to end against a real HTTP server on 127.0.0.1.
 
-#include "../update/scriptedhttpserver.h"
+#include "scriptedhttpserver.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

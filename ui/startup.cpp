@@ -1,0 +1,36 @@
+#include "startup.h"
+
+#include "numberformat.h"
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+namespace startup {
+
+void preparePlatform()
+{
+    // Windows keep the pixel sizes they were laid out with, whatever the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    // Wayland lets no client place its windows; XWayland does, so prefer it when it is there,
+    // unless the user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void initialise(QApplication &app)
+{
+    Q_UNUSED(app);
+    quorvex::setProcessNumberFormat(quorvex::numberFormatFromLocale(QLocale::system()));
+    QApplication::setApplicationName(toolkit::applicationTitle());
+    // An empty display name keeps Qt from appending the application name to every window title.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex.png")));
+    // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
+}
+
+} // namespace startup
