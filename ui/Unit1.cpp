@@ -210,6 +210,7 @@ void TForm1::createControls()
     bar->setObjectName(QStringLiteral("bar"));
     bar->setRange(0, 6);
     bar->setValue(0);
+    bar->setTextVisible(false);
     Label19 = label("Label19", QStringLiteral("Gravando dados na placa:"));
     Label4 = label("Label4", QStringLiteral("lendo dados..."));
     Label6 = label("Label6", QStringLiteral("2. Configurações:"));
