@@ -290,6 +290,9 @@ void TForm1::createControls()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(kWriteInterval);
+    // Qt's default coarse timers may fire up to 5 % early or late; the board expects its pieces on time.
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer2->setTimerType(Qt::PreciseTimer);
 
     // Hidden from the start; nothing ever shows idioma, Label21, Button3 or tensao.
     for (QWidget *w : std::initializer_list<QWidget *>{idioma, bar, Label19, Label4, tensao, Label21, Button3})

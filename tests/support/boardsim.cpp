@@ -85,6 +85,15 @@ QList<QPair<qint64, QByteArray>> BoardSimulator::receivedChunks() const
     return chunks;
 }
 
+qint64 BoardSimulator::clockOriginMs() const
+{
+    QFile log(dir_.filePath(QStringLiteral("received.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray first = log.readLine();
+    return first.startsWith("# 0 clock ") ? first.mid(10).trimmed().toLongLong() : -1;
+}
+
 QByteArray BoardSimulator::received() const
 {
     QByteArray bytes;

@@ -48,6 +48,8 @@ public:
 
     // Every byte written to the board so far, in order, from its log.
     QByteArray received() const;
+    // CLOCK_MONOTONIC milliseconds at which the simulator's log times start (-1 before it says).
+    qint64 clockOriginMs() const;
     // The same per chunk read, with the simulator's monotonic milliseconds since its start.
     QList<QPair<qint64, QByteArray>> receivedChunks() const;
 

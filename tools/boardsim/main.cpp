@@ -80,6 +80,9 @@ public:
             std::fprintf(stderr, "cannot write %s\n", options_.logPath.c_str());
             return 2;
         }
+        // The log's times count from here; this lets another process line them up with its own
+        // CLOCK_MONOTONIC readings (the write pacing benchmark does).
+        log_.event(0, ("clock " + std::to_string(start_)).c_str());
         if (!openPty())
             return 2;
         std::printf("%s\n", slavePath_.c_str());
