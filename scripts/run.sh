@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/build.sh" "$here/build"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-    echo "Não há ecrã gráfico (DISPLAY vazio): para experimentar sem ecrã, use  xvfb-run -a $0" >&2
+    echo "No display found (DISPLAY is empty): to try the program without one, run  xvfb-run -a $0" >&2
     exit 1
 fi
 exec "$here/build/app/quorvex-config"

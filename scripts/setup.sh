@@ -22,7 +22,7 @@ if ((${#missing[@]} == 0)); then
     exit 0
 fi
 
-echo "A instalar pacotes em falta: ${missing[*]}"
+echo "Installing missing packages: ${missing[*]}"
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -80,6 +81,8 @@ private slots:
     void messageBoxAndErrorReport_data();
     void messageBoxAndErrorReport();
     void errorReportIsShownForHandlerErrors();
+    void errorReportEndings_data();
+    void errorReportEndings();
 
     void decodeIntoControls();
     void decodeWithBothFlagsEndsWithSmartBeacon();
@@ -459,6 +462,27 @@ void tst_mainwindow::errorReportIsShownForHandlerErrors()
     QCOMPARE(boxes.texts.first(),
              toolkit::normalizeLineBreaks(toolkit::errorReportText(QStringLiteral("\" \" is an invalid integer"))));
     QCOMPARE(boxes.titles.first(), QStringLiteral("Quorvex APRS Config"));
+}
+
+void tst_mainwindow::errorReportEndings_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("wentOn");
+    QTest::newRow("OK goes on") << "ok" << true;
+    QTest::newRow("Abort ends at once") << "abort" << false;
+    QTest::newRow("a second error while the report is open ends it") << "twice" << false;
+}
+
+void tst_mainwindow::errorReportEndings()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, wentOn);
+    QProcess child;
+    child.start(QStringLiteral(QUORVEX_ERRORREPORTCHILD), {mode});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.readAllStandardOutput().contains("went on"), wentOn);
+    QCOMPARE(child.exitCode() == 0, wentOn);
 }
 
 void tst_mainwindow::decodeIntoControls()

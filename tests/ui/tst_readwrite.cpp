@@ -108,6 +108,7 @@ private slots:
     void noPort();
     void openFailure();
     void chooserWithTwoPorts();
+    void chooserClosedWithoutAChoice();
 
     void writesTheWholeCycle();
     void editsDuringTheWrite();
@@ -353,6 +354,22 @@ void tst_readwrite::chooserWithTwoPorts()
     QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
     QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
     QCOMPARE(ReadAttempts, 1);
+}
+
+void tst_readwrite::chooserClosedWithoutAChoice()
+{
+    pointAt({QStringLiteral("COM3"), QStringLiteral("COM7")});
+    QTimer::singleShot(0, this, [&] {
+        if (QTest::qWaitFor([&] { return w->form3.isVisible(); }, 5000))
+            w->form3.close();
+    });
+    form().btCarregarConf->click();
+    QVERIFY(w->form3.isHidden());
+    QVERIFY(!form().LazSerial1->isActive());
+    QVERIFY(form().Label4->isHidden());
+    QVERIFY(!form().Timer1->isActive());
+    // Nothing was opened, so the user can try again.
+    QVERIFY(form().btCarregarConf->isEnabled());
 }
 
 void tst_readwrite::writesTheWholeCycle()
