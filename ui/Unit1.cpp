@@ -327,7 +327,11 @@ void TForm1::applyLayout()
     Label1->setFont(lookFont(sans, 30, true));
     Label2->setFont(lookFont(sans, 24, true));
     Label3->setFont(lookFont(sans, 17, true));
-    Label11->setFont(lookFont(sans, 17, false));
+    QFont hint = lookFont(sans, 17, false);
+    // The hint's width was measured with tighter hinting than FreeType's: "800" would lose its last
+    // digit. A slightly narrower spacing keeps the designed box and the whole text.
+    hint.setLetterSpacing(QFont::PercentageSpacing, 96);
+    Label11->setFont(hint);
     Label12->setFont(lookFont(sans, 26, true));
     Label13->setFont(lookFont(sans, 26, true));
     Label14->setFont(lookFont(sans, 20, true));
