@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the program against a bare Qt Widgets window.
+
+Both programs run on the same private Xvfb server, started by this script, in alternating
+order, and are measured by the same X probe (quorvex-bench-firstpaint): time from just before
+the exec to the first paint into the first mapped top-level window, and VmHWM when the probe
+ends the program. Prints Markdown tables.
+
+  bench/startup/run.py [--build build] [--runs 20] [--what startup|memory|both] [--settle-ms 1500]
+
+--settle-ms only applies to the memory figures: the program is left running that long after its
+first paint before VmHWM is read, so that what a shown window costs is in the figure.
+"""
+import argparse
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+root = pathlib.Path(__file__).resolve().parents[2]
+
+
+def start_xvfb():
+    if not shutil.which("Xvfb"):
+        sys.exit("run.py: Xvfb is missing (package xvfb)")
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            server.kill()
+            sys.exit("run.py: Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def measure(probe, program, env, settle_ms):
+    out = subprocess.run([str(probe), "--settle-ms", str(settle_ms), "--", str(program)],
+                         env=env, capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        sys.exit(f"run.py: {program.name}: {out.stderr.strip()}")
+    map_ms, paint_ms, hwm_kb = out.stdout.split()
+    return float(map_ms), float(paint_ms), int(hwm_kb)
+
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4, method="inclusive")
+    return q[0], q[2]
+
+
+def table(title, unit, rows, fmt):
+    print(f"\n### {title}\n")
+    print(f"| program | runs | median {unit} | p25 | p75 | min | max |")
+    print("|---|---:|---:|---:|---:|---:|---:|")
+    for name, values in rows:
+        p25, p75 = quartiles(values)
+        cells = [statistics.median(values), p25, p75, min(values), max(values)]
+        print(f"| {name} | {len(values)} | " + " | ".join(fmt(v) for v in cells) + " |")
+    (_, ours), (_, bare) = rows
+    print(f"\nratio of medians, ours / bare: **{statistics.median(ours) / statistics.median(bare):.3f}**")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=str(root / "build"))
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--what", choices=["startup", "memory", "both"], default="both")
+    parser.add_argument("--settle-ms", type=int, default=1500)
+    args = parser.parse_args()
+
+    build = pathlib.Path(args.build).resolve()
+    probe = build / "bench/startup/quorvex-bench-firstpaint"
+    programs = {"quorvex-config": build / "app/quorvex-config", "bare Qt window": build / "bench/startup/quorvex-bench-bare"}
+    for path in [probe, *programs.values()]:
+        if not path.exists():
+            sys.exit(f"run.py: {path} is missing; build first (the probe needs libxdamage-dev)")
+
+    server, display = start_xvfb()
+    scratch = tempfile.mkdtemp(prefix="quorvex-startup.")
+    try:
+        os.chmod(scratch, 0o700)
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": scratch,
+               "XDG_RUNTIME_DIR": scratch, "QT_QPA_PLATFORM": "xcb", "LANG": os.environ.get("LANG", "C.UTF-8")}
+        names = list(programs)
+        # One unmeasured start each fills the file cache and the font caches for both.
+        for name in names:
+            measure(probe, programs[name], env, 0)
+        paint = {name: [] for name in names}
+        mapped = {name: [] for name in names}
+        hwm = {name: [] for name in names}
+        for run in range(args.runs):
+            order = names if run % 2 == 0 else names[::-1]
+            for name in order:
+                if args.what in ("startup", "both"):
+                    m, p, _ = measure(probe, programs[name], env, 0)
+                    mapped[name].append(m)
+                    paint[name].append(p)
+                if args.what in ("memory", "both"):
+                    _, _, kb = measure(probe, programs[name], env, args.settle_ms)
+                    hwm[name].append(kb / 1024)
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    cpu = ""
+    try:
+        cpu = next(l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name"))
+    except (OSError, StopIteration):
+        pass
+    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb")
+    if args.what in ("startup", "both"):
+        table("exec to first paint", "ms", [(n, paint[n]) for n in names], lambda v: f"{v:.1f}")
+        table("exec to window mapped", "ms", [(n, mapped[n]) for n in names], lambda v: f"{v:.1f}")
+    if args.what in ("memory", "both"):
+        table(f"peak RSS (VmHWM), {args.settle_ms} ms after the first paint", "MiB",
+              [(n, hwm[n]) for n in names], lambda v: f"{v:.1f}")
+
+
+if __name__ == "__main__":
+    main()
