@@ -18,8 +18,11 @@ fi
 if [[ ! -f "$build/compile_commands.json" ]]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 fi
-# The moc and rcc outputs must exist for the sources that include them.
-cmake --build "$build" --parallel "${QUORVEX_JOBS:-2}" >/dev/null
+# The moc and rcc outputs must exist for the sources that include them. A source that does not
+# compile still gets looked at (clang-tidy reports the error), so a failed build only warns.
+if ! cmake --build "$build" --parallel "${QUORVEX_JOBS:-2}" >"$build/clang-tidy-build.log" 2>&1; then
+    echo "clang-tidy: the build failed (see $build/clang-tidy-build.log); going on" >&2
+fi
 
 if (($#)); then
     files=("$@")

@@ -125,6 +125,7 @@ void runFor(int seconds, EventCounter &counter)
     counter.counting = true;
     loop.exec();
     counter.counting = false;
+    counter.ignored = nullptr; // `end` dies here
 }
 
 long long total(const QMap<QString, long long> &counts)
