@@ -14,12 +14,12 @@ namespace {
 // The first input byte picks one; the comma/point pair in both directions comes first because
 // those are the formats users have.
 constexpr std::array<quorvex::NumberFormat, 6> kFormats{{
-    {',', '.'},  // comma decimal, point thousands
-    {'.', ','},  // point decimal, comma thousands
-    {'.', '.'},  // no thousands separator (a non-ASCII one maps to this)
+    {',', '.'}, // comma decimal, point thousands
+    {'.', ','}, // point decimal, comma thousands
+    {'.', '.'}, // no thousands separator (a non-ASCII one maps to this)
     {',', ','},
     {'.', '\''},
-    {',', ' '},  // a blank thousands separator: any blank, even at the ends, rejects
+    {',', ' '}, // a blank thousands separator: any blank, even at the ends, rejects
 }};
 
 enum Class { Sign, Digit, Point, Exp, Other };

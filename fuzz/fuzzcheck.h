@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
-#define FUZZ_CHECK(condition)                                                                          \
-    do {                                                                                               \
-        if (!(condition)) {                                                                            \
-            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition);    \
-            std::abort();                                                                              \
-        }                                                                                              \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition);                      \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 namespace fuzzref {
@@ -34,9 +34,10 @@ inline bool isBlankOrControl(char c)
 inline QByteArray trim(QByteArrayView text)
 {
     std::string s(text.data(), static_cast<size_t>(text.size()));
-    const auto first = s.find_first_not_of(std::string("\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"
-                                                       "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f ",
-                                                       33));
+    const auto first =
+        s.find_first_not_of(std::string("\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"
+                                        "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f ",
+                                        33));
     if (first == std::string::npos)
         return {};
     size_t last = s.size();
@@ -76,10 +77,22 @@ inline std::optional<std::int32_t> parseInt(QByteArrayView text)
         at += 2;
     } else if (!rest.empty()) {
         switch (rest[0]) {
-        case '$': case 'x': case 'X': base = 16; ++at; break;
-        case '%': base = 2; ++at; break;
-        case '&': base = 8; ++at; break;
-        default: break;
+        case '$':
+        case 'x':
+        case 'X':
+            base = 16;
+            ++at;
+            break;
+        case '%':
+            base = 2;
+            ++at;
+            break;
+        case '&':
+            base = 8;
+            ++at;
+            break;
+        default:
+            break;
         }
     }
     const std::string digits = s.substr(std::min(at, s.size()));
