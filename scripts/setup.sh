@@ -9,7 +9,8 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
     python3 xvfb xauth x11-apps imagemagick xdotool
     desktop-file-utils appstream dpkg-dev file
-    clang libclang-rt-14-dev clang-tidy binutils-mingw-w64-x86-64
+    clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
+    libxdamage-dev
 )
 
 missing=()

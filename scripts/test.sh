@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite offscreen.
+# Installs what is missing, builds, and runs the whole test suite offscreen; then the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing pass.
+# Usage: scripts/test.sh [--quick]     --quick: the ordinary suite only
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+quick=0
+[[ "${1:-}" == "--quick" ]] && quick=1
+
 "$here/scripts/setup.sh"
 "$here/scripts/build.sh" "$here/build"
 
 export QT_QPA_PLATFORM=offscreen
-cd "$here/build"
-ctest --output-on-failure --timeout 300 -j2
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+(cd "$here/build" && ctest --output-on-failure --timeout 300 -j2) | tee "$log"
+summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)
+
+if ((quick == 0)); then
+    echo
+    echo "== the suite again under AddressSanitizer and UndefinedBehaviorSanitizer =="
+    "$here/scripts/sanitize.sh" "$here/build-asan"
+    echo
+    echo "== short fuzzing pass =="
+    "$here/scripts/fuzz.sh" "${QUORVEX_FUZZ_SECONDS:-5}" "$here/build-fuzz"
+fi
+
+echo
+echo "$summary"

@@ -106,9 +106,10 @@ QString makerHost()
     return QStringLiteral(QUORVEX_MAKER_HOST);
 }
 
-QFont lookFont(const QString &family, int pixelSize, bool bold)
+QFont lookFont(const QStringList &families, int pixelSize, bool bold)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -322,8 +323,8 @@ void TForm1::applyLayout()
                              kEditLabelHeight);
     }
 
-    const QString sans = toolkit::sansFamily();
-    const QString arial = toolkit::arialFamily();
+    const QStringList sans = toolkit::sansFamilies();
+    const QStringList arial = toolkit::arialFamilies();
     Label1->setFont(lookFont(sans, 30, true));
     Label2->setFont(lookFont(sans, 24, true));
     Label3->setFont(lookFont(sans, 17, true));

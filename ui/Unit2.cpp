@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QImageReader>
 #include <QPixmap>
 
 TForm2 *Form2 = nullptr;
@@ -11,6 +12,7 @@ TForm2 *Form2 = nullptr;
 namespace {
 constexpr int kImageDesignedLeft = 24;
 constexpr int kImageDesignedTop = 24;
+constexpr char kChart[] = ":/chart/aprs-symbol-chart.png";
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -27,15 +29,25 @@ TForm2::TForm2(QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QPixmap chart(QStringLiteral(":/chart/aprs-symbol-chart.png"));
-    chart.setDevicePixelRatio(1.0);
-    Image1->setPixmap(chart);
     Image1->setScaledContents(false);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, chart.width(), chart.height());
+    // The picture's size comes from its header; the pixels are decoded when the chart is first
+    // shown, not at start-up, where most runs never look at it.
+    const QSize size = QImageReader(QString::fromLatin1(kChart)).size();
+    Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, size.width(), size.height());
 
     toolkit::fitToContent(this);
     FormCreate();
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (Image1->pixmap().isNull()) {
+        QPixmap chart(QString::fromLatin1(kChart));
+        chart.setDevicePixelRatio(1.0);
+        Image1->setPixmap(chart);
+    }
+    QWidget::showEvent(event);
 }
 
 void TForm2::FormCreate()

@@ -16,6 +16,9 @@ public:
     QLabel *Image1;
 
     void FormCreate();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TForm2 *Form2;

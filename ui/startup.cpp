@@ -28,7 +28,10 @@ void initialise(QApplication &app)
     QApplication::setApplicationName(toolkit::applicationTitle());
     // An empty display name keeps Qt from appending the application name to every window title.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex.png")));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/window/%1.png").arg(side), QSize(side, side));
+    QApplication::setWindowIcon(icon);
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
 }

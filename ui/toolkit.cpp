@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -280,31 +279,18 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-namespace {
-QString firstInstalled(std::initializer_list<const char *> candidates, const char *fallback)
+// Given as a list, not looked up: enumerating the installed families costs start-up time, and
+// the font system picks the first face that is there.
+QStringList sansFamilies()
 {
-    const QStringList families = QFontDatabase::families();
-    for (const char *name : candidates) {
-        if (families.contains(QLatin1String(name), Qt::CaseInsensitive))
-            return QLatin1String(name);
-    }
-    return QLatin1String(fallback);
-}
-} // namespace
-
-QString sansFamily()
-{
-    // The layout's widths were measured with Arial-metric faces: Liberation Sans and Arimo share them.
-    static const QString family =
-        firstInstalled({"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "DejaVu Sans"}, "Sans Serif");
-    return family;
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")};
 }
 
-QString arialFamily()
+QStringList arialFamilies()
 {
-    static const QString family =
-        firstInstalled({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}, "Sans Serif");
-    return family;
+    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")};
 }
 
 } // namespace toolkit

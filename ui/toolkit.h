@@ -80,8 +80,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// Face names installed here for the family names the layout asks for.
-QString sansFamily();
-QString arialFamily();
+// The faces that stand for the family names the layout asks for, best first. The layout's widths
+// were measured with Arial-metric faces; Liberation Sans and Arimo share those metrics.
+QStringList sansFamilies();
+QStringList arialFamilies();
 
 } // namespace toolkit

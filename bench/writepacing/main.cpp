@@ -101,7 +101,7 @@ int main(int argc, char **argv)
             if (seen <= readBytes || piece >= quorvex::kWritePieces)
                 continue;
             const qint64 arrival = origin + at - writeClick;
-            lateness[piece].push_back(double(arrival - 2500 * (piece + 1)));
+            lateness[piece].push_back(double(arrival - qint64{2500} * (piece + 1)));
             ++piece;
         }
         std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);

@@ -156,7 +156,7 @@ void tst_chartcomposition::sheetCell()
 void tst_chartcomposition::cellsTileThePicture()
 {
     // Every pixel between the top and bottom frame lines belongs to exactly one cell.
-    std::vector<int> hits(chart::kWidth * chart::kHeight, 0);
+    std::vector<int> hits(std::size_t(chart::kWidth) * chart::kHeight, 0);
     for (int band = 0; band < chart::kBands; ++band) {
         for (Row row : {Row::Header, Row::Primary, Row::Alternate}) {
             for (int column = -1; column < chart::kColumns; ++column) {

@@ -218,7 +218,7 @@ void tst_resourcefiles::windowsIconHoldsEverySize()
 
     // Each entry's data is where its directory row says; only the 256 px one is a PNG.
     for (int i = 0; i < count; ++i) {
-        const char *row = bytes.constData() + 6 + 16 * i;
+        const char *row = bytes.constData() + 6 + qsizetype{16} * i;
         const int side = quint8(row[0]) == 0 ? 256 : quint8(row[0]);
         QCOMPARE(side, sizes[i]);
         QCOMPARE(qFromLittleEndian<quint16>(row + 6), quint16(32));

@@ -239,7 +239,7 @@ void tst_serialport::writeArrivesByteExact_data()
     QTest::newRow("a 146-byte line in six pieces")
         << QList<QByteArray>{QByteArray(12, 'a'), QByteArray(33, 'b'), QByteArray(32, 'c'),
                              QByteArray(31, 'd'), QByteArray(34, 'e'), "2010"};
-    QTest::newRow("more than the pty buffers at once") << QList<QByteArray>{QByteArray(64 * 1024, '\x80')};
+    QTest::newRow("more than the pty buffers at once") << QList<QByteArray>{QByteArray(qsizetype{64} * 1024, '\x80')};
 }
 
 void tst_serialport::writeArrivesByteExact()

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -228,8 +229,11 @@ void tst_mainwindow::fonts()
     QCOMPARE(f.Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(f.Label19->font().underline());
     QCOMPARE(f.Label6->font().pixelSize(), 32);
-    QCOMPARE(f.Label6->font().family(), toolkit::arialFamily());
-    QCOMPARE(f.Button2->font().family(), toolkit::sansFamily());
+    QCOMPARE(f.Label6->font().families(), toolkit::arialFamilies());
+    QCOMPARE(f.Button2->font().families(), toolkit::sansFamilies());
+    // Here the layout's faces are installed (fonts-liberation2), and they are what is drawn.
+    QCOMPARE(QFontInfo(f.Label6->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(f.Label13->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.Label20->alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
@@ -420,6 +424,8 @@ void tst_mainwindow::chartWindowIsOne()
     QVERIFY(w->form2.isVisible());
     QCOMPARE(w->form2.size(), QSize(616, 644));
     QCOMPARE(w->form2.Image1->geometry(), QRect(0, 0, 616, 644));
+    QCOMPARE(w->form2.Image1->pixmap().size(), QSize(616, 644));
+    QCOMPARE(w->form2.Image1->pixmap().devicePixelRatio(), 1.0);
     w->form2.move(420, 30);
     w->form2.close();
     QVERIFY(w->form2.isHidden());

@@ -404,10 +404,10 @@ void tst_readwrite::writesTheWholeCycle()
         pieces << chunk.second;
     pieces = pieces.mid(pieces.size() - 6);
     QCOMPARE(pieces.size(), 6);
-    QList<int> sizes;
+    QList<qsizetype> sizes;
     for (const QByteArray &p : pieces)
         sizes << p.size();
-    QCOMPARE(sizes, (QList<int>{12, 33, 32, 31, 34, 4}));
+    QCOMPARE(sizes, (QList<qsizetype>{12, 33, 32, 31, 34, 4}));
 
     QCOMPARE(barSteps, (QList<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(boxes.texts, QStringList{kDone});
