@@ -99,6 +99,7 @@ private slots:
     void acceptsFirstLines_data();
     void acceptsFirstLines();
     void noiseLineIsRefusedThenReadAtTheNextTick();
+    void lineSplitOverSeveralReceiveEvents();
     void silentBoardGivesUpAfterNineTicks();
     void boardThatAnswersOnlyZ();
     void boardVanishingMidRead();
@@ -110,6 +111,7 @@ private slots:
     void chooserWithTwoPorts();
     void chooserClosedWithoutAChoice();
 
+    void writesTheWholeCycle_data();
     void writesTheWholeCycle();
     void editsDuringTheWrite();
     void writePreconditions_data();
@@ -202,6 +204,28 @@ void tst_readwrite::noiseLineIsRefusedThenReadAtTheNextTick()
     QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
     QVERIFY(ReadAttempts >= 2);
     QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+}
+
+void tst_readwrite::lineSplitOverSeveralReceiveEvents()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    form().Timer1->setInterval(1500);
+    int receiveEvents = 0;
+    connect(form().LazSerial1, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
+    pointAt({board.devicePath()});
+    form().btCarregarConf->click();
+    QVERIFY(board.waitForEvent("open"));
+
+    const QByteArray line = boardLine() + "\r\n";
+    for (const QByteArray &part : {line.left(50), line.mid(50, 50), line.mid(100)}) {
+        board.command("send " + part.toHex());
+        QTest::qWait(100);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
+    QVERIFY(receiveEvents >= 3);
+    QCOMPARE(ReadAttempts, 1);
+    QCOMPARE(form().comentario->text(), QStringLiteral("Rumo ao norte"));
 }
 
 void tst_readwrite::silentBoardGivesUpAfterNineTicks()
@@ -372,8 +396,29 @@ void tst_readwrite::chooserClosedWithoutAChoice()
     QVERIFY(form().btCarregarConf->isEnabled());
 }
 
+void tst_readwrite::writesTheWholeCycle_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("sent");
+
+    QTest::newRow("the example settings")
+        << "" << "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "/f010600-23.558000-51.054000035011" + "2010";
+    QTest::newRow("lower-case callsign and another SSID, path and PHG")
+        << "callsign"
+        << "PY2ABC    03" + QByteArray("Teste").leftJustified(96, ' ') + "/f210600-23.558000-51.054000035011" + "9863";
+    QTest::newRow("fixed position with short coordinates, alternate table")
+        << "fixed"
+        << "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "\\k001201-22.900000-43.200000100001" + "2010";
+    QTest::newRow("comment of 98 bytes: only 96 are sent")
+        << "comment"
+        << "N0CALL    12" + QByteArray(96, 'c') + "/f010600-23.558000-51.054000035011" + "2010";
+}
+
 void tst_readwrite::writesTheWholeCycle()
 {
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, sent);
+
     BoardSimulator board({"--boot-delay-ms", "50"});
     QVERIFY(board.start());
     QVERIFY(readFrom(board));
@@ -381,6 +426,27 @@ void tst_readwrite::writesTheWholeCycle()
 
     TForm1 &f = form();
     f.comentario->setText(QStringLiteral("Teste"));
+    if (edit == QLatin1String("callsign")) {
+        f.indicativo->setText(QStringLiteral("py2abc"));
+        f.ssid->setValue(3);
+        f.wide->setCurrentIndex(2);
+        f.potencia->setCurrentIndex(9);
+        f.dir->setCurrentIndex(8);
+        f.gain->setCurrentIndex(6);
+        f.alt->setCurrentIndex(3);
+    } else if (edit == QLatin1String("fixed")) {
+        f.SmartBeacon->setChecked(false);
+        f.posicaofixa->setChecked(true);
+        f.intervalo->setValue(120);
+        f.lat->setText(QStringLiteral("-22.9"));
+        f.long_->setText(QStringLiteral("-43.2"));
+        f.tabela->setCurrentIndex(1);
+        f.simbolo->setText(QStringLiteral("k"));
+        f.preamble->setValue(1000);
+        f.temperatura->setChecked(false);
+    } else if (edit == QLatin1String("comment")) {
+        f.comentario->setText(QString(98, u'c'));
+    }
     MessageBoxes boxes;
     boxes.heldOpenMs = 3 * kWriteMs; // ticks arrive while the completion message is open
     QList<int> barSteps;
@@ -394,10 +460,9 @@ void tst_readwrite::writesTheWholeCycle()
     QVERIFY(f.Label5->isHidden());
 
     QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
-    const QByteArray sent = board.received().mid(readBytes);
+    QVERIFY(board.waitForReceived(readBytes + 146));
     QCOMPARE(sent.size(), 146);
-    QCOMPARE(sent, "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ')
-                       + "/f010600-23.558000-51.054000035011" + "2010");
+    QCOMPARE(board.received().mid(readBytes), sent);
     // Six pieces, one a tick.
     QList<QByteArray> pieces;
     for (const auto &chunk : board.receivedChunks())
