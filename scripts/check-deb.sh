@@ -54,7 +54,7 @@ echo "package: $(basename "$deb")"
 echo "== dpkg-deb -I"
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins libcurl4 fonts-dejavu-core; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends does not name $needed"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == "hamradio" ]] || fail "Section is not hamradio"

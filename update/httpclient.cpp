@@ -1,10 +1,9 @@
 #include "httpclient.h"
 
-#include <curl/curl.h>
+#include "curlapi.h"
 
 #include <climits>
 #include <memory>
-#include <mutex>
 
 namespace quorvex {
 
@@ -78,43 +77,38 @@ int checkWait(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return transferOf(user).waitedTooLong() ? 1 : 0;
 }
 
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-HeaderList makeHeaderList()
+HeaderList makeHeaderList(const CurlApi &curl)
 {
     curl_slist *list = nullptr;
     for (const char *header : requestHeaders) {
-        curl_slist *longer = curl_slist_append(list, header);
+        curl_slist *longer = curl.slistAppend(list, header);
         if (!longer) {
-            curl_slist_free_all(list);
-            return HeaderList(nullptr, &curl_slist_free_all);
+            curl.slistFreeAll(list);
+            return HeaderList(nullptr, curl.slistFreeAll);
         }
         list = longer;
     }
-    return HeaderList(list, &curl_slist_free_all);
+    return HeaderList(list, curl.slistFreeAll);
 }
 
 class OptionSetter
 {
 public:
-    explicit OptionSetter(CURL *easy) : easy(easy) {}
+    OptionSetter(const CurlApi &curl, CURL *easy) : curl(curl), easy(easy) {}
 
     template<typename Value>
     OptionSetter &set(CURLoption option, Value value)
     {
-        allSet = allSet && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        allSet = allSet && curl.easySetopt(easy, option, value) == CURLE_OK;
         return *this;
     }
     bool ok() const { return allSet; }
 
 private:
+    const CurlApi &curl;
     CURL *easy;
     bool allSet = true;
 };
@@ -159,10 +153,10 @@ bool configureCallbacks(OptionSetter &options, Transfer *transfer)
     return options.ok();
 }
 
-long responseCodeOf(CURL *easy)
+long responseCodeOf(const CurlApi &curl, CURL *easy)
 {
     long code = 0;
-    if (curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK)
+    if (curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code) != CURLE_OK)
         return 0;
     return code;
 }
@@ -180,22 +174,22 @@ int finalStatus(const TransferEnd &end)
 
 HttpReply httpGet(const QByteArray &url, std::chrono::milliseconds waitLimit)
 {
-    initialiseCurlOnce();
-    EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
-    HeaderList headers = makeHeaderList();
+    const CurlApi &curl = curlApi();
+    EasyHandle easy(curl.easyInit(), curl.easyCleanup);
+    HeaderList headers = makeHeaderList(curl);
     if (!easy || !headers)
         return {statusNoConnection, {}};
 
     Transfer transfer(waitLimit);
-    OptionSetter options(easy.get());
+    OptionSetter options(curl, easy.get());
     if (!configureConnection(options) || !configureRequest(options, url, headers.get())
         || !configureCallbacks(options, &transfer))
         return {statusNoConnection, {}};
 
     // The outcome code is not consulted: a transfer that broke off after the status line
     // still counts with its status, and everything else shows in the status.
-    curl_easy_perform(easy.get());
-    const int status = finalStatus({transfer.connected, responseCodeOf(easy.get())});
+    curl.easyPerform(easy.get());
+    const int status = finalStatus({transfer.connected, responseCodeOf(curl, easy.get())});
     return {status, transfer.body};
 }
 
