@@ -88,16 +88,16 @@ quorvex::Settings settingsOf(const quorvex::Decoded &decoded, bool digipeater)
 
 void checkDecoding(QByteArrayView line, const quorvex::Decoded &decoded)
 {
-    const auto &specs = quorvex::kReceivedColumns;
-    FUZZ_CHECK(decoded.steps.size() <= specs.size());
-    FUZZ_CHECK(decoded.error.has_value() == (decoded.steps.size() < specs.size()));
+    const auto &places = quorvex::kReceivedColumns;
+    FUZZ_CHECK(decoded.steps.size() <= places.size());
+    FUZZ_CHECK(decoded.error.has_value() == (decoded.steps.size() < places.size()));
     for (size_t i = 0; i < decoded.steps.size(); ++i) {
-        const auto &spec = specs[i];
+        const auto &place = places[i];
         const auto &step = decoded.steps[i];
-        FUZZ_CHECK(step.field == spec.field);
-        const QByteArray raw = column(line, spec.first, spec.width);
-        FUZZ_CHECK(step.text == (spec.trim ? fuzzref::trim(raw) : raw));
-        if (spec.kind == quorvex::FieldKind::Integer) {
+        FUZZ_CHECK(step.field == place.field);
+        const QByteArray raw = column(line, place.first, place.width);
+        FUZZ_CHECK(step.text == (place.trim ? fuzzref::trim(raw) : raw));
+        if (place.kind == quorvex::FieldKind::Integer) {
             const auto expected = fuzzref::parseInt(step.text);
             FUZZ_CHECK(expected.has_value());
             FUZZ_CHECK(step.number == *expected);
@@ -107,10 +107,10 @@ void checkDecoding(QByteArrayView line, const quorvex::Decoded &decoded)
     }
     if (decoded.error) {
         // Only a number stops the decoding, and only one the reference rejects too.
-        const auto &spec = specs[decoded.steps.size()];
-        FUZZ_CHECK(spec.kind == quorvex::FieldKind::Integer);
-        const QByteArray raw = column(line, spec.first, spec.width);
-        const QByteArray text = spec.trim ? fuzzref::trim(raw) : raw;
+        const auto &place = places[decoded.steps.size()];
+        FUZZ_CHECK(place.kind == quorvex::FieldKind::Integer);
+        const QByteArray raw = column(line, place.first, place.width);
+        const QByteArray text = place.trim ? fuzzref::trim(raw) : raw;
         FUZZ_CHECK(!fuzzref::parseInt(text));
         FUZZ_CHECK(decoded.error->message() == '"' + text + "\" is an invalid integer");
     }

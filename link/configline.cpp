@@ -111,12 +111,12 @@ Decoded decodeConfigLine(QByteArrayView line)
 {
     Decoded result;
     result.steps.reserve(kReceivedColumns.size());
-    for (const ColumnSpec &spec : kReceivedColumns) {
-        QByteArrayView raw = columns(line, spec.first, spec.width);
-        if (spec.trim)
+    for (const ColumnSpec &place : kReceivedColumns) {
+        QByteArrayView raw = columns(line, place.first, place.width);
+        if (place.trim)
             raw = trimmed(raw);
-        DecodeStep step{spec.field, raw.toByteArray(), 0};
-        if (spec.kind == FieldKind::Integer) {
+        DecodeStep step{place.field, raw.toByteArray(), 0};
+        if (place.kind == FieldKind::Integer) {
             const auto value = tryParseInt(raw);
             if (!value) {
                 result.error.emplace('"' + step.text + "\" is an invalid integer");
