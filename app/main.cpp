@@ -9,7 +9,7 @@ int main(int argc, char **argv)
 {
     startup::preparePlatform();
     QApplication app(argc, argv);
-    startup::initialise(app);
+    startup::initialise();
 
     TForm1 form1; // the first window created is the main window
     TForm2 form2;

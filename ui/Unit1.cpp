@@ -6,7 +6,6 @@
 #include "readsupport.h"
 #include "serialport.h"
 #include "toolkit.h"
-#include "downloadfile.h"
 #include "updateaddress.h"
 #include "updatecheck.h"
 
@@ -391,8 +390,7 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     Memo1.clear();
-    move(x(), 50);
-    move(100, 50);
+    move(100, 50); // top 50, left 100
     AppVersion = "1.4";
     setWindowTitle(QStringLiteral("Configuração Quorvex APRS by Halvane"));
     Label20->setText(QStringLiteral("v") + QString::fromUtf8(AppVersion));
@@ -755,12 +753,10 @@ void TForm1::Button3Click()
 {
     // The download goes to a private temporary file of our own, never to a "quorvex.txt" that
     // the user may keep in the working directory.
-    const auto published = quorvex::downloadToPrivateFile(quorvex::updateFileUrl(updateHost));
-    if (!published)
+    const auto verdict = quorvex::checkForUpdate(Memo1, AppVersion, quorvex::updateFileUrl(updateHost),
+                                                 quorvex::processNumberFormat());
+    if (verdict == quorvex::UpdateVerdict::NoDownload)
         return;
-    Memo1 = *published;
-    AppVersion.replace('.', ',');
-    const auto verdict = quorvex::compareVersions(Memo1, AppVersion, quorvex::processNumberFormat());
     const QByteArray page = quorvex::makerPageUrl(updateHost);
     toolkit::showMessage(quorvex::updateMessage(verdict, page));
     if (verdict == quorvex::UpdateVerdict::NewVersion)

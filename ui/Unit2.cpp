@@ -52,6 +52,5 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::FormCreate()
 {
-    move(400, y());
-    move(400, 10);
+    move(400, 10); // left 400, top 10
 }

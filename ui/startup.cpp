@@ -21,9 +21,8 @@ void preparePlatform()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-void initialise(QApplication &app)
+void initialise()
 {
-    Q_UNUSED(app);
     quorvex::setProcessNumberFormat(quorvex::numberFormatFromLocale(QLocale::system()));
     QApplication::setApplicationName(toolkit::applicationTitle());
     // An empty display name keeps Qt from appending the application name to every window title.

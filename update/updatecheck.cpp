@@ -25,13 +25,14 @@ UpdateVerdict compareVersions(QByteArray &scratchText, QByteArray ownVersion,
     return published > own ? UpdateVerdict::NewVersion : UpdateVerdict::UpToDate;
 }
 
-UpdateVerdict checkForUpdate(QByteArray &scratchText, const QByteArray &ownVersion,
+UpdateVerdict checkForUpdate(QByteArray &scratchText, QByteArray &ownVersion,
                              const QByteArray &url, const NumberFormat &format)
 {
     const std::optional<QByteArray> published = downloadToPrivateFile(url);
     if (!published)
         return UpdateVerdict::NoDownload;
     scratchText = *published;
+    ownVersion = pointsToCommas(ownVersion);
     return compareVersions(scratchText, ownVersion, format);
 }
 

@@ -22,9 +22,10 @@ UpdateVerdict compareVersions(QByteArray &scratchText, QByteArray ownVersion,
                               const NumberFormat &format);
 
 // The whole check short of the messages: fetch the update file at url into a private
-// temporary file, put its text into scratchText and compare. NoDownload leaves
-// scratchText as it was. FileError and ConversionError pass through.
-UpdateVerdict checkForUpdate(QByteArray &scratchText, const QByteArray &ownVersion,
+// temporary file, put its text into scratchText, write ownVersion with ',' for '.' and
+// compare. NoDownload leaves both as they were. FileError and ConversionError pass
+// through, with both texts already rewritten.
+UpdateVerdict checkForUpdate(QByteArray &scratchText, QByteArray &ownVersion,
                              const QByteArray &url, const NumberFormat &format);
 
 // What the user is told for a NewVersion or UpToDate verdict; pageUrl is the maker's page

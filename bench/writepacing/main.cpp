@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     startup::preparePlatform();
     QApplication app(argc, argv);
-    startup::initialise(app);
+    startup::initialise();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     answerMessageBoxes();
 

@@ -167,10 +167,12 @@ void tst_updatecheck::wholeCheck()
     ScriptedHttpServer server;
     START_SERVER(server, script);
     QByteArray scratch = "earlier text";
+    QByteArray own = ownVersion;
 
-    QCOMPARE(checkForUpdate(scratch, ownVersion, server.url(), brazilian), verdict);
+    QCOMPARE(checkForUpdate(scratch, own, server.url(), brazilian), verdict);
 
     QCOMPARE(scratch, scratchAfter);
+    QCOMPARE(own, verdict == UpdateVerdict::NoDownload ? QByteArray("1.4") : QByteArray("1,4"));
 }
 
 void tst_updatecheck::wholeCheckConversionFails()
@@ -178,16 +180,18 @@ void tst_updatecheck::wholeCheckConversionFails()
     ScriptedHttpServer server;
     START_SERVER(server, ServerScript().send("HTTP/1.0 204 No Content\r\n\r\n"));
     QByteArray scratch = "earlier text";
+    QByteArray own = ownVersion;
 
     QByteArray raised = "<no error>";
     try {
-        checkForUpdate(scratch, ownVersion, server.url(), brazilian);
+        checkForUpdate(scratch, own, server.url(), brazilian);
     } catch (const ConversionError &error) {
         raised = error.message();
     }
 
     QCOMPARE(raised, QByteArray("\"\" is an invalid float"));
     QCOMPARE(scratch, QByteArray());
+    QCOMPARE(own, QByteArray("1,4"));
 }
 
 void tst_updatecheck::messages_data()

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
 {
     startup::preparePlatform();
     QApplication app(argc, argv);
-    startup::initialise(app);
+    startup::initialise();
 
     QProcess board;
     board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
