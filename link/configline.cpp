@@ -183,8 +183,9 @@ std::optional<OverWidthField> findOverWidthField(const Settings &s)
 {
     if (s.callsign.size() > kCallsignWidth)
         return OverWidthField{Field::Callsign, kCallsignWidth};
-    if (s.comment.size() > kEncodedCommentWidth)
-        return OverWidthField{Field::Comment, kEncodedCommentWidth};
+    // The line holds 100 comment columns, but only the first 96 are ever sent to the board.
+    if (s.comment.size() > kReceivedCommentWidth)
+        return OverWidthField{Field::Comment, kReceivedCommentWidth};
     if (s.symbol.size() > 1)
         return OverWidthField{Field::Symbol, 1};
     if (s.latitude.size() > kCoordinateWidth)

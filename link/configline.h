@@ -118,7 +118,8 @@ QByteArray encodeConfigLine(const Settings &settings);
 // The four PHG digits: power, direction, gain, height.
 QByteArray encodePhgDigits(const Settings &settings);
 
-// A text longer than its column would shift every later column on the board.
+// A text longer than its column would shift every later column on the board; a comment longer
+// than the 96 bytes that are sent would lose its tail, perhaps inside a character.
 struct OverWidthField {
     Field field;
     int limit; // bytes

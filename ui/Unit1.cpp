@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 QByteArray ConfigLine;
@@ -383,6 +385,7 @@ void TForm1::connectHandlers()
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     on(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    on(LazSerial1, &quorvex::SerialPort::lostConnection, &TForm1::LazSerial1LostConnection);
     connect(Button1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Button1->mapToGlobal(pos)); });
 }
@@ -487,21 +490,21 @@ void TForm1::DecodeConfigLine(QByteArrayView line)
     for (const quorvex::DecodeStep &step : decoded.steps) {
         const QString text = QString::fromUtf8(step.text);
         switch (step.field) {
-        case Field::Callsign: indicativo->setText(text); break;
+        case Field::Callsign: setDecodedText(indicativo, step.text); break;
         case Field::Ssid: ssid->setValue(step.number); break;
-        case Field::Comment: comentario->setText(text); break;
+        case Field::Comment: setDecodedText(comentario, step.text); break;
         case Field::Power: toolkit::setListIndex(potencia, step.number); break;
         case Field::Direction: toolkit::setListIndex(dir, step.number); break;
         case Field::Gain: toolkit::setListIndex(gain, step.number); break;
         case Field::Height: toolkit::setListIndex(alt, step.number); break;
         case Field::Table: toolkit::setListText(tabela, text); break;
-        case Field::Symbol: simbolo->setText(text); break;
+        case Field::Symbol: setDecodedText(simbolo, step.text); break;
         case Field::Path: toolkit::setListIndex(wide, step.number); break;
         case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
         case Field::Interval: intervalo->setValue(step.number); break;
         case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
-        case Field::Latitude: lat->setText(text); break;
-        case Field::Longitude: long_->setText(text); break;
+        case Field::Latitude: setDecodedText(lat, step.text); break;
+        case Field::Longitude: setDecodedText(long_, step.text); break;
         case Field::Preamble: preamble->setValue(step.number); break;
         case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
         case Field::Digipeater: break; // never read from the board
@@ -511,24 +514,40 @@ void TForm1::DecodeConfigLine(QByteArrayView line)
         throw *decoded.error;
 }
 
+void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)
+{
+    // The box shows the bytes read as UTF-8; what it cannot show that way (Latin-1 from another
+    // tool, a byte-order mark, a cut character) is kept here and goes back unchanged.
+    box->setText(QString::fromUtf8(bytes));
+    received_[box] = ReceivedText{box->text(), bytes};
+}
+
+QByteArray TForm1::fieldBytes(const QLineEdit *box) const
+{
+    const auto found = received_.find(box);
+    if (found != received_.end() && found->second.shown == box->text())
+        return found->second.bytes;
+    return box->text().toUtf8();
+}
+
 quorvex::Settings TForm1::currentSettings() const
 {
     quorvex::Settings s;
-    s.callsign = indicativo->text().toUtf8();
+    s.callsign = fieldBytes(indicativo);
     s.ssid = ssid->value();
-    s.comment = comentario->text().toUtf8();
+    s.comment = fieldBytes(comentario);
     s.power = potencia->currentIndex();
     s.direction = dir->currentIndex();
     s.gain = gain->currentIndex();
     s.height = alt->currentIndex();
     s.table = tabela->currentText().toUtf8();
-    s.symbol = simbolo->text().toUtf8();
+    s.symbol = fieldBytes(simbolo);
     s.path = wide->currentIndex();
     s.smartBeacon = SmartBeacon->isChecked();
     s.interval = intervalo->value();
     s.fixedPosition = posicaofixa->isChecked();
-    s.latitude = lat->text().toUtf8();
-    s.longitude = long_->text().toUtf8();
+    s.latitude = fieldBytes(lat);
+    s.longitude = fieldBytes(long_);
     s.preamble = preamble->value();
     s.telemetry = temperatura->isChecked();
     s.digipeater = tensao->isChecked();
@@ -545,14 +564,72 @@ QByteArray TForm1::BuildPhgDigits() const
     return quorvex::encodePhgDigits(currentSettings());
 }
 
+// ---- the read and write lifecycle --------------------------------------------------------------
+
+void TForm1::enterState(LinkState state)
+{
+    const LinkRow &row = linkRow(state);
+    linkState_ = state;
+
+    if (row.port == PortIs::Closed)
+        LazSerial1->close();
+    if (!row.replyTimer)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+    if (!row.writeTimer)
+        Timer2->stop();
+    else if (!Timer2->isActive())
+        Timer2->start();
+
+    btCarregarConf->setEnabled(row.readButton);
+    Button2->setText(row.write == WriteButton::Sending ? QStringLiteral("....... GRAVANDO DADOS NO TRACKER .......")
+                                                       : kWriteCaption);
+    Button2->setEnabled(row.write == WriteButton::On);
+
+    switch (row.label4) {
+    case Label4Shows::Hidden: Label4->hide(); break;
+    case Label4Shows::Reading:
+        Label4->setText(QStringLiteral("lendo dados..."));
+        Label4->show();
+        break;
+    case Label4Shows::NoAnswer:
+        Label4->setText(QStringLiteral("sem resposta do tracker"));
+        Label4->show();
+        break;
+    }
+    if (row.label5 == Label5Is::ShownEmpty)
+        Label5->setText(QString());
+    Label5->setVisible(row.label5 != Label5Is::Hidden);
+    bar->setVisible(row.progress);
+    Label19->setVisible(row.progress);
+}
+
+void TForm1::LazSerial1LostConnection()
+{
+    switch (linkState_) {
+    case LinkState::Writing:
+        failWrite();
+        break;
+    case LinkState::Reading:
+    case LinkState::ReadDone:
+    case LinkState::WriteRefused:
+        // The settings in the window stay as they are; a new read is the way on.
+        enterState(LinkState::LostConnection);
+        break;
+    default:
+        break; // the port was not ours to lose, or the write had already gone out whole
+    }
+}
+
 // ---- reading the tracker -----------------------------------------------------------------------
 
 void TForm1::btCarregarConfClick()
 {
     Label4->setText(QStringLiteral("lendo dados..."));
-    LazSerial1->close();
     ReadAttempts = 0;
-    btCarregarConf->setEnabled(false);
+    // Closes the port and leaves no way to start a write until this read has finished.
+    enterState(LinkState::Starting);
     Memo1.clear();
     Form3->portas->clear();
     Form3->portas->addItems(quorvex::splitPortList(LazSerial1->listPorts()));
@@ -562,15 +639,17 @@ void TForm1::btCarregarConfClick()
         toolkit::showMessage(QStringLiteral("Não foi detectada comunicação com a placa controladora.\n"
                                             "Cheque as conexões, veja se a placa está ligada e se os drivers "
                                             "estão devidamente instalados!"));
-        btCarregarConf->setEnabled(true);
+        enterState(LinkState::NoPort);
         return;
     }
     if (ports > 1) {
+        enterState(LinkState::Choosing);
         Form3->portas->setCurrentIndex(-1);
         Form3->exec();
-        // Whatever ended the choice without an open port, the user must be able to try again.
-        if (!LazSerial1->isActive())
-            btCarregarConf->setEnabled(true);
+        // The chooser moves on to reading when it has opened a port; anything else ended the
+        // choice without one.
+        if (linkState_ == LinkState::Choosing)
+            enterState(LinkState::ChooserCancelled);
         return;
     }
 
@@ -582,7 +661,7 @@ void TForm1::btCarregarConfClick()
         toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"));
     }
     if (!LazSerial1->isActive()) {
-        btCarregarConf->setEnabled(true);
+        enterState(LinkState::OpenFailed);
         return;
     }
 
@@ -594,23 +673,27 @@ void TForm1::btCarregarConfClick()
     LazSerial1->setRts(false);
 
     Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
-    Label4->show();
-    Timer1->start();
+    // An adapter pulled out during the pulse: nothing will arrive.
+    enterState(LazSerial1->isActive() ? LinkState::Reading : LinkState::LostConnection);
 }
 
 void TForm1::LazSerial1RxData()
 {
-    Memo1.append(LazSerial1->readAll());
+    const QByteArray bytes = LazSerial1->readAll();
+    // A board that keeps talking after its line must not make the buffer grow for ever.
+    const qsizetype room = kReceiveBufferCap - Memo1.size();
+    if (room > 0)
+        Memo1.append(bytes.constData(), std::min(room, bytes.size()));
 }
 
 void TForm1::Timer1Timer()
 {
     Timer1->stop();
-    if (Label4->isHidden())
+    if (Label4->isHidden() || linkState_ != LinkState::Reading)
         return;
     if (!LazSerial1->isActive()) {
         // The adapter went away during the read: nothing more can arrive.
-        giveUpRead();
+        enterState(LinkState::LostConnection);
         return;
     }
     LazSerial1->write("Z");
@@ -629,7 +712,7 @@ void TForm1::Timer1Timer()
     }
 
     if (ReadAttempts > kReplyTicksBeforeGivingUp) {
-        giveUpRead();
+        enterState(LinkState::GaveUp);
         return;
     }
     // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
@@ -638,20 +721,9 @@ void TForm1::Timer1Timer()
     Timer1->start();
 }
 
-void TForm1::giveUpRead()
-{
-    LazSerial1->close();
-    Label4->setText(QStringLiteral("sem resposta do tracker"));
-    Label4->show();
-    btCarregarConf->setEnabled(true);
-    Label5->setText(QString());
-}
-
 void TForm1::FinishRead()
 {
-    Button2->setEnabled(true);
-    Label4->hide();
-    btCarregarConf->setEnabled(false);
+    enterState(LinkState::ReadDone);
     UpdateBeaconControls();
 }
 
@@ -659,10 +731,10 @@ void TForm1::FinishRead()
 
 void TForm1::showOverWidth(const quorvex::OverWidthField &over)
 {
-    toolkit::showMessage(QStringLiteral("O campo \"%1\" passa de %2 bytes e não cabe na configuração da placa.\n"
+    toolkit::showMessage(QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"
                                         "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
-                             .arg(fieldName(over.field))
-                             .arg(over.limit));
+                             .arg(fieldName(over.field),
+                                  over.limit == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over.limit)));
 }
 
 void TForm1::Button2Click()
@@ -681,25 +753,21 @@ void TForm1::Button2Click()
         return;
     }
 
-    Button2->setText(QStringLiteral("....... GRAVANDO DADOS NO TRACKER ......."));
-    Button2->setEnabled(false);
-    bar->show();
-    Label19->show();
-    Label5->hide();
-    Timer2->start();
     WriteStep = 0;
+    bar->setValue(0);
+    enterState(LinkState::Writing);
 }
 
 void TForm1::Timer2Timer()
 {
-    if (WriteStep < 0 || WriteStep >= quorvex::kWritePieces)
-        return; // the completion message is open
+    if (linkState_ != LinkState::Writing || WriteStep < 0 || WriteStep >= quorvex::kWritePieces)
+        return; // the completion message is open, or the write has ended
 
     QByteArray piece;
     if (WriteStep == 0) {
         // The user may have edited since the click: check again before the line is built.
         if (const auto over = quorvex::findOverWidthField(currentSettings())) {
-            stopFailedWrite();
+            enterState(LinkState::WriteRefused);
             showOverWidth(*over);
             return;
         }
@@ -713,10 +781,7 @@ void TForm1::Timer2Timer()
     }
 
     if (!LazSerial1->write(piece)) {
-        stopFailedWrite();
-        toolkit::showMessage(QStringLiteral("A configuração não foi gravada por completo no tracker: "
-                                            "a comunicação com a placa falhou.\n"
-                                            "Reconecte a placa, faça a leitura dos dados e grave novamente."));
+        failWrite();
         return;
     }
 
@@ -725,26 +790,23 @@ void TForm1::Timer2Timer()
     if (WriteStep < quorvex::kWritePieces)
         return;
 
+    enterState(LinkState::Completing);
     toolkit::showMessage(QStringLiteral("Configurações enviadas ao tracker!\n"
                                         "Desligue-o e religue-o para as novas configurações!"));
-    bar->hide();
-    Label19->hide();
-    Timer2->stop();
     WriteStep = 0;
-    Button2->setText(kWriteCaption);
-    Button2->setEnabled(true);
+    enterState(LinkState::Ended);
     requestTermination();
 }
 
-void TForm1::stopFailedWrite()
+void TForm1::failWrite()
 {
-    Timer2->stop();
+    // Part of the configuration may have reached the board: only a new read, which restarts
+    // the board, leads to a write again.
     WriteStep = 0;
-    bar->hide();
-    Label19->hide();
-    Button2->setText(kWriteCaption);
-    Button2->setEnabled(true);
-    btCarregarConf->setEnabled(true);
+    enterState(LinkState::WriteFailed);
+    toolkit::showMessage(QStringLiteral("A configuração não foi gravada por completo no tracker: "
+                                        "a comunicação com a placa falhou.\n"
+                                        "Reconecte a placa, faça a leitura dos dados e grave novamente."));
 }
 
 // ---- update check ------------------------------------------------------------------------------

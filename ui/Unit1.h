@@ -9,6 +9,9 @@
 #include <functional>
 
 #include "configline.h"
+#include "linkstate.h"
+
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -122,6 +125,19 @@ public:
 
     void FinishRead();
 
+    // The read and write lifecycle: every handler moves it through enterState, which applies the
+    // state's row of kLinkRows to the port, the buttons, the labels, the bar and the timers.
+    LinkState linkState() const { return linkState_; }
+    void enterState(LinkState state);
+
+    // The bytes the board sent for a text field, when the box still shows what was decoded from
+    // them; otherwise the UTF-8 of the box's text. What is not edited goes back byte for byte.
+    QByteArray fieldBytes(const QLineEdit *box) const;
+
+    // The receive buffer keeps at most this much; only the first line (at most 149 bytes) can
+    // ever be accepted, so what comes after the cap can never matter.
+    static constexpr qsizetype kReceiveBufferCap = 64 * 1024;
+
     // Event handlers.
     void FormCreate();
     void SmartBeaconChange();
@@ -139,6 +155,7 @@ public:
     void Button2Click();
     void Timer2Timer();
     void Button3Click();
+    void LazSerial1LostConnection();
 
     static bool isCoordinateKey(QChar key);
 
@@ -149,9 +166,16 @@ private:
     void createControls();
     void applyLayout();
     void connectHandlers();
-    void stopFailedWrite();
+    void failWrite();
     void showOverWidth(const quorvex::OverWidthField &over);
-    void giveUpRead();
+    void setDecodedText(QLineEdit *box, const QByteArray &bytes);
+
+    struct ReceivedText {
+        QString shown;    // the box's text right after decoding
+        QByteArray bytes; // the field's bytes as the board sent them
+    };
+    std::map<const QLineEdit *, ReceivedText> received_;
+    LinkState linkState_ = LinkState::Idle;
 };
 
 extern TForm1 *Form1;

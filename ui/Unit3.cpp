@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 TForm3 *Form3 = nullptr;
 
@@ -63,9 +62,8 @@ void TForm3::Button1Click()
     serial->write("Z");
     serial->write("Z");
     Form1->Label5->setText(QStringLiteral("Tracker em: ") + port);
-    Form1->Label4->show();
     // The reply is examined like on the single-port path, from a fresh count.
     ReadAttempts = 0;
-    Form1->Timer1->start();
+    Form1->enterState(LinkState::Reading);
     accept();
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -70,6 +71,8 @@ void reportError(const QString &message)
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
+    // Esc and the close button dismiss the report and go on; only Abort ends the program.
+    box.setEscapeButton(QMessageBox::Ok);
     const int answer = box.exec();
     reportOpen = false;
     if (answer == QMessageBox::Abort)
@@ -183,6 +186,20 @@ protected:
                 return true;
             break;
         }
+        case QEvent::InputMethod: {
+            // Dead keys, compose sequences and input methods commit their text here, not as a
+            // key press: the same limit applies, cut to what still fits.
+            auto *input = static_cast<QInputMethodEvent *>(event);
+            const QString commit = input->commitString();
+            const qsizetype fits = std::max<qsizetype>(0, room() + input->replacementLength());
+            if (commit.size() > fits) {
+                QString kept = commit.left(fits);
+                if (!kept.isEmpty() && kept.back().isHighSurrogate())
+                    kept.chop(1); // never half a character
+                input->setCommitString(kept, input->replacementStart(), input->replacementLength());
+            }
+            break;
+        }
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
                 if (QGuiApplication::clipboard()->supportsSelection())
@@ -258,6 +275,18 @@ protected:
             const QString text = key->text();
             if (!chord && text.size() == 1 && isTypedCharacter(text) && !m_accept(text[0]))
                 return true; // discarded before it reaches the box
+        } else if (event->type() == QEvent::InputMethod) {
+            // Text from dead keys, compose sequences and input methods: each character is
+            // judged as if it had been typed.
+            auto *input = static_cast<QInputMethodEvent *>(event);
+            const QString commit = input->commitString();
+            QString kept;
+            for (const QChar c : commit) {
+                if (!isTypedCharacter(QString(c)) || m_accept(c))
+                    kept += c;
+            }
+            if (kept.size() != commit.size())
+                input->setCommitString(kept, input->replacementStart(), input->replacementLength());
         }
         return QObject::eventFilter(watched, event);
     }

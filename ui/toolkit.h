@@ -25,7 +25,8 @@ QString normalizeLineBreaks(const QString &text);
 // The text of the standard error report: the message with a full stop appended unless it already
 // ends with one, an empty line, then the two fixed lines separated by CR LF.
 QString errorReportText(const QString &message);
-// Shows the report. OK: returns and the program goes on. Abort: the program ends at once.
+// Shows the report. OK, Esc or the close button: returns and the program goes on. Abort: the
+// program ends at once.
 // A second error while a report is open ends the program.
 void reportError(const QString &message);
 QString messageOf(const std::exception &error);
@@ -58,11 +59,13 @@ void setListIndex(QComboBox *list, int index);
 void setListText(QComboBox *list, const QString &text);
 
 // A typing limit that binds only typing and pasting: a text set by the program is kept whole,
-// and the user can always delete. A paste is cut to what still fits.
+// and the user can always delete. A paste, or text committed by a dead key, a compose sequence
+// or an input method, is cut to what still fits.
 void setTypingLimit(QLineEdit *edit, int maxChars);
 
-// Typed-key filter: a typed printable character passes when accept(ch) says so. Control chords,
-// navigation keys and text that arrives otherwise (program, context-menu paste) are not filtered.
+// Typed-key filter: a typed printable character passes when accept(ch) says so, whether it comes
+// as a key press or is committed by a dead key, a compose sequence or an input method. Control
+// chords, navigation keys and text that arrives otherwise (program, paste) are not filtered.
 using KeyAcceptor = std::function<bool(QChar)>;
 void installKeyFilter(QLineEdit *edit, KeyAcceptor accept);
 

@@ -222,8 +222,11 @@ void tst_configline::overWidthFields_data()
     QTest::newRow("callsign of 10 bytes fits") << QByteArray("callsign") << QByteArray(10, 'A') << 0;
     QTest::newRow("callsign of 6 accented letters is 12 bytes") << QByteArray("callsign")
                                                                  << QString("ÉÉÉÉÉÉ").toUtf8() << 10;
-    QTest::newRow("comment of 100 bytes fits") << QByteArray("comment") << QByteArray(100, 'c') << 0;
-    QTest::newRow("comment of 101 bytes") << QByteArray("comment") << QByteArray(101, 'c') << 100;
+    QTest::newRow("comment of 96 bytes fits") << QByteArray("comment") << QByteArray(96, 'c') << 0;
+    QTest::newRow("comment of 97 bytes: its tail would not be sent") << QByteArray("comment") << QByteArray(97, 'c') << 96;
+    QTest::newRow("comment of 97 bytes whose last character would be cut")
+        << QByteArray("comment") << QByteArray(95, 'c') + QString("ç").toUtf8() << 96;
+    QTest::newRow("comment of 101 bytes") << QByteArray("comment") << QByteArray(101, 'c') << 96;
     QTest::newRow("latitude of 11 bytes") << QByteArray("latitude") << QByteArray("-23.5580001") << 10;
     QTest::newRow("longitude of 11 bytes") << QByteArray("longitude") << QByteArray("-51.0540001") << 10;
     QTest::newRow("symbol of two bytes") << QByteArray("symbol") << QString("é").toUtf8() << 1;
@@ -246,7 +249,9 @@ void tst_configline::overWidthFields()
     QCOMPARE(over.has_value(), limit != 0);
     if (over) {
         QCOMPARE(over->limit, limit);
-        QVERIFY(encodeConfigLine(s).size() > 146); // what the check protects the board from
+        // What the check protects the board from: shifted columns, or a text not sent whole.
+        const QByteArray line = encodeConfigLine(s);
+        QVERIFY(line.size() > 146 || !line.mid(12, 96).startsWith(s.comment));
     } else {
         QCOMPARE(encodeConfigLine(s).size(), 146);
     }
@@ -331,17 +336,23 @@ void tst_configline::decodingStops_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("decodedSteps");
     QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("decodesLike"); // when set, every step must equal this line's
+
+    // Unlike the example in every column the decoder reads, so that a column ignored shows.
+    const QByteArray other = withColumns(withColumns(withColumns(receivedExample(), 1, "PY2XYZ    07Rumo"), 109,
+                                                     "5321\\>200450-22.900000-43.200000"),
+                                         141, "08000");
 
     QTest::newRow("blank PHG power") << withColumns(receivedExample(), 109, " ") << 3
-                                     << QByteArray("\" \" is an invalid integer");
+                                     << QByteArray("\" \" is an invalid integer") << QByteArray();
     QTest::newRow("letter in ssid") << withColumns(receivedExample(), 11, "1A") << 1
-                                    << QByteArray("\"1A\" is an invalid integer");
+                                    << QByteArray("\"1A\" is an invalid integer") << QByteArray();
     QTest::newRow("line ends before telemetry") << receivedExample().left(144) << 16
-                                                << QByteArray("\"\" is an invalid integer");
-    QTest::newRow("empty line stops at ssid") << QByteArray() << 1 << QByteArray("\"\" is an invalid integer");
-    QTest::newRow("149 bytes decode like 146") << receivedExample() + "\r\nZ" << 17 << QByteArray();
+                                                << QByteArray("\"\" is an invalid integer") << QByteArray();
+    QTest::newRow("empty line stops at ssid") << QByteArray() << 1 << QByteArray("\"\" is an invalid integer") << QByteArray();
+    QTest::newRow("149 bytes decode like 146") << other + "\r\nZ" << 17 << QByteArray() << other;
     QTest::newRow("preamble cut short converts what is there") << receivedExample().left(143) << 16
-                                                                << QByteArray("\"\" is an invalid integer");
+                                                                << QByteArray("\"\" is an invalid integer") << QByteArray();
 }
 
 void tst_configline::decodingStops()
@@ -350,11 +361,27 @@ void tst_configline::decodingStops()
     QFETCH(int, decodedSteps);
     QFETCH(QByteArray, message);
 
+    QFETCH(QByteArray, decodesLike);
+
     const Decoded d = decodeConfigLine(line);
     QCOMPARE(int(d.steps.size()), decodedSteps);
     QCOMPARE(d.error.has_value(), !message.isEmpty());
     if (d.error)
         QCOMPARE(d.error->message(), message);
+    if (!decodesLike.isEmpty()) {
+        const Decoded expected = decodeConfigLine(decodesLike);
+        QCOMPARE(d.steps.size(), expected.steps.size());
+        for (size_t i = 0; i < d.steps.size(); ++i) {
+            QCOMPARE(d.steps[i].field, expected.steps[i].field);
+            QCOMPARE(d.steps[i].text, expected.steps[i].text);
+            QCOMPARE(d.steps[i].number, expected.steps[i].number);
+        }
+        // The line differs from the example where it matters.
+        QCOMPARE(stepFor(d, Field::Callsign)->text, QByteArray("PY2XYZ"));
+        QCOMPARE(stepFor(d, Field::Interval)->number, 45);
+        QCOMPARE(stepFor(d, Field::Preamble)->number, 800);
+        QCOMPARE(stepFor(d, Field::Telemetry)->number, 0);
+    }
 }
 
 void tst_configline::anyBytesDecodeToAPrefix()

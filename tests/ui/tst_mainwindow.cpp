@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,8 @@ private slots:
     void coordinateKeyFilter_data();
     void coordinateKeyFilter();
     void typingLimitBindsOnlyTheUser();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
     void programSetsControls();
 
     void popupMenuAndLinks();
@@ -90,6 +93,8 @@ private slots:
     void decodeStopsAtBadColumn();
     void decodeIgnoresOutOfRange();
     void buildFromControls();
+    void receivedBytesGoBackUnlessEdited_data();
+    void receivedBytesGoBackUnlessEdited();
 };
 
 void tst_mainwindow::geometryAfterFit_data()
@@ -362,6 +367,51 @@ void tst_mainwindow::typingLimitBindsOnlyTheUser()
     QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
 }
 
+void tst_mainwindow::inputMethodCommits_data()
+{
+    // How a dead key (the accents of the ABNT2 layout), a compose sequence or an input method
+    // delivers its letters: a preedit first, then the committed text.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("accent into a full callsign") << "indicativo" << "N0CALL" << "´" << "é" << "N0CALL";
+    QTest::newRow("accent into a callsign with room") << "indicativo" << "PY2AB" << "´" << "é" << "PY2ABé";
+    QTest::newRow("commit cut to what fits") << "indicativo" << "PY2A" << "" << "áõü" << "PY2Aáõ";
+    QTest::newRow("symbol holds one character") << "simbolo" << "f" << "" << "ç" << "f";
+    QTest::newRow("accent refused in latitude") << "lat" << "-23.558" << "´" << "é" << "-23.558";
+    QTest::newRow("latitude keeps digits, drops letters") << "lat" << "-23.5" << "" << "5éâ8ç" << "-23.558";
+    QTest::newRow("full longitude") << "long" << "-51.054000" << "" << "1" << "-51.054000";
+}
+
+void tst_mainwindow::inputMethodCommits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.show();
+    auto *edit = f.findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setText(before);
+    edit->setFocus();
+    edit->end(false);
+
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QApplication::sendEvent(edit, &composing);
+    }
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QApplication::sendEvent(edit, &committed);
+    QCOMPARE(edit->text(), expected);
+}
+
 void tst_mainwindow::programSetsControls()
 {
     TForm1 &f = w->form1;
@@ -477,6 +527,8 @@ void tst_mainwindow::errorReportEndings_data()
     QTest::newRow("OK goes on") << "ok" << true;
     QTest::newRow("Abort ends at once") << "abort" << false;
     QTest::newRow("a second error while the report is open ends it") << "twice" << false;
+    QTest::newRow("Esc goes on") << "esc" << true;
+    QTest::newRow("the close button goes on") << "close" << true;
 }
 
 void tst_mainwindow::errorReportEndings()
@@ -494,6 +546,8 @@ void tst_mainwindow::errorReportEndings()
 void tst_mainwindow::decodeIntoControls()
 {
     TForm1 &f = w->form1;
+    // Start away from the line's values, so that every column decoded shows.
+    f.intervalo->setValue(300);
     f.DecodeConfigLine(receivedLine({{1, "PY2XYZ    "}, {11, " 7"}, {109, "9681"}, {113, "\\>2007"},
                                      {117, "$3C"}, {120, "1"}, {121, "-22.900000"}, {141, "0500"}, {145, "0"}}));
     QCOMPARE(f.indicativo->text(), QStringLiteral("PY2XYZ"));
@@ -547,12 +601,16 @@ void tst_mainwindow::decodeStopsAtBadColumn()
 void tst_mainwindow::decodeIgnoresOutOfRange()
 {
     TForm1 &f = w->form1;
+    // Lists away from their defaults: an index past the end must leave each one as it was.
+    f.dir->setCurrentIndex(3);
+    f.alt->setCurrentIndex(2);
+    f.wide->setCurrentIndex(1);
     f.DecodeConfigLine(receivedLine({{11, "20"}, {110, "9"}, {112, "7"}, {113, "X"}, {115, "4"}, {117, "005"},
                                      {141, "9999"}, {116, "2"}}));
     QCOMPARE(f.ssid->value(), 15);
-    QCOMPARE(f.dir->currentIndex(), 0);
-    QCOMPARE(f.alt->currentIndex(), 0);
-    QCOMPARE(f.wide->currentIndex(), 0);
+    QCOMPARE(f.dir->currentIndex(), 3);
+    QCOMPARE(f.alt->currentIndex(), 2);
+    QCOMPARE(f.wide->currentIndex(), 1);
     QCOMPARE(f.tabela->currentIndex(), -1);
     QCOMPARE(f.tabela->currentText(), QString());
     QCOMPARE(f.intervalo->value(), 20);
@@ -575,6 +633,57 @@ void tst_mainwindow::buildFromControls()
     f.intervalo->setValue(999);
     f.BuildConfigLine();
     QCOMPARE(ConfigLine.mid(116, 3), QByteArray("999"));
+}
+
+void tst_mainwindow::receivedBytesGoBackUnlessEdited_data()
+{
+    // A field as the board holds it, and what an edit (one "!" typed at the end) makes of it.
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QByteArray>("afterEdit");
+    QTest::newRow("Latin-1 comment") << QByteArray("comentario") << QByteArray("Esta\xe7\xe3o")
+                                     << QByteArray("Esta\xef\xbf\xbd\xef\xbf\xbdo!");
+    QTest::newRow("lone 0xC3") << QByteArray("comentario") << QByteArray("Teste\xc3")
+                               << QByteArray("Teste\xef\xbf\xbd!");
+    QTest::newRow("byte-order mark") << QByteArray("comentario") << QByteArray("\xef\xbb\xbfTeste")
+                                     << QByteArray("Teste!"); // the box never showed the mark
+    QTest::newRow("control bytes") << QByteArray("comentario") << QByteArray("Te\x01\x1b" "ste")
+                                   << QByteArray("Te\x01\x1b" "ste!");
+    QTest::newRow("NUL") << QByteArray("comentario") << QByteArray("Te\0ste", 6) << QByteArray("Te\0ste!", 7);
+    QTest::newRow("DEL") << QByteArray("comentario") << QByteArray("Te\x7fste") << QByteArray("Te\x7fste!");
+    QTest::newRow("valid UTF-8") << QByteArray("comentario") << QByteArray("Esta\xc3\xa7\xc3\xa3o")
+                                 << QByteArray("Esta\xc3\xa7\xc3\xa3o!");
+    QTest::newRow("Latin-1 callsign") << QByteArray("indicativo") << QByteArray("PY2\xc7")
+                                      << QByteArray("PY2\xef\xbf\xbd!");
+}
+
+void tst_mainwindow::receivedBytesGoBackUnlessEdited()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QByteArray, received);
+    QFETCH(QByteArray, afterEdit);
+    TForm1 &f = w->form1;
+    f.show();
+    const bool comment = box == "comentario";
+    const int first = comment ? 13 : 1;
+    const int width = comment ? 96 : 10;
+    f.DecodeConfigLine(receivedLine({{first, received.leftJustified(width, ' ')}}));
+
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine.mid(first - 1, received.size()), received);
+
+    auto *edit = f.findChild<QLineEdit *>(QString::fromLatin1(box));
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine.mid(first - 1, afterEdit.size()), afterEdit);
+    QCOMPARE(ConfigLine.at(first - 1 + afterEdit.size()), ' ');
+
+    // Undoing the edit brings the received bytes back.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    f.BuildConfigLine();
+    QCOMPARE(ConfigLine.mid(first - 1, received.size()), received);
 }
 
 QTEST_MAIN(tst_mainwindow)

@@ -78,6 +78,29 @@ class tst_readwrite : public QObject
                && board.waitForReceived(ReadAttempts);
     }
 
+    // Every field of boardLine() is in the controls; none of its values is a default.
+    void checkBoardLineDecoded()
+    {
+        TForm1 &f = form();
+        QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
+        QCOMPARE(f.ssid->value(), 7);
+        QCOMPARE(f.comentario->text(), QStringLiteral("Rumo ao norte"));
+        QCOMPARE(f.potencia->currentIndex(), 5);
+        QCOMPARE(f.dir->currentIndex(), 3);
+        QCOMPARE(f.gain->currentIndex(), 2);
+        QCOMPARE(f.alt->currentIndex(), 1);
+        QCOMPARE(f.tabela->currentText(), QStringLiteral("\\"));
+        QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
+        QCOMPARE(f.wide->currentIndex(), 2);
+        QVERIFY(!f.SmartBeacon->isChecked());
+        QCOMPARE(f.intervalo->value(), 45);
+        QVERIFY(!f.posicaofixa->isChecked());
+        QCOMPARE(f.lat->text(), QStringLiteral("-22.900000"));
+        QCOMPARE(f.long_->text(), QStringLiteral("-43.200000"));
+        QCOMPARE(f.preamble->value(), 800);
+        QVERIFY(!f.temperatura->isChecked());
+    }
+
     bool readGaveUp()
     {
         return QTest::qWaitFor([&] { return form().Label4->text() == kReadFailed; }, 10000);
@@ -118,6 +141,8 @@ private slots:
     void writePreconditions();
     void boardVanishingMidWrite();
     void closingTheWindowMidWrite();
+    void floodAfterTheReadIsCapped();
+    void unchangedBytesGoBackToTheBoard();
 };
 
 void tst_readwrite::readsOnePort()
@@ -127,23 +152,7 @@ void tst_readwrite::readsOnePort()
     QVERIFY(readFrom(board));
 
     TForm1 &f = form();
-    QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
-    QCOMPARE(f.ssid->value(), 7);
-    QCOMPARE(f.comentario->text(), QStringLiteral("Rumo ao norte"));
-    QCOMPARE(f.potencia->currentIndex(), 5);
-    QCOMPARE(f.dir->currentIndex(), 3);
-    QCOMPARE(f.gain->currentIndex(), 2);
-    QCOMPARE(f.alt->currentIndex(), 1);
-    QCOMPARE(f.tabela->currentText(), QStringLiteral("\\"));
-    QCOMPARE(f.simbolo->text(), QStringLiteral(">"));
-    QCOMPARE(f.wide->currentIndex(), 2);
-    QVERIFY(!f.SmartBeacon->isChecked());
-    QCOMPARE(f.intervalo->value(), 45);
-    QVERIFY(!f.posicaofixa->isChecked());
-    QCOMPARE(f.lat->text(), QStringLiteral("-22.900000"));
-    QCOMPARE(f.long_->text(), QStringLiteral("-43.200000"));
-    QCOMPARE(f.preamble->value(), 800);
-    QVERIFY(!f.temperatura->isChecked());
+    checkBoardLineDecoded();
 
     QVERIFY(f.LazSerial1->isActive());
     QVERIFY(f.Button2->isEnabled());
@@ -174,15 +183,14 @@ void tst_readwrite::acceptsFirstLines()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, accepted);
-    BoardSimulator board(args + QStringList{"--boot-delay-ms", "50"});
+    BoardSimulator board(args + QStringList{"--line", QString::fromLatin1(boardLine()), "--boot-delay-ms", "50"});
     QVERIFY(board.start());
     pointAt({board.devicePath()});
     form().btCarregarConf->click();
 
     if (accepted) {
         QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
-        QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
-        QCOMPARE(form().preamble->value(), 350);
+        checkBoardLineDecoded();
     } else {
         QVERIFY(readGaveUp());
         QVERIFY(!form().Button2->isEnabled());
@@ -192,7 +200,7 @@ void tst_readwrite::acceptsFirstLines()
 
 void tst_readwrite::noiseLineIsRefusedThenReadAtTheNextTick()
 {
-    BoardSimulator board({"--mode", "noise-line", "--boot-delay-ms", "50"});
+    BoardSimulator board({"--mode", "noise-line", "--line", QString::fromLatin1(boardLine()), "--boot-delay-ms", "50"});
     QVERIFY(board.start());
     pointAt({board.devicePath()});
     form().btCarregarConf->click();
@@ -203,7 +211,7 @@ void tst_readwrite::noiseLineIsRefusedThenReadAtTheNextTick()
     board.command("mode normal");
     QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
     QVERIFY(ReadAttempts >= 2);
-    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+    checkBoardLineDecoded();
 }
 
 void tst_readwrite::lineSplitOverSeveralReceiveEvents()
@@ -253,11 +261,11 @@ void tst_readwrite::silentBoardGivesUpAfterNineTicks()
 
 void tst_readwrite::boardThatAnswersOnlyZ()
 {
-    BoardSimulator board({"--mode", "z-only"});
+    BoardSimulator board({"--mode", "z-only", "--line", QString::fromLatin1(boardLine())});
     QVERIFY(board.start());
     QVERIFY(readFrom(board));
     QCOMPARE(ReadAttempts, 2);
-    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+    checkBoardLineDecoded();
 }
 
 void tst_readwrite::boardVanishingMidRead()
@@ -266,9 +274,11 @@ void tst_readwrite::boardVanishingMidRead()
     QVERIFY(board.start());
     pointAt({board.devicePath()});
     form().btCarregarConf->click();
-    QVERIFY(readGaveUp());
+    QVERIFY(QTest::qWaitFor([&] { return form().btCarregarConf->isEnabled(); }, 10000));
     QVERIFY(!form().LazSerial1->isActive());
-    QVERIFY(form().btCarregarConf->isEnabled());
+    QVERIFY(form().Label4->isHidden());
+    QVERIFY(!form().Button2->isEnabled());
+    QVERIFY(!form().Timer1->isActive());
 
     // Idle afterwards: no error storm left spinning on a dead descriptor.
     const double before = cpuSeconds();
@@ -333,7 +343,7 @@ void tst_readwrite::openFailure()
 
 void tst_readwrite::chooserWithTwoPorts()
 {
-    BoardSimulator board({"--mode", "z-only"});
+    BoardSimulator board({"--mode", "z-only", "--line", QString::fromLatin1(boardLine())});
     QVERIFY(board.start());
     const QString missing = QStringLiteral("/dev/quorvex-no-such-port");
     pointAt({missing, board.devicePath()});
@@ -376,7 +386,7 @@ void tst_readwrite::chooserWithTwoPorts()
 
     // The board answers the greeting, and the reply tick reads it as on the single-port path.
     QVERIFY(QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000));
-    QCOMPARE(form().indicativo->text(), QStringLiteral("N0CALL"));
+    checkBoardLineDecoded();
     QCOMPARE(ReadAttempts, 1);
 }
 
@@ -409,7 +419,7 @@ void tst_readwrite::writesTheWholeCycle_data()
     QTest::newRow("fixed position with short coordinates, alternate table")
         << "fixed"
         << "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "\\k001201-22.900000-43.200000100001" + "2010";
-    QTest::newRow("comment of 98 bytes: only 96 are sent")
+    QTest::newRow("comment of 96 bytes is sent whole")
         << "comment"
         << "N0CALL    12" + QByteArray(96, 'c') + "/f010600-23.558000-51.054000035011" + "2010";
 }
@@ -445,12 +455,25 @@ void tst_readwrite::writesTheWholeCycle()
         f.preamble->setValue(1000);
         f.temperatura->setChecked(false);
     } else if (edit == QLatin1String("comment")) {
-        f.comentario->setText(QString(98, u'c'));
+        f.comentario->setText(QString(96, u'c'));
     }
     MessageBoxes boxes;
-    boxes.heldOpenMs = 3 * kWriteMs; // ticks arrive while the completion message is open
     QList<int> barSteps;
     connect(f.bar, &QProgressBar::valueChanged, this, [&](int v) { barSteps << v; });
+    // Qt does not fire Timer2 again while its own slot has the completion message open, so the
+    // ticks that arrive meanwhile are delivered here, from inside the message's loop.
+    QByteArray sentBeforeTicks;
+    QByteArray sentAfterTicks;
+    int barAfterTicks = -1;
+    boxes.whileOpen = [&] {
+        QVERIFY(board.waitForReceived(readBytes + 146));
+        sentBeforeTicks = board.received();
+        for (int tick = 0; tick < 3; ++tick)
+            f.Timer2Timer();
+        QTest::qWait(2 * kWriteMs);
+        sentAfterTicks = board.received();
+        barAfterTicks = f.bar->value();
+    };
 
     f.Button2->click();
     QCOMPARE(f.Button2->text(), QStringLiteral("....... GRAVANDO DADOS NO TRACKER ......."));
@@ -475,6 +498,8 @@ void tst_readwrite::writesTheWholeCycle()
     QCOMPARE(sizes, (QList<qsizetype>{12, 33, 32, 31, 34, 4}));
 
     QCOMPARE(barSteps, (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(sentAfterTicks, sentBeforeTicks);
+    QCOMPARE(barAfterTicks, 6);
     QCOMPARE(boxes.texts, QStringList{kDone});
     QVERIFY(f.bar->isHidden());
     QVERIFY(f.Label19->isHidden());
@@ -500,6 +525,7 @@ void tst_readwrite::editsDuringTheWrite()
     f.comentario->setText(QStringLiteral("Tarde demais"));
     f.potencia->setCurrentIndex(9);
     QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(board.waitForReceived(readBytes + 146));
     const QByteArray sent = board.received().mid(readBytes);
     QCOMPARE(sent.mid(12, 5), QByteArray("Teste"));
     QCOMPARE(sent.right(4), QByteArray("9010"));
@@ -515,9 +541,17 @@ void tst_readwrite::writePreconditions_data()
         << "callsign"
         << "O campo \"Indicativo\" passa de 10 bytes e não cabe na configuração da placa.\n"
            "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
-    QTest::newRow("comment of 101 bytes")
+    QTest::newRow("comment of 97 bytes")
         << "comment"
-        << "O campo \"Comentário da Estação\" passa de 100 bytes e não cabe na configuração da placa.\n"
+        << "O campo \"Comentário da Estação\" passa de 96 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("comment of 99 bytes whose 96th byte splits a character")
+        << "split comment"
+        << "O campo \"Comentário da Estação\" passa de 96 bytes e não cabe na configuração da placa.\n"
+           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("symbol of two bytes")
+        << "symbol"
+        << "O campo \"Símbolo\" passa de 1 byte e não cabe na configuração da placa.\n"
            "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
     QTest::newRow("latitude of 11 bytes")
         << "latitude"
@@ -547,7 +581,11 @@ void tst_readwrite::writePreconditions()
     if (setup == QLatin1String("callsign"))
         f.indicativo->setText(QStringLiteral("ÇÃÉÍÓÚ"));
     if (setup == QLatin1String("comment"))
-        f.comentario->setText(QString(100, u'a') + u'b');
+        f.comentario->setText(QString(96, u'a') + u'b');
+    if (setup == QLatin1String("split comment"))
+        f.comentario->setText(u'a' + QString(49, u'ç')); // 50 characters, within the typing limit
+    if (setup == QLatin1String("symbol"))
+        f.simbolo->setText(QStringLiteral("é"));
     if (setup == QLatin1String("latitude"))
         f.lat->setText(QStringLiteral("-23.5580001"));
     if (setup == QLatin1String("longitude"))
@@ -588,6 +626,9 @@ void tst_readwrite::boardVanishingMidWrite()
     QVERIFY(f.Label19->isHidden());
     QCOMPARE(f.Button2->text(), kWriteCaption);
     QVERIFY(f.btCarregarConf->isEnabled());
+    // Part of the configuration reached the board: no write before a new read.
+    QVERIFY(!f.Button2->isEnabled());
+    QVERIFY(!f.LazSerial1->isActive());
     QVERIFY(!f.Timer2->isActive());
     QVERIFY(f.bar->value() < 6);
     QCOMPARE(board.received().size(), 46);
@@ -607,6 +648,50 @@ void tst_readwrite::closingTheWindowMidWrite()
     QCOMPARE(board.received().size(), sent);
     QVERIFY(!form().Timer2->isActive());
     QVERIFY(!terminated);
+}
+
+void tst_readwrite::floodAfterTheReadIsCapped()
+{
+    BoardSimulator board({"--boot-delay-ms", "50", "--flood-bytes", QString::number(4 * 1024 * 1024)});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const QByteArray accepted = form().Memo1;
+
+    // The port stays open for the write, and this board will not stop talking.
+    board.command("mode flood");
+    board.command("answer");
+    QVERIFY(board.waitForEvent("drained", 1, 30s));
+    QTest::qWait(200);
+    QCOMPARE(form().Memo1.size(), TForm1::kReceiveBufferCap);
+    QVERIFY(form().Memo1.startsWith(accepted));
+
+    // The write is not disturbed by it.
+    const qsizetype readBytes = board.received().size();
+    MessageBoxes boxes;
+    form().Button2->click();
+    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(board.waitForReceived(readBytes + 146));
+    QCOMPARE(board.received().size(), readBytes + 146);
+}
+
+void tst_readwrite::unchangedBytesGoBackToTheBoard()
+{
+    // Texts written by another tool: a Latin-1 comment and callsign, a symbol byte that is not UTF-8.
+    const QByteArray line = QByteArray("PY2\xc7Z     07") + QByteArray("Esta\xe7\xe3o m\xf3vel").leftJustified(96, ' ')
+                            + "5321" + "\\\xe9" "200450-22.900000-43.200000080001";
+    QCOMPARE(line.size(), 146);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex()), "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const qsizetype readBytes = board.received().size();
+    QVERIFY(form().comentario->text().contains(QChar::ReplacementCharacter));
+
+    MessageBoxes boxes;
+    form().Button2->click();
+    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(board.waitForReceived(readBytes + 146));
+    // The board gets its own bytes back, in the order a write sends them (PHG digits last).
+    QCOMPARE(board.received().mid(readBytes), line.left(108) + line.mid(112) + line.mid(108, 4));
 }
 
 QTEST_MAIN(tst_readwrite)
