@@ -652,15 +652,17 @@ void tst_readwrite::closingTheWindowMidWrite()
 
 void tst_readwrite::floodAfterTheReadIsCapped()
 {
-    BoardSimulator board({"--boot-delay-ms", "50", "--flood-bytes", QString::number(4 * 1024 * 1024)});
+    BoardSimulator board({"--boot-delay-ms", "50"}); // its flood: 1 MiB, sixteen times the cap
     QVERIFY(board.start());
     QVERIFY(readFrom(board));
     const QByteArray accepted = form().Memo1;
 
     // The port stays open for the write, and this board will not stop talking.
+    const int drained = board.eventCount("drained");
     board.command("mode flood");
     board.command("answer");
-    QVERIFY(board.waitForEvent("drained", 1, 30s));
+    QVERIFY(board.waitForEvent("drained", drained + 1, 30s));
+    QVERIFY(QTest::qWaitFor([&] { return form().Memo1.size() >= TForm1::kReceiveBufferCap; }, 10000));
     QTest::qWait(200);
     QCOMPARE(form().Memo1.size(), TForm1::kReceiveBufferCap);
     QVERIFY(form().Memo1.startsWith(accepted));
