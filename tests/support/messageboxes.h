@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class MessageBoxes : public QObject
 {
 public:
@@ -24,6 +26,7 @@ public:
     QStringList texts;   // every box's text, in the order they were shown
     QStringList titles;
     int heldOpenMs = 0;  // keep each box open this long before answering (ticks go on meanwhile)
+    std::function<void(QMessageBox *)> inspect;  // called with each box while it is on screen
 
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
 
@@ -36,6 +39,8 @@ private:
         m_current = box;
         texts << box->text();
         titles << box->windowTitle();
+        if (inspect)
+            inspect(box);
         QTimer::singleShot(heldOpenMs, box, [this, box] {
             QAbstractButton *button = box->button(m_answer);
             if (!button)
