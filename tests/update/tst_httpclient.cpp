@@ -256,11 +256,11 @@ void tst_httpclient::defaultLimits()
     START_SERVER(server, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").repeat(4096, "1").send("2"));
     QCOMPARE(httpGet(server.url()).abandoned, true);  // one byte over 4 KiB
 
+    ScriptedHttpServer second;
+    START_SERVER(second, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n1.5"));
     TransferLimits small = builtIn;
     small.maxBody = 2;
     setTransferLimits(small);
-    ScriptedHttpServer second;
-    START_SERVER(second, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n1.5"));
     const HttpReply reply = httpGet(second.url());
     setTransferLimits(builtIn);
     QCOMPARE(reply.abandoned, true);
