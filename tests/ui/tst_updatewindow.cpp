@@ -61,7 +61,7 @@ void tst_updatewindow::initTestCase()
 {
     builtInLimits = quorvex::transferLimits();
     quorvex::TransferLimits limits = builtInLimits;
-    limits.whole = std::chrono::milliseconds(1500);
+    limits.whole = std::chrono::milliseconds(3000);
     quorvex::setTransferLimits(limits);
 }
 

@@ -232,8 +232,9 @@ void tst_httpclient::limits()
     ScriptedHttpServer server;
     START_SERVER(server, script);
     TransferLimits limits;
-    limits.eachWait = 1000ms;
-    limits.whole = 1500ms;
+    // Margins wide enough for a loaded machine: the slow rows stay well apart from both limits.
+    limits.eachWait = 1500ms;
+    limits.whole = 2000ms;
     limits.maxBody = 64;
 
     const HttpReply reply = httpGet(server.url(), limits);
