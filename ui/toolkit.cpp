@@ -44,9 +44,73 @@ QString normalizeLineBreaks(const QString &text)
     return out;
 }
 
+namespace {
+
+// A box grows with its text until its buttons leave the screen, and laying out a long text
+// holds the window for as long as it takes: what a box shows stops after this many lines or
+// characters, whichever comes first. Every message of the program fits well within both.
+constexpr int maxBoxLines = 8;
+constexpr qsizetype maxBoxChars = 400;
+constexpr QChar ellipsis = u'\u2026';
+// A text long enough to be cut came from outside and may hold a long run with no place to break
+// the line, which makes a box as wide as a small screen and wider. A zero-width space after so
+// many characters of such a run lets it wrap, and shows nothing.
+constexpr qsizetype maxUnbrokenRun = 40;
+constexpr QChar zeroWidthSpace = u'\u200B';
+
+// Where text has to be cut to keep within the box's limits, or -1 when it fits whole. Lines
+// are counted as normalizeLineBreaks makes them; a cut comes before a line break and never
+// splits a surrogate pair.
+qsizetype boxCut(const QString &text)
+{
+    int lines = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == maxBoxChars)
+            return text[i].isLowSurrogate() ? i - 1 : i;
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (lines == maxBoxLines)
+            return i;
+        ++lines;
+        if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c)
+            ++i;
+    }
+    return -1;
+}
+
+// The first cut characters of text, long runs made breakable, and the ellipsis.
+QString cutText(const QString &text, qsizetype cut)
+{
+    QString shown;
+    shown.reserve(cut + cut / maxUnbrokenRun + 1);
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < cut; ++i) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run >= maxUnbrokenRun && !c.isLowSurrogate()) {
+            shown += zeroWidthSpace;
+            run = 1;
+        } else {
+            ++run;
+        }
+        shown += c;
+    }
+    return shown + ellipsis;
+}
+
+} // namespace
+
+QString shortenForBox(const QString &text)
+{
+    const qsizetype cut = boxCut(text);
+    return cut < 0 ? text : cutText(text, cut);
+}
+
 void showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), normalizeLineBreaks(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), normalizeLineBreaks(shortenForBox(text)), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -54,8 +118,10 @@ void showMessage(const QString &text)
 
 QString errorReportText(const QString &message)
 {
-    QString text = message;
-    if (!text.endsWith(u'.'))
+    // A cut message ends with its ellipsis; the fixed lines below are never cut.
+    const qsizetype cut = boxCut(message);
+    QString text = cut < 0 ? message : cutText(message, cut);
+    if (cut < 0 && !text.endsWith(u'.'))
         text += u'.';
     return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
 }

@@ -2,6 +2,7 @@
 
 #include "curlapi.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -28,14 +29,27 @@ constexpr const char *requestHeaders[] = {
 
 struct Transfer
 {
-    explicit Transfer(std::chrono::milliseconds limit) : waitLimit(limit) {}
+    explicit Transfer(const TransferLimits &limits) : limits(limits) {}
 
+    void noteConnection()
+    {
+        connected = true;
+        connectedAt = Clock::now();
+        noteData();
+    }
     void noteData() { lastData = Clock::now(); }
-    bool waitedTooLong() const { return connected && Clock::now() - lastData > waitLimit; }
+    bool waitedTooLong() const { return connected && Clock::now() - lastData > limits.eachWait; }
+    bool tookTooLong() const { return connected && Clock::now() - connectedAt > limits.whole; }
+    bool fits(size_t bytes) const
+    {
+        return bytes <= static_cast<size_t>(std::max<qsizetype>(0, limits.maxBody - body.size()));
+    }
 
-    std::chrono::milliseconds waitLimit;
+    TransferLimits limits;
     Clock::time_point lastData = Clock::now();
+    Clock::time_point connectedAt;
     bool connected = false;
+    bool abandoned = false;
     QByteArray body;
 };
 
@@ -44,10 +58,18 @@ Transfer &transferOf(void *user)
     return *static_cast<Transfer *>(user);
 }
 
+// A count other than the one handed over ends the transfer.
+constexpr size_t stopTransfer = 0;
+
 size_t receiveBody(char *data, size_t size, size_t count, void *user)
 {
     const size_t bytes = size * count;
     Transfer &transfer = transferOf(user);
+    // Checked before anything is kept: an endless or huge body costs no more than the limit.
+    if (!transfer.fits(bytes) || transfer.tookTooLong()) {
+        transfer.abandoned = true;
+        return stopTransfer;
+    }
     transfer.body.append(data, static_cast<qsizetype>(bytes));
     transfer.noteData();
     return bytes;
@@ -56,25 +78,35 @@ size_t receiveBody(char *data, size_t size, size_t count, void *user)
 // Header lines count as data for the wait limit; curl hands them over only when complete.
 size_t receiveHeaderLine(char *, size_t size, size_t count, void *user)
 {
-    transferOf(user).noteData();
+    Transfer &transfer = transferOf(user);
+    if (transfer.tookTooLong()) {
+        transfer.abandoned = true;
+        return stopTransfer;
+    }
+    transfer.noteData();
     return size * count;
 }
 
 // Called once the TCP connection stands, before the request goes out: from here on
-// every wait for the server is measured.
+// every wait for the server and the transfer as a whole are measured.
 int connectionMade(void *user, char *, char *, int, int)
 {
-    Transfer &transfer = transferOf(user);
-    transfer.connected = true;
-    transfer.noteData();
+    transferOf(user).noteConnection();
     return CURL_PREREQFUNC_OK;
 }
 
-// curl calls this at least once a second while it waits. CURLOPT_TIMEOUT would bound the
-// whole transfer and CURLOPT_LOW_SPEED_TIME an average; neither is "each wait".
-int checkWait(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// curl calls this at least once a second while it waits, and after every piece of data.
+// CURLOPT_LOW_SPEED_TIME would bound an average, not "each wait"; CURLOPT_TIMEOUT would
+// count the connection attempt too, which only the operating system bounds, and its end
+// could not be told apart from any other failure.
+int checkLimits(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return transferOf(user).waitedTooLong() ? 1 : 0;
+    Transfer &transfer = transferOf(user);
+    if (transfer.tookTooLong()) {
+        transfer.abandoned = true;
+        return 1;
+    }
+    return transfer.waitedTooLong() ? 1 : 0;
 }
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -147,7 +179,7 @@ bool configureCallbacks(OptionSetter &options, Transfer *transfer)
         .set(CURLOPT_HEADERDATA, transfer)
         .set(CURLOPT_PREREQFUNCTION, &connectionMade)
         .set(CURLOPT_PREREQDATA, transfer)
-        .set(CURLOPT_XFERINFOFUNCTION, &checkWait)
+        .set(CURLOPT_XFERINFOFUNCTION, &checkLimits)
         .set(CURLOPT_XFERINFODATA, transfer)
         .set(CURLOPT_NOPROGRESS, 0L);
     return options.ok();
@@ -161,7 +193,23 @@ long responseCodeOf(const CurlApi &curl, CURL *easy)
     return code;
 }
 
+TransferLimits &currentLimits()
+{
+    static TransferLimits limits;
+    return limits;
+}
+
 } // namespace
+
+TransferLimits transferLimits()
+{
+    return currentLimits();
+}
+
+void setTransferLimits(const TransferLimits &limits)
+{
+    currentLimits() = limits;
+}
 
 int finalStatus(const TransferEnd &end)
 {
@@ -172,7 +220,7 @@ int finalStatus(const TransferEnd &end)
     return static_cast<int>(end.responseCode);
 }
 
-HttpReply httpGet(const QByteArray &url, std::chrono::milliseconds waitLimit)
+HttpReply httpGet(const QByteArray &url, const TransferLimits &limits)
 {
     const CurlApi &curl = curlApi();
     EasyHandle easy(curl.easyInit(), curl.easyCleanup);
@@ -180,17 +228,19 @@ HttpReply httpGet(const QByteArray &url, std::chrono::milliseconds waitLimit)
     if (!easy || !headers)
         return {statusNoConnection, {}};
 
-    Transfer transfer(waitLimit);
+    Transfer transfer(limits);
     OptionSetter options(curl, easy.get());
     if (!configureConnection(options) || !configureRequest(options, url, headers.get())
         || !configureCallbacks(options, &transfer))
         return {statusNoConnection, {}};
 
     // The outcome code is not consulted: a transfer that broke off after the status line
-    // still counts with its status, and everything else shows in the status.
+    // still counts with its status, and everything else shows in the status or in abandoned.
     curl.easyPerform(easy.get());
     const int status = finalStatus({transfer.connected, responseCodeOf(curl, easy.get())});
-    return {status, transfer.body};
+    if (transfer.abandoned)
+        return {status, {}, true};
+    return {status, transfer.body, false};
 }
 
 } // namespace quorvex

@@ -9,6 +9,10 @@ written down exactly as the bytes on the wire, including broken ones:
   --send-file PATH   send the bytes of a file
   --pause MS         wait MS milliseconds
   --hang             keep the connection open, sending nothing, until the client goes away
+  --repeat N TEXT    send TEXT N times over (a large reply without a file of that size)
+  --endless TEXT     send TEXT again and again until the client goes away
+  --drip MS TEXT     send TEXT one byte at a time, MS milliseconds apart, again and again
+                     until the client goes away
   (end of script)    close the connection cleanly
 
   --record DIR       store the raw request of connection n as DIR/request-<n>.bin before
@@ -46,6 +50,20 @@ class ScriptAction(argparse.Action):
         namespace.script = script
 
 
+class CountedScriptAction(ScriptAction):
+    """A script option of a number and a text: --repeat N TEXT, --drip MS TEXT."""
+
+    def __call__(self, parser, namespace, values, option_string=None):
+        number, text = values
+        try:
+            number = int(number)
+        except ValueError:
+            parser.error("%s needs a whole number, not %r" % (option_string, number))
+        if number < 0:
+            parser.error("%s needs a number of 0 or more" % option_string)
+        super().__call__(parser, namespace, (number, decodeEscapes(text)), option_string)
+
+
 def decodeEscapes(text):
     return codecs.escape_decode(text.encode("utf-8"))[0]
 
@@ -58,6 +76,9 @@ def parseArguments(argv):
     parser.add_argument("--send-file", action=ScriptAction, type=readFile)
     parser.add_argument("--pause", action=ScriptAction, type=int, metavar="MS")
     parser.add_argument("--hang", action=ScriptAction, nargs=0)
+    parser.add_argument("--repeat", action=CountedScriptAction, nargs=2, metavar=("N", "TEXT"))
+    parser.add_argument("--endless", action=ScriptAction, type=decodeEscapes, metavar="TEXT")
+    parser.add_argument("--drip", action=CountedScriptAction, nargs=2, metavar=("MS", "TEXT"))
     parser.set_defaults(script=[])
     return parser.parse_args(argv)
 
@@ -163,6 +184,24 @@ def runAction(sock, kind, value):
         time.sleep(value / 1000.0)
     elif kind == "hang":
         waitForClientToLeave(sock)
+    elif kind == "repeat":
+        count, text = value
+        for _ in range(count):
+            sock.sendall(text)
+    elif kind == "endless":
+        # Ends with an OSError once the client has gone; a text of nothing would never end.
+        if not value:
+            raise OSError("nothing to send")
+        while True:
+            sock.sendall(value)
+    elif kind == "drip":
+        delayMs, text = value
+        if not text:
+            raise OSError("nothing to send")
+        while True:
+            for byte in text:
+                time.sleep(delayMs / 1000.0)
+                sock.sendall(bytes([byte]))
 
 
 class ScriptedServer(socketserver.ThreadingTCPServer):

@@ -26,8 +26,8 @@ public:
     QStringList texts;   // every box's text, in the order they were shown
     QStringList titles;
     int heldOpenMs = 0;  // keep each box open this long before answering (ticks go on meanwhile)
-    // Runs inside each box's modal loop, once, as soon as the box is seen open.
-    std::function<void()> whileOpen;
+    // Called with each box, once, inside its modal loop, as soon as it is seen open.
+    std::function<void(QMessageBox *)> inspect;
 
     void setAnswer(QMessageBox::StandardButton answer) { m_answer = answer; }
 
@@ -40,8 +40,8 @@ private:
         m_current = box;
         texts << box->text();
         titles << box->windowTitle();
-        if (whileOpen)
-            whileOpen();
+        if (inspect)
+            inspect(box);
         QTimer::singleShot(heldOpenMs, box, [this, box] {
             QAbstractButton *button = box->button(m_answer);
             if (!button)

@@ -30,6 +30,24 @@ public:
         arguments << QStringLiteral("--hang");
         return *this;
     }
+    // bytes, count times over: a large reply without a file of that size.
+    ServerScript &repeat(qint64 count, const QByteArray &bytes)
+    {
+        arguments << QStringLiteral("--repeat") << QString::number(count) << escaped(bytes);
+        return *this;
+    }
+    // bytes again and again, as fast as the client takes them, until it gives up.
+    ServerScript &endless(const QByteArray &bytes)
+    {
+        arguments << QStringLiteral("--endless") << escaped(bytes);
+        return *this;
+    }
+    // bytes one at a time, milliseconds apart, again and again until the client gives up.
+    ServerScript &drip(int milliseconds, const QByteArray &bytes)
+    {
+        arguments << QStringLiteral("--drip") << QString::number(milliseconds) << escaped(bytes);
+        return *this;
+    }
 
     QStringList arguments;
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -84,6 +85,10 @@ private slots:
     void chartWindowIsOne();
     void messageBoxAndErrorReport_data();
     void messageBoxAndErrorReport();
+    void shortenForBox_data();
+    void shortenForBox();
+    void boxesKeepToTheScreen_data();
+    void boxesKeepToTheScreen();
     void errorReportIsShownForHandlerErrors();
     void errorReportEndings_data();
     void errorReportEndings();
@@ -495,6 +500,103 @@ void tst_mainwindow::messageBoxAndErrorReport_data()
     QTest::newRow("full stop appended") << "\"A\" is an invalid integer" << "\"A\" is an invalid integer." + tail;
     QTest::newRow("no second full stop") << "Já termina." << "Já termina." + tail;
     QTest::newRow("empty message") << "" << "." + tail;
+    QTest::newRow("400 characters whole, full stop appended") << QString(400, u'x') << QString(400, u'x') + "." + tail;
+    QTest::newRow("longer message cut, no full stop after the ellipsis")
+        << QStringLiteral("palavra ").repeated(51) + "." << QStringLiteral("palavra ").repeated(50) + QStringLiteral("\u2026") + tail;
+    QTest::newRow("many lines cut, the fixed lines whole")
+        << QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9.")
+        << QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\u2026") + tail;
+}
+
+void tst_mainwindow::shortenForBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString cut = QStringLiteral("\u2026");
+
+    const QString written = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas "
+                                           "configurações!");
+    QTest::newRow("an ordinary message whole") << written << written;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("400 characters whole") << QString(400, u'a') << QString(400, u'a');
+    QTest::newRow("401 characters cut at 400")
+        << QStringLiteral("abc ").repeated(100) + "d" << QStringLiteral("abc ").repeated(100) + cut;
+    const QString breakChance = QStringLiteral("\u200B");
+    QTest::newRow("1 MB without a space: cut, with a break chance every 40")
+        << QString(1 << 20, u'a') << (QString(40, u'a') + breakChance).repeated(9) + QString(40, u'a') + cut;
+    QTest::newRow("a long run that is not cut is kept as it is") << QString(300, u'a') << QString(300, u'a');
+    QTest::newRow("8 lines whole") << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8") << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8");
+    QTest::newRow("9 lines cut before the 8th break")
+        << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9") << QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8") + cut;
+    QTest::newRow("CR LF and LF CR are one break each")
+        << QStringLiteral("1\r\n2\n\r3\r\n4\r\n5\r\n6\r\n7\n\r8") << QStringLiteral("1\r\n2\n\r3\r\n4\r\n5\r\n6\r\n7\n\r8");
+    QTest::newRow("CR CR is two breaks")
+        << QStringLiteral("1\r\r3\r\r5\r\r7\r\r9") << QStringLiteral("1\r\r3\r\r5\r\r7\r") + cut;
+    const QString antenna = QStringLiteral("\U0001F4E1");
+    QTest::newRow("the cut never splits a character of two code units")
+        << QStringLiteral("abc ").repeated(99) + "abc" + antenna + "b" << QStringLiteral("abc ").repeated(99) + "abc" + cut;
+    QTest::newRow("a break chance never splits a character of two code units")
+        << QString(39, u'a') + antenna + QString(400, u' ') << QString(39, u'a') + antenna + QString(359, u' ') + cut;
+}
+
+void tst_mainwindow::shortenForBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(toolkit::shortenForBox(text), shown);
+}
+
+// A message of a megabyte, as a hostile update server could once bring about: the box, cut,
+// stays within the screen and its buttons can be reached.
+void tst_mainwindow::boxesKeepToTheScreen_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<QString>("text");
+
+    const qsizetype megabyte = 1 << 20;
+    const QString oneLine(megabyte, u'7');
+    const QString shortLines = QStringLiteral("1,5\r\n").repeated(megabyte / 5);
+    const QString words = QStringLiteral("<p>Entrar na rede</p> ").repeated(megabyte / 22);
+    QTest::newRow("message: one line") << false << oneLine;
+    QTest::newRow("message: short lines") << false << shortLines;
+    QTest::newRow("message: words") << false << words;
+    QTest::newRow("error report: one line") << true << oneLine;
+    QTest::newRow("error report: short lines") << true << shortLines;
+    QTest::newRow("error report: words") << true << words;
+}
+
+void tst_mainwindow::boxesKeepToTheScreen()
+{
+    QFETCH(bool, report);
+    QFETCH(QString, text);
+    MessageBoxes boxes;
+    QRect available;
+    QRect frame;
+    QList<QRect> buttons;
+    boxes.inspect = [&](QMessageBox *box) {
+        available = box->screen()->availableGeometry();
+        frame = box->frameGeometry();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->isVisible())
+                buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        }
+    };
+
+    if (report)
+        toolkit::reportError(text);
+    else
+        toolkit::showMessage(text);
+
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(!available.isEmpty());
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("box %1,%2 %3 x %4 on a screen of %5 x %6")
+                                                       .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                       .arg(frame.height()).arg(available.width())
+                                                       .arg(available.height())));
+    QCOMPARE(buttons.size(), report ? 2 : 1);
+    for (const QRect &button : buttons)
+        QVERIFY(available.contains(button));
+    QVERIFY(boxes.texts.first().contains(QStringLiteral("\u2026")));
 }
 
 void tst_mainwindow::messageBoxAndErrorReport()

@@ -465,7 +465,7 @@ void tst_readwrite::writesTheWholeCycle()
     QByteArray sentBeforeTicks;
     QByteArray sentAfterTicks;
     int barAfterTicks = -1;
-    boxes.whileOpen = [&] {
+    boxes.inspect = [&](QMessageBox *) {
         QVERIFY(board.waitForReceived(readBytes + 146));
         sentBeforeTicks = board.received();
         for (int tick = 0; tick < 3; ++tick)

@@ -1,5 +1,6 @@
 // The hidden update button's handler, end to end against a real HTTP server on 127.0.0.1.
 
+#include "httpclient.h"
 #include "scriptedhttpserver.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -21,9 +22,10 @@ namespace {
 const quorvex::NumberFormat kCommaDecimal{',', '.'};
 const quorvex::NumberFormat kPointDecimal{'.', ','};
 
-QByteArray reply(const QByteArray &status, const QByteArray &body)
+ServerScript reply(const QByteArray &status, const QByteArray &body)
 {
-    return "HTTP/1.0 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    return ServerScript().send("HTTP/1.0 " + status + "\r\nContent-Length: " + QByteArray::number(body.size())
+                               + "\r\n\r\n" + body);
 }
 
 QString newVersion(const QByteArray &page)
@@ -45,13 +47,32 @@ class tst_updatewindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void check_data();
     void check();
+
+private:
+    quorvex::TransferLimits builtInLimits;
 };
+
+// A small limit on the whole transfer for the dripping server; every other reply ends at once.
+void tst_updatewindow::initTestCase()
+{
+    builtInLimits = quorvex::transferLimits();
+    quorvex::TransferLimits limits = builtInLimits;
+    limits.whole = std::chrono::milliseconds(3000);
+    quorvex::setTransferLimits(limits);
+}
+
+void tst_updatewindow::cleanupTestCase()
+{
+    quorvex::setTransferLimits(builtInLimits);
+}
 
 void tst_updatewindow::check_data()
 {
-    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<ServerScript>("script");
     QTest::addColumn<bool>("commaDecimal");
     QTest::addColumn<QString>("message"); // "NEW" for the new-version message, "" for none
     QTest::addColumn<QByteArray>("memo");
@@ -66,25 +87,42 @@ void tst_updatewindow::check_data()
     QTest::newRow("two lines") << reply("200 OK", "1.5\r\nbeta") << true
                                << report(QStringLiteral("\"1,5\r\nbeta\" is an invalid float"))
                                << QByteArray("1,5\r\nbeta");
-    QTest::newRow("204 without body") << QByteArray("HTTP/1.0 204 No Content\r\n\r\n") << true
+    QTest::newRow("204 without body") << ServerScript().send("HTTP/1.0 204 No Content\r\n\r\n") << true
                                       << report(QStringLiteral("\"\" is an invalid float")) << QByteArray();
     QTest::newRow("moved permanently") << reply("301 Moved Permanently", "") << true << QString() << QByteArray("x");
     QTest::newRow("found elsewhere") << reply("302 Found", "") << true << QString() << QByteArray("x");
     QTest::newRow("not found") << reply("404 Not Found", "1.5") << true << QString() << QByteArray("x");
     QTest::newRow("server error") << reply("500 Internal Server Error", "1.5") << true << QString()
                                   << QByteArray("x");
-    QTest::newRow("not HTTP") << QByteArray("1.5\r\n") << true << QString() << QByteArray("x");
+    QTest::newRow("not HTTP") << ServerScript().send("1.5\r\n") << true << QString() << QByteArray("x");
     QTest::newRow("point decimal: published text fails first") << reply("200 OK", "1.5") << false
                                                                << report(QStringLiteral("\"1,5\" is an invalid float"))
                                                                << QByteArray("1,5");
     QTest::newRow("point decimal: whole number passes, ours fails") << reply("200 OK", "2") << false
                                                                     << report(QStringLiteral("\"1,4\" is an invalid float"))
                                                                     << QByteArray("2");
+
+    // Replies that are no version file: the check ends as silently as for a refused status.
+    QTest::newRow("login page of 26 KB answered with 200")
+        << ServerScript().send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><body>").repeat(2000, "<p>Entrar</p>\n")
+        << true << QString() << QByteArray("x");
+    QTest::newRow("endless body") << ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").endless("1.5\r\n") << true
+                                  << QString() << QByteArray("x");
+    QTest::newRow("body dripping past the whole limit")
+        << ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").drip(200, "1.5") << true << QString() << QByteArray("x");
+    // Just within the size cap, and no number: the report quotes it cut, its two lines whole.
+    const QByteArray lines = QByteArray("linha de texto\n").repeated(250);
+    QTest::newRow("4 KB of text within the cap: report cut")
+        << reply("200 OK", lines) << true
+        << QStringLiteral("\"linha de texto\nlinha de texto\nlinha de texto\nlinha de texto\nlinha de texto\n"
+                          "linha de texto\nlinha de texto\nlinha de texto\u2026\n\n"
+                          "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.")
+        << lines;
 }
 
 void tst_updatewindow::check()
 {
-    QFETCH(QByteArray, answer);
+    QFETCH(ServerScript, script);
     QFETCH(bool, commaDecimal);
     QFETCH(QString, message);
     QFETCH(QByteArray, memo);
@@ -99,7 +137,7 @@ void tst_updatewindow::check()
     own.close();
 
     ScriptedHttpServer server;
-    QVERIFY(server.start(ServerScript().send(answer)));
+    QVERIFY(server.start(script));
     quorvex::setProcessNumberFormat(commaDecimal ? kCommaDecimal : kPointDecimal);
 
     TForm1 form1;

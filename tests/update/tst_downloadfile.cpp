@@ -1,14 +1,22 @@
 #include "downloadfile.h"
+#include "httpclient.h"
 #include "scriptedhttpserver.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <future>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace quorvex;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,6 +57,66 @@ private:
     bool wasSet;
 };
 
+// The descriptors of this process that lead to a file in folder, as /proc/self/fd/<n>, with
+// the name the system gives for the file (which ends in " (deleted)" once it has none).
+QMap<QString, QString> filesOpenIn(const QString &folder)
+{
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + u'/';
+    QMap<QString, QString> open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const QByteArray link = QFile::encodeName(fds.filePath(fd));
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+        if (length <= 0)
+            continue;
+        const QString name = QFile::decodeName(QByteArray(target, length));
+        if (name.startsWith(prefix))
+            open.insert(fds.filePath(fd), name);
+    }
+    return open;
+}
+
+// The name under which the download's file was created in folder, while it is still there or
+// after it was removed; empty while there is none.
+QString createdFileName(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList listed = dir.entryList(QDir::Files | QDir::System | QDir::Hidden);
+    if (!listed.isEmpty())
+        return dir.filePath(listed.constFirst());
+    const QMap<QString, QString> open = filesOpenIn(folder);
+    if (open.isEmpty())
+        return {};
+    QString name = open.first();
+    name.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
+    return name;
+}
+
+// The file's own record, reached through the descriptor rather than by any name.
+struct stat statusOf(const QString &fdPath)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(fdPath).constData(), &status);
+    return status;
+}
+
+// The limit on a whole transfer made small for the dripping rows; the others end long before.
+class SmallWholeLimit
+{
+public:
+    SmallWholeLimit()
+    {
+        TransferLimits limits = saved;
+        limits.whole = 2500ms;
+        setTransferLimits(limits);
+    }
+    ~SmallWholeLimit() { setTransferLimits(saved); }
+
+private:
+    TransferLimits saved = transferLimits();
+};
+
 } // namespace
 
 class tst_downloadfile : public QObject
@@ -63,7 +131,8 @@ private slots:
     void unwritableTargetUntouchedWithoutSuccess();
     void privateFile_data();
     void privateFile();
-    void privateFileIsOwnerOnly();
+    void privateFileHasNoNameAndIsOwnerOnly();
+    void privateFileSwappedForALink();
     void privateFileCannotBeCreated();
 
 private:
@@ -92,6 +161,14 @@ void tst_downloadfile::replyRows()
     QTest::newRow("404 refused") << ServerScript().send("HTTP/1.0 404 Not Found\r\n\r\n1.5") << false
                                  << QByteArray();
     QTest::newRow("not HTTP refused") << ServerScript().send("1.5") << false << QByteArray();
+    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    QTest::newRow("body of 4 KiB saved") << ServerScript().send(ok + QByteArray(4096, '1')) << true
+                                         << QByteArray(4096, '1');
+    QTest::newRow("body over 4 KiB refused")
+        << ServerScript().send(ok + QByteArray(4097, '1')) << false << QByteArray();
+    QTest::newRow("endless body refused") << ServerScript().send(ok).endless("1.5\r\n") << false << QByteArray();
+    QTest::newRow("body dripping slower than the whole limit refused")
+        << ServerScript().send(ok).drip(250, "1.5") << false << QByteArray();
 }
 
 void tst_downloadfile::savesOnlySuccessfulReplies_data()
@@ -106,6 +183,7 @@ void tst_downloadfile::savesOnlySuccessfulReplies()
     QFETCH(QByteArray, body);
     ScriptedHttpServer server;
     START_SERVER(server, script);
+    SmallWholeLimit limit;
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("quorvex.txt"));
     writeFile(target, planted);
@@ -160,6 +238,7 @@ void tst_downloadfile::privateFile()
     QFETCH(QByteArray, body);
     ScriptedHttpServer server;
     START_SERVER(server, script);
+    SmallWholeLimit limit;
     QTemporaryDir workingDir;
     QTemporaryDir tempDir;
     const QString savedCurrent = QDir::currentPath();
@@ -178,25 +257,52 @@ void tst_downloadfile::privateFile()
     QCOMPARE(QDir(tempDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
-// Looks at the private file while the transfer still runs, the only time it exists.
-void tst_downloadfile::privateFileIsOwnerOnly()
+// Looks at the private file while the transfer still runs: it is open, but has no name left
+// that anyone could swap, and a program killed now would leave nothing behind.
+void tst_downloadfile::privateFileHasNoNameAndIsOwnerOnly()
 {
     ScriptedHttpServer server;
-    START_SERVER(server, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").pause(3000).send("1.5"));
+    START_SERVER(server, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").pause(1500).send("1.5"));
     QTemporaryDir tempDir;
     TempPathOverride tempPath(tempDir.path());
     auto download = std::async(std::launch::async, [&] { return downloadToPrivateFile(server.url()); });
 
-    QDir dir(tempDir.path());
-    QTRY_COMPARE(dir.entryList(QDir::Files).size(), 1);
-    const QFileInfo file(dir.filePath(dir.entryList(QDir::Files).constFirst()));
-    const auto everyoneBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    const auto permissions = file.permissions() & everyoneBits;
+    QTRY_COMPARE(filesOpenIn(tempDir.path()).size(), 1);
+    const QString fd = filesOpenIn(tempDir.path()).firstKey();
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(fd).st_nlink, nlink_t(0), 200);
+    const QStringList listed = QDir(tempDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    const mode_t permissions = statusOf(fd).st_mode & 07777;
+    const bool regular = S_ISREG(statusOf(fd).st_mode);
 
     QCOMPARE(download.get(), std::optional<QByteArray>("1.5"));
-    QCOMPARE(permissions, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(listed, QStringList());
+    QCOMPARE(permissions, mode_t(S_IRUSR | S_IWUSR));
+    QVERIFY(regular);
+    QCOMPARE(filesOpenIn(tempDir.path()).size(), 0);  // closed once read back
+}
+
+// In a shared temporary folder without the sticky bit anyone may replace the name by a link
+// to a file of the user's, between the file's creation and the write: the write must not follow it.
+void tst_downloadfile::privateFileSwappedForALink()
+{
+    ScriptedHttpServer server;
+    START_SERVER(server, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").pause(1500).send("1.5\r\n"));
+    QTemporaryDir tempDir;
+    QTemporaryDir userDir;
+    const QString victim = userDir.filePath(QStringLiteral("settings.txt"));
+    writeFile(victim, planted);
+    TempPathOverride tempPath(tempDir.path());
+    auto download = std::async(std::launch::async, [&] { return downloadToPrivateFile(server.url()); });
+
+    QString name;
+    QTRY_VERIFY(!(name = createdFileName(tempDir.path())).isEmpty());
+    QFile::remove(name);  // gone already unless the name is still in use
+    QVERIFY(QFile::link(victim, name));
+
+    QCOMPARE(download.get(), std::optional<QByteArray>("1.5\r\n"));
+    QCOMPARE(contentsOf(victim), planted);
+    QCOMPARE(QFileInfo(victim).size(), planted.size());
+    QCOMPARE(QFileInfo(name).symLinkTarget(), victim);  // the link itself is not ours to touch
 }
 
 void tst_downloadfile::privateFileCannotBeCreated()

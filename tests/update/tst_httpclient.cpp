@@ -18,6 +18,9 @@ private slots:
     void noConnection();
     void waitLimit_data();
     void waitLimit();
+    void limits_data();
+    void limits();
+    void defaultLimits();
     void finalStatus_data();
     void finalStatus();
 };
@@ -175,10 +178,94 @@ void tst_httpclient::waitLimit()
     ScriptedHttpServer server;
     START_SERVER(server, script);
 
-    const HttpReply reply = httpGet(server.url(), std::chrono::milliseconds(waitLimitMs));
+    TransferLimits limits;
+    limits.eachWait = std::chrono::milliseconds(waitLimitMs);
+    const HttpReply reply = httpGet(server.url(), limits);
 
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.body, body);
+    QVERIFY(!reply.abandoned);  // a single wait too long keeps what came
+}
+
+// The size cap and the limit on the whole transfer, made small. Over either the reply is
+// abandoned: nothing of the body counts, only the status is still the server's.
+void tst_httpclient::limits_data()
+{
+    QTest::addColumn<ServerScript>("script");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("abandoned");
+    QTest::addColumn<QByteArray>("body");
+
+    const QByteArray ok = "HTTP/1.0 200 OK\r\n\r\n";
+    const QByteArray atCap(64, '1');
+    QTest::newRow("body as long as the cap kept")
+        << ServerScript().send(ok + atCap) << 200 << false << atCap;
+    QTest::newRow("one byte over the cap")
+        << ServerScript().send(ok + atCap + "2") << 200 << true << QByteArray();
+    QTest::newRow("over the cap in many small pieces")
+        << ServerScript().send(ok).repeat(65, "3").pause(200).send("4") << 200 << true << QByteArray();
+    QTest::newRow("declared length over the cap")
+        << ServerScript().send("HTTP/1.0 200 OK\r\nContent-Length: 1000000\r\n\r\n").repeat(100, "0123456789")
+        << 200 << true << QByteArray();
+    QTest::newRow("chunked body over the cap")
+        << ServerScript().send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n").repeat(20, "5\r\n12345\r\n")
+        << 200 << true << QByteArray();
+    QTest::newRow("endless body") << ServerScript().send(ok).endless("1.5\r\n") << 200 << true << QByteArray();
+    QTest::newRow("endless 404 page")
+        << ServerScript().send("HTTP/1.0 404 Not Found\r\n\r\n").endless("<p>") << 404 << true << QByteArray();
+    // Each byte well within the wait limit, the whole far beyond the limit of the transfer.
+    QTest::newRow("body dripping slower than the whole limit")
+        << ServerScript().send(ok).drip(200, "1") << 200 << true << QByteArray();
+    // Header lines count for the wait limit once complete; these are short enough to pass it.
+    QTest::newRow("header lines dripping slower than the whole limit")
+        << ServerScript().send("HTTP/1.0 200 OK\r\n").drip(100, "A:b\r\n") << 200 << true << QByteArray();
+    QTest::newRow("slow but within the whole limit")
+        << ServerScript().send(ok).pause(300).send("1.").pause(300).send("5") << 200 << false << QByteArray("1.5");
+}
+
+void tst_httpclient::limits()
+{
+    QFETCH(ServerScript, script);
+    QFETCH(int, status);
+    QFETCH(bool, abandoned);
+    QFETCH(QByteArray, body);
+    ScriptedHttpServer server;
+    START_SERVER(server, script);
+    TransferLimits limits;
+    // Margins wide enough for a loaded machine: the slow rows stay well apart from both limits.
+    limits.eachWait = 1500ms;
+    limits.whole = 2000ms;
+    limits.maxBody = 64;
+
+    const HttpReply reply = httpGet(server.url(), limits);
+
+    QCOMPARE(reply.abandoned, abandoned);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.body, body);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+// What every transfer uses unless a test says otherwise, and that a test's setting holds.
+void tst_httpclient::defaultLimits()
+{
+    const TransferLimits builtIn = transferLimits();
+    QCOMPARE(builtIn.eachWait, std::chrono::milliseconds(90s));
+    QCOMPARE(builtIn.whole, std::chrono::milliseconds(120s));
+    QCOMPARE(builtIn.maxBody, qsizetype(4096));
+
+    ScriptedHttpServer server;
+    START_SERVER(server, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").repeat(4096, "1").send("2"));
+    QCOMPARE(httpGet(server.url()).abandoned, true);  // one byte over 4 KiB
+
+    ScriptedHttpServer second;
+    START_SERVER(second, ServerScript().send("HTTP/1.0 200 OK\r\n\r\n1.5"));
+    TransferLimits small = builtIn;
+    small.maxBody = 2;
+    setTransferLimits(small);
+    const HttpReply reply = httpGet(second.url());
+    setTransferLimits(builtIn);
+    QCOMPARE(reply.abandoned, true);
+    QCOMPARE(transferLimits().maxBody, qsizetype(4096));
 }
 
 void tst_httpclient::finalStatus_data()

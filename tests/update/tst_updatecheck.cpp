@@ -157,6 +157,12 @@ void tst_updatecheck::wholeCheck_data()
         << QByteArray("earlier text");
     QTest::newRow("404: no download") << ServerScript().send("HTTP/1.0 404 Not Found\r\n\r\n")
                                       << UpdateVerdict::NoDownload << QByteArray("earlier text");
+    // A captive portal's login page answered with 200: far too long to be a version number.
+    QTest::newRow("login page over the size cap: no download")
+        << ServerScript().send("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html>").repeat(2000, "<p>login</p>")
+        << UpdateVerdict::NoDownload << QByteArray("earlier text");
+    QTest::newRow("endless body: no download") << ServerScript().send("HTTP/1.0 200 OK\r\n\r\n").endless("1.5")
+                                               << UpdateVerdict::NoDownload << QByteArray("earlier text");
 }
 
 void tst_updatecheck::wholeCheck()
