@@ -578,8 +578,8 @@ void TForm1::btCarregarConfClick()
     LazSerial1->setDevice(port);
     try {
         LazSerial1->open();
-    } catch (const quorvex::SerialError &) {
-        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"));
+    } catch (const quorvex::SerialError &error) {
+        toolkit::showMessage(quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
     }
     if (!LazSerial1->isActive()) {
         btCarregarConf->setEnabled(true);

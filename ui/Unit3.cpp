@@ -54,8 +54,8 @@ void TForm3::Button1Click()
     serial->setDevice(port);
     try {
         serial->open();
-    } catch (const quorvex::SerialError &) {
-        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"));
+    } catch (const quorvex::SerialError &error) {
+        toolkit::showMessage(quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
     }
     if (!serial->isActive())
         return;
