@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of the program against a bare Qt Widgets window.
+"""Start-up time and peak memory of the program against two yardsticks: a bare Qt Widgets window,
+and the main window's layout alone (the same controls, texts and fonts, no logic).
 
-Both programs run on the same private Xvfb server, started by this script, in alternating
+The three programs run on the same private Xvfb server, started by this script, in rotating
 order, and are measured by the same X probe (quorvex-bench-firstpaint): time from just before
 the exec to the first paint into the first mapped top-level window, and VmHWM when the probe
 ends the program. Prints Markdown tables.
@@ -64,8 +65,10 @@ def table(title, unit, rows, fmt):
         p25, p75 = quartiles(values)
         cells = [statistics.median(values), p25, p75, min(values), max(values)]
         print(f"| {name} | {len(values)} | " + " | ".join(fmt(v) for v in cells) + " |")
-    (_, ours), (_, bare) = rows
-    print(f"\nratio of medians, ours / bare: **{statistics.median(ours) / statistics.median(bare):.3f}**")
+    medians = {name: statistics.median(values) for name, values in rows}
+    ours, bare, layout = (medians[n] for n in ("quorvex-config", "bare Qt window", "layout only"))
+    print(f"\nratios of medians: ours / bare **{ours / bare:.3f}**, ours / layout only **{ours / layout:.3f}**, "
+          f"layout only / bare {layout / bare:.3f}")
 
 
 def main():
@@ -78,11 +81,14 @@ def main():
 
     build = pathlib.Path(args.build).resolve()
     probe = build / "bench/startup/quorvex-bench-firstpaint"
-    programs = {"quorvex-config": build / "app/quorvex-config", "bare Qt window": build / "bench/startup/quorvex-bench-bare"}
+    programs = {"quorvex-config": build / "app/quorvex-config",
+                "bare Qt window": build / "bench/startup/quorvex-bench-bare",
+                "layout only": build / "bench/startup/quorvex-bench-layout"}
     for path in [probe, *programs.values()]:
         if not path.exists():
             sys.exit(f"run.py: {path} is missing; build first (the probe needs libxdamage-dev)")
 
+    load_start = open("/proc/loadavg").read().split()[:3] if os.path.exists("/proc/loadavg") else []
     server, display = start_xvfb()
     scratch = tempfile.mkdtemp(prefix="quorvex-startup.")
     try:
@@ -97,7 +103,8 @@ def main():
         mapped = {name: [] for name in names}
         hwm = {name: [] for name in names}
         for run in range(args.runs):
-            order = names if run % 2 == 0 else names[::-1]
+            # Each program goes first, second and last equally often.
+            order = names[run % len(names):] + names[:run % len(names)]
             for name in order:
                 if args.what in ("startup", "both"):
                     m, p, _ = measure(probe, programs[name], env, 0)
@@ -116,7 +123,13 @@ def main():
         cpu = next(l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name"))
     except (OSError, StopIteration):
         pass
-    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb")
+    load = ""
+    try:
+        load = open("/proc/loadavg").read().split()[:3]
+        load = f"; load average at the start {' '.join(load_start)}, at the end {' '.join(load)}"
+    except OSError:
+        pass
+    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb{load}")
     if args.what in ("startup", "both"):
         table("exec to first paint", "ms", [(n, paint[n]) for n in names], lambda v: f"{v:.1f}")
         table("exec to window mapped", "ms", [(n, mapped[n]) for n in names], lambda v: f"{v:.1f}")
