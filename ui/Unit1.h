@@ -148,6 +148,7 @@ protected:
 private:
     void createControls();
     void applyLayout();
+    void describeControls();
     void connectHandlers();
     void stopFailedWrite();
     void showOverWidth(const quorvex::OverWidthField &over);

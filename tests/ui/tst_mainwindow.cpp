@@ -5,6 +5,7 @@
 #include "serialport.h"
 #include "toolkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -66,6 +68,9 @@ private slots:
     void windowAtStart();
     void defaultsAtStart();
     void fonts();
+    void namesAndHints_data();
+    void namesAndHints();
+    void tabFollowsTheReadingOrder();
 
     void beaconRule_data();
     void beaconRule();
@@ -235,6 +240,131 @@ void tst_mainwindow::fonts()
     QCOMPARE(QFontInfo(f.Label6->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(f.Label13->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.Label20->alignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+void tst_mainwindow::namesAndHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");       // what a screen reader calls it
+    QTest::addColumn<QString>("label");      // the label widget that names it, if any
+    QTest::addColumn<QString>("hintSays");   // a word the hint must hold; empty: no hint
+
+    const std::tuple<const char *, const char *, const char *, const char *> rows[] = {
+        {"indicativo", "Indicativo", "indicativoLabel", "SSID"},
+        {"ssid", "SSID", "Label7", "0 a 15"},
+        {"wide", "Wide Path", "Label8", "WIDE1-1"},
+        {"comentario", "Comentário da Estação", "comentarioLabel", "50 caracteres"},
+        {"tabela", "Tabela", "Label23", "ver tabela"},
+        {"simbolo", "Símbolo", "simboloLabel", "ver tabela"},
+        {"SmartBeacon", "SmartBeacon de Posição", "", "intervalo fixo"},
+        {"intervalo", "Intervalo Fixo do beacon", "Label9", "segundos"},
+        {"posicaofixa", "QTH Fixo", "", "latitude"},
+        {"lat", "Latitude", "latLabel", "sul"},
+        {"long", "Longitude", "longLabel", "oeste"},
+        {"preamble", "AFSK Preamble", "Label22", "VOX"},
+        {"potencia", "Potência", "Label14", "watts"},
+        {"dir", "Direção", "Label15", "Omnidir"},
+        {"gain", "Ganho", "Label16", "dBi"},
+        {"alt", "Altura da Antena", "Label17", "terreno médio"},
+        {"temperatura", "ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE", "", "telemetria"},
+        {"Button1", "ver tabela", "", "alternativa"},
+        {"btCarregarConf", "1. Ler Dados do Tracker", "", ""},
+        {"Button2", "3. Gravar Dados no Tracker", "", ""},
+    };
+    for (const auto &[control, name, label, hint] : rows)
+        QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(name) << QString::fromUtf8(label)
+                               << QString::fromUtf8(hint);
+}
+
+void tst_mainwindow::namesAndHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QFETCH(QString, hintSays);
+
+    auto *widget = w->form1.findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(access);
+    // A control with a caption of its own is named by it (and follows it when it changes).
+    QCOMPARE(widget->accessibleName(), label.isEmpty() ? QString() : name);
+#ifdef Q_OS_UNIX
+    // Qt gives a drop-down list its current entry as the name on Unix desktops, where screen
+    // readers take the list's name from the label it is labelled by (checked below).
+    if (access->role() == QAccessible::ComboBox)
+        QCOMPARE(access->text(QAccessible::Name), qobject_cast<QComboBox *>(widget)->currentText());
+    else
+#endif
+        QCOMPARE(access->text(QAccessible::Name), name);
+
+    if (!label.isEmpty()) {
+        // The label is tied to its control, so a screen reader can also go from one to the other.
+        auto *caption = w->form1.findChild<QLabel *>(label, Qt::FindDirectChildrenOnly);
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), widget);
+        QStringList labelledBy;
+        for (const auto &[other, relation] : access->relations(QAccessible::Label))
+            labelledBy << other->text(QAccessible::Name);
+        QVERIFY2(labelledBy.contains(caption->text()), qPrintable(labelledBy.join(u'|')));
+    }
+
+    const QString description = access->text(QAccessible::Description);
+    if (hintSays.isEmpty()) {
+        QVERIFY(widget->toolTip().isEmpty());
+        QVERIFY(!description.isEmpty());
+        return;
+    }
+    QVERIFY(!widget->toolTip().isEmpty());
+    QVERIFY2(description.contains(hintSays), qPrintable(description));
+    // The hint shown is the description, wrapped as rich text; both are one or two sentences.
+    QTextDocument shown;
+    shown.setHtml(widget->toolTip());
+    QCOMPARE(shown.toPlainText(), description);
+    const qsizetype sentences = description.count(QStringLiteral(". ")) + 1;
+    QVERIFY2(sentences <= 2 && description.endsWith(u'.'), qPrintable(description));
+}
+
+void tst_mainwindow::tabFollowsTheReadingOrder()
+{
+    TForm1 &f = w->form1;
+    // Everything that can take the focus enabled, so that the whole chain is walked.
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.Button2->setEnabled(true);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+
+    // The control of the window that holds the focus (a spin box's inner edit counts as the box).
+    auto focusedControl = [&f]() -> QString {
+        for (QWidget *at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+            if (at->parentWidget() == &f)
+                return at->objectName();
+        }
+        return QString();
+    };
+    const QStringList reading{"btCarregarConf", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
+                              "posicaofixa", "comentario", "lat", "long", "tabela", "simbolo", "Button1",
+                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2"};
+    f.btCarregarConf->setFocus(Qt::OtherFocusReason);
+    QStringList forward{focusedControl()};
+    for (qsizetype step = 0; step < reading.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    // Round the chain once: the last Tab comes back to the first control.
+    QCOMPARE(forward, reading + QStringList{reading.first()});
+
+    QStringList backward{focusedControl()};
+    for (qsizetype step = 0; step < reading.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusedControl();
+    }
+    QStringList reversed{reading.first()};
+    for (auto it = reading.crbegin(); it != reading.crend(); ++it)
+        reversed << *it;
+    QCOMPARE(backward, reversed);
 }
 
 void tst_mainwindow::beaconRule_data()
