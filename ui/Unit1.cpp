@@ -442,12 +442,8 @@ void TForm1::describeControls()
                 name.chop(1);
             control->setAccessibleName(name);
         }
-        if (h.tip) {
-            const QString tip = QString::fromUtf8(h.tip);
-            // As rich text the hint wraps at a readable width instead of running across the screen.
-            control->setToolTip(QStringLiteral("<p>") + tip.toHtmlEscaped() + QStringLiteral("</p>"));
-            control->setAccessibleDescription(tip);
-        }
+        if (h.tip)
+            toolkit::setHint(control, QString::fromUtf8(h.tip));
         if (previous)
             setTabOrder(previous, control);
         previous = control;

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 
 #include <memory>
@@ -68,6 +67,8 @@ private slots:
     void windowAtStart();
     void defaultsAtStart();
     void fonts();
+    void hintLines_data();
+    void hintLines();
     void namesAndHints_data();
     void namesAndHints();
     void tabFollowsTheReadingOrder();
@@ -242,6 +243,29 @@ void tst_mainwindow::fonts()
     QCOMPARE(f.Label20->alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
+void tst_mainwindow::hintLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("lines");
+
+    QTest::newRow("short text stays one line") << "Ganho da antena." << 20 << "Ganho da antena.";
+    QTest::newRow("exactly the length fits") << "abcde fghij" << 11 << "abcde fghij";
+    QTest::newRow("one more breaks at the blank") << "abcde fghijk" << 11 << "abcde\nfghijk";
+    QTest::newRow("several lines, words kept whole") << "um dois tres quatro cinco seis" << 10
+                                                     << "um dois\ntres\nquatro\ncinco seis";
+    QTest::newRow("a word longer than a line stands alone") << "ver WIDE1-1,WIDE2-1 agora" << 8
+                                                             << "ver\nWIDE1-1,WIDE2-1\nagora";
+}
+
+void tst_mainwindow::hintLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, lines);
+    QCOMPARE(toolkit::breakIntoLines(text, length), lines);
+}
+
 void tst_mainwindow::namesAndHints_data()
 {
     QTest::addColumn<QString>("control");
@@ -317,10 +341,11 @@ void tst_mainwindow::namesAndHints()
     }
     QVERIFY(!widget->toolTip().isEmpty());
     QVERIFY2(description.contains(hintSays), qPrintable(description));
-    // The hint shown is the description, wrapped as rich text; both are one or two sentences.
-    QTextDocument shown;
-    shown.setHtml(widget->toolTip());
-    QCOMPARE(shown.toPlainText(), description);
+    // The hint shown is the description broken into short lines; both are one or two sentences.
+    const QStringList lines = widget->toolTip().split(u'\n');
+    QCOMPARE(lines.join(u' '), description);
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= toolkit::kHintLineLength, qPrintable(line));
     const qsizetype sentences = description.count(QStringLiteral(". ")) + 1;
     QVERIFY2(sentences <= 2 && description.endsWith(u'.'), qPrintable(description));
 }
