@@ -37,6 +37,8 @@ TForm3::TForm3(QWidget *parent)
     Button1->setGeometry(8, 56, 176, 25);
     Button1->setAutoDefault(false);
 
+    Label1->setBuddy(portas);
+    portas->setAccessibleName(QStringLiteral("Selecione a Porta Serial"));
     setTabOrder(portas, Button1);
     setFixedSize(192, 88);
     move(370, 282);

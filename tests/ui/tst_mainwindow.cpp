@@ -72,6 +72,7 @@ private slots:
     void namesAndHints_data();
     void namesAndHints();
     void tabFollowsTheReadingOrder();
+    void otherWindowsAreNamed();
 
     void beaconRule_data();
     void beaconRule();
@@ -390,6 +391,17 @@ void tst_mainwindow::tabFollowsTheReadingOrder()
     for (auto it = reading.crbegin(); it != reading.crend(); ++it)
         reversed << *it;
     QCOMPARE(backward, reversed);
+}
+
+void tst_mainwindow::otherWindowsAreNamed()
+{
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->form2.Image1);
+    QVERIFY(chart);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Tabela de símbolos APRS"));
+    QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral("alternativa")));
+
+    QCOMPARE(w->form3.portas->accessibleName(), QStringLiteral("Selecione a Porta Serial"));
+    QCOMPARE(w->form3.Label1->buddy(), w->form3.portas);
 }
 
 void tst_mainwindow::beaconRule_data()
