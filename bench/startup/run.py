@@ -8,6 +8,7 @@ the exec to the first paint into the first mapped top-level window, and VmHWM wh
 ends the program. Prints Markdown tables.
 
   bench/startup/run.py [--build build] [--runs 20] [--what startup|memory|both] [--settle-ms 1500]
+                       [--also NAME=PROGRAM ...]
 
 --settle-ms only applies to the memory figures: the program is left running that long after its
 first paint before VmHWM is read, so that what a shown window costs is in the figure.
@@ -57,6 +58,9 @@ def quartiles(values):
     return q[0], q[2]
 
 
+YARDSTICKS = ("bare Qt window", "layout only")
+
+
 def table(title, unit, rows, fmt):
     print(f"\n### {title}\n")
     print(f"| program | runs | median {unit} | p25 | p75 | min | max |")
@@ -66,9 +70,12 @@ def table(title, unit, rows, fmt):
         cells = [statistics.median(values), p25, p75, min(values), max(values)]
         print(f"| {name} | {len(values)} | " + " | ".join(fmt(v) for v in cells) + " |")
     medians = {name: statistics.median(values) for name, values in rows}
-    ours, bare, layout = (medians[n] for n in ("quorvex-config", "bare Qt window", "layout only"))
-    print(f"\nratios of medians: ours / bare **{ours / bare:.3f}**, ours / layout only **{ours / layout:.3f}**, "
-          f"layout only / bare {layout / bare:.3f}")
+    bare, layout = (medians[n] for n in YARDSTICKS)
+    print()
+    for name, ours in medians.items():
+        if name not in YARDSTICKS:
+            print(f"ratios of medians, {name}: / bare **{ours / bare:.3f}**, / layout only **{ours / layout:.3f}**  ")
+    print(f"layout only / bare: {layout / bare:.3f}")
 
 
 def main():
@@ -77,6 +84,8 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--what", choices=["startup", "memory", "both"], default="both")
     parser.add_argument("--settle-ms", type=int, default=1500)
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="measure another build of the program in the same runs (e.g. before a change)")
     args = parser.parse_args()
 
     build = pathlib.Path(args.build).resolve()
@@ -84,6 +93,9 @@ def main():
     programs = {"quorvex-config": build / "app/quorvex-config",
                 "bare Qt window": build / "bench/startup/quorvex-bench-bare",
                 "layout only": build / "bench/startup/quorvex-bench-layout"}
+    for extra in args.also:
+        name, _, path = extra.partition("=")
+        programs[name] = pathlib.Path(path).resolve()
     for path in [probe, *programs.values()]:
         if not path.exists():
             sys.exit(f"run.py: {path} is missing; build first (the probe needs libxdamage-dev)")
