@@ -133,8 +133,9 @@ const Help kHelp[] = {
      "Mostra os símbolos APRS das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere "
      "de cada um."},
     {"preamble", "Label22",
-     "Duração do tom transmitido antes dos dados (preâmbulo AFSK). Um rádio acionado por VOX demora "
-     "a entrar em transmissão e perderia o início do pacote: por isso pede valores maiores, de 500 a 800."},
+     "Duração do sinal de abertura transmitido antes dos dados (preâmbulo AFSK). Um rádio acionado "
+     "por VOX demora a entrar em transmissão e perderia o início do pacote: por isso pede valores "
+     "maiores, de 500 a 800."},
     {"potencia", "Label14",
      "Potência do transmissor em watts, como o APRS a anuncia no PHG. Com a altura e o ganho, dá o "
      "alcance estimado da estação no mapa."},
