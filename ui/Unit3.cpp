@@ -57,7 +57,8 @@ void TForm3::Button1Click()
     try {
         serial->open();
     } catch (const quorvex::SerialError &error) {
-        toolkit::showMessage(quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
+        toolkit::showMessage(
+            quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
     }
     if (!serial->isActive())
         return;

@@ -133,7 +133,8 @@ int main(int argc, char **argv)
     label(QStringLiteral("Altura da Antena:"), 606, 456, 137, 25);
     place(list(&w, {"0W", "1W", "4W", "9W", "16W", "25W", "36W", "49W", "64W", "81W"}, 2), 15, 480, 129, 33);
     QLabel *antenna = label(QStringLiteral("Antena:"), 244, 483, 73, 24);
-    place(list(&w, {"Omnidir", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"}, 0), 340, 480, 135, 33);
+    place(list(&w, {"Omnidir", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"}, 0), 340, 480, 135,
+          33);
     place(list(&w, {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"}, 1), 484, 480,
           112, 33);
     place(list(&w, {"3 metros", "6 metros", "12 metros", "24 metros", "48 metros", "97 metros", "195 metros"}, 0),

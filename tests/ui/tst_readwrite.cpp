@@ -378,8 +378,8 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
         QCOMPARE(lines.size(), 1);
     } else {
         QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(1).startsWith(QStringLiteral("Seu usuário não tem permissão para usar ") + board.devicePath()),
-                 qPrintable(lines.at(1)));
+        const QString advice = QStringLiteral("Seu usuário não tem permissão para usar ") + board.devicePath();
+        QVERIFY2(lines.at(1).startsWith(advice), qPrintable(lines.at(1)));
     }
     QVERIFY(!form().LazSerial1->isActive());
     QVERIFY(!form().Timer1->isActive());
