@@ -35,7 +35,12 @@ endif()
 # the program's own licence.
 # CMAKE_INSTALL_DOCDIR is share/doc/quorvex-config, after the project's name.
 set(_docdir "${CMAKE_INSTALL_DOCDIR}")
-foreach(_doc README.md LICENSE LICENSE.md LICENSE.txt COPYING)
+# On Linux the licence travels in the copyright file below, as Debian asks; elsewhere as LICENSE.
+set(_docs README.md)
+if(WIN32)
+  list(APPEND _docs LICENSE LICENSE.md LICENSE.txt COPYING)
+endif()
+foreach(_doc IN LISTS _docs)
   if(EXISTS "${PROJECT_SOURCE_DIR}/${_doc}")
     install(FILES "${PROJECT_SOURCE_DIR}/${_doc}" DESTINATION "${_docdir}")
   endif()
@@ -44,6 +49,34 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/" DESTINATION "${_docdir}"
         FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 install(FILES "${_res}/chart/COPYRIGHT.md" "${_res}/chart/aprs-symbol-chart.png"
         DESTINATION "${_docdir}/chart")
+
+if(NOT WIN32)
+  # What Debian asks of every package: the copyright file in its machine-readable form, the
+  # changelog and the manual pages compressed with gzip -9n (no name, no time stamp, so that
+  # the same sources give the same bytes).
+  find_program(QUORVEX_GZIP gzip REQUIRED)
+  set(_packdir "${PROJECT_BINARY_DIR}/packaging")
+  set(_compressed)
+  foreach(_pair "changelog:changelog.gz" "quorvex-config.1:man/quorvex-config.1.gz"
+                "quorvex-config.pt_BR.1:man/pt_BR/quorvex-config.1.gz")
+    string(REPLACE ":" ";" _pair "${_pair}")
+    list(GET _pair 0 _in)
+    list(GET _pair 1 _out)
+    get_filename_component(_outdir "${_packdir}/${_out}" DIRECTORY)
+    add_custom_command(OUTPUT "${_packdir}/${_out}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${_outdir}"
+      COMMAND sh -c "\"$1\" -9n -c \"$2\" > \"$3\"" gzip "${QUORVEX_GZIP}" "${_res}/linux/${_in}" "${_packdir}/${_out}"
+      DEPENDS "${_res}/linux/${_in}"
+      COMMENT "Compressing ${_in}"
+      VERBATIM)
+    list(APPEND _compressed "${_packdir}/${_out}")
+  endforeach()
+  add_custom_target(quorvex_package_docs ALL DEPENDS ${_compressed})
+
+  install(FILES "${_res}/linux/copyright" "${_packdir}/changelog.gz" DESTINATION "${_docdir}")
+  install(FILES "${_packdir}/man/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${_packdir}/man/pt_BR/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/pt_BR/man1")
+endif()
 
 # Packages: a .deb on Linux, a zip elsewhere (on Windows run windeployqt first, see
 # docs/windows.md).

@@ -1,12 +1,19 @@
 #include "serialport.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QSerialPortInfo>
 
 #include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+#else
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quorvex {
@@ -46,7 +53,53 @@ QStringList registryPorts()
 }
 #endif
 
+#ifndef Q_OS_WIN
+// Who owns a device node the user may not use, as far as the node tells.
+std::optional<SerialError::DeniedDevice> deniedDevice(const QString &device)
+{
+    struct stat node {};
+    if (::stat(QFile::encodeName(device).constData(), &node) != 0)
+        return std::nullopt;
+    SerialError::DeniedDevice denied;
+    if (const group *owner = ::getgrgid(node.st_gid))
+        denied.group = QString::fromLocal8Bit(owner->gr_name);
+    else
+        denied.group = QString::number(node.st_gid);
+    // Joining root's group is no advice to give, and a group without both rights gains nothing.
+    denied.groupMayReadWrite = node.st_gid != 0 && (node.st_mode & S_IRGRP) && (node.st_mode & S_IWGRP);
+    return denied;
+}
+
+QString loginName()
+{
+    if (const passwd *user = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+    return qEnvironmentVariable("USER", QStringLiteral("$USER"));
+}
+#endif
+
 } // namespace
+
+QString openFailureText(const QString &message, const SerialError &error)
+{
+#ifdef Q_OS_WIN
+    return message;
+#else
+    if (!error.denied())
+        return message;
+    const SerialError::DeniedDevice &denied = *error.denied();
+    if (!denied.groupMayReadWrite) {
+        return message
+               + QStringLiteral("\nSeu usuário não tem permissão para usar %1: peça ao administrador do sistema "
+                                "acesso de leitura e escrita a esse dispositivo.")
+                     .arg(error.device());
+    }
+    return message
+           + QStringLiteral("\nSeu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
+                            "(sudo usermod -aG %2 %3) e entre de novo na sessão.")
+                 .arg(error.device(), denied.group, loginName());
+#endif
+}
 
 SerialPort::SerialPort(QObject *parent)
     : QObject(parent)
@@ -84,6 +137,21 @@ QString SerialPort::listPorts() const
     return lister_().join(u',');
 }
 
+bool SerialPort::userMayReadWrite(const QString &device)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(device);
+    return true;
+#else
+    return ::faccessat(AT_FDCWD, QFile::encodeName(device).constData(), R_OK | W_OK, AT_EACCESS) == 0;
+#endif
+}
+
+void SerialPort::setAccessCheck(AccessCheck check)
+{
+    accessCheck_ = check ? std::move(check) : AccessCheck(&SerialPort::userMayReadWrite);
+}
+
 void SerialPort::setDevice(const QString &device)
 {
     device_ = device;
@@ -106,8 +174,15 @@ void SerialPort::open()
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         const QString reason = port_.errorString();
+        [[maybe_unused]] const QSerialPort::SerialPortError code = port_.error();
         port_.clearError();
-        throw SerialError(reason.toStdString());
+        std::optional<SerialError::DeniedDevice> denied;
+#ifndef Q_OS_WIN
+        // A device that another program holds locked fails the same way, yet the user may use it.
+        if (code == QSerialPort::PermissionError && !accessCheck_(device_))
+            denied = deniedDevice(device_);
+#endif
+        throw SerialError(reason.toStdString(), device_, std::move(denied));
     }
     setDtr(true);
     setRts(true);

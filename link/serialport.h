@@ -13,16 +13,42 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace quorvex {
 
-// what() carries the system's own reason (e.g. "No such file or directory"), in UTF-8.
+// what() carries the system's own reason (e.g. "No such file or directory"), in UTF-8. An open
+// that failed also says which device it was and whether the user lacks the right to use it.
 class SerialError : public std::runtime_error
 {
 public:
     using runtime_error::runtime_error;
+
+    // Who may use a device node that the user may not read and write.
+    struct DeniedDevice {
+        QString group;            // the group that owns the node, by name
+        bool groupMayReadWrite;   // joining that group would give access
+    };
+
+    SerialError(const std::string &reason, QString device, std::optional<DeniedDevice> denied)
+        : runtime_error(reason), device_(std::move(device)), denied_(std::move(denied))
+    {
+    }
+
+    QString device() const { return device_; }
+    // Set only when the open failed because the user may not read and write the device node;
+    // never on Windows, and never for a device that another program holds locked.
+    const std::optional<DeniedDevice> &denied() const { return denied_; }
+
+private:
+    QString device_;
+    std::optional<DeniedDevice> denied_;
 };
+
+// The message shown when opening the port failed: `message` itself, and on systems other than
+// Windows, when the user lacks permission on the device, a second line saying how to get it.
+QString openFailureText(const QString &message, const SerialError &error);
 
 class SerialPort : public QObject
 {
@@ -30,6 +56,8 @@ class SerialPort : public QObject
 
 public:
     using PortLister = std::function<QStringList()>;
+    // True when the user may read and write the device node.
+    using AccessCheck = std::function<bool(const QString &device)>;
 
     // The longest a write may block the caller.
     static constexpr std::chrono::milliseconds kWriteLimit{std::chrono::seconds(30)};
@@ -45,10 +73,17 @@ public:
     // The names joined by ",", no "," at the end, "" when there is none.
     QString listPorts() const;
 
+    // The system's own answer (the effective user's read and write access). Root passes every
+    // check, so tests that run as root put their own in its place.
+    static bool userMayReadWrite(const QString &device);
+    void setAccessCheck(AccessCheck check);
+
     void setDevice(const QString &device);
     QString device() const;
 
-    // Throws SerialError when the device cannot be opened; the port then stays closed. On success
+    // Throws SerialError when the device cannot be opened; the port then stays closed. A device
+    // another program holds and one the user may not use both fail as PermissionError in
+    // QSerialPort; the error tells them apart by the access check. On success
     // DTR and RTS are raised and whatever the device had queued before is discarded.
     void open();
     // Drops RTS and DTR, then closes. Nothing happens when already closed.
@@ -80,6 +115,7 @@ private:
     QSerialPort port_;
     QString device_ = QStringLiteral("/dev/ttyS0");
     PortLister lister_ = &SerialPort::systemPorts;
+    AccessCheck accessCheck_ = &SerialPort::userMayReadWrite;
     bool vanished_ = false;   // the device is gone; the close is on its way
     bool closing_ = false;    // errors raised by our own close are not news
     bool writing_ = false;    // receive events wait until the write has returned

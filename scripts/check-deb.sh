@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build tree, unpacks it into a scratch root and starts the
-# program from there, once directly and once through the Exec= line of its desktop entry.
+# Makes the Debian package from a build tree, has lintian check it (any error or warning fails),
+# unpacks it into a scratch root and starts the program from there, once directly and once
+# through the Exec= line of its desktop entry.
 #
 # Usage: scripts/check-deb.sh [--no-build] [build-dir]
 #   --no-build  package what the build tree holds (the test suite runs it so, after building)
@@ -18,9 +19,9 @@ if [[ "${1:-}" == "--no-build" ]]; then
 fi
 build=$(cd "${1:-$here/build}" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps timeout; do
+for tool in cpack dpkg-deb dpkg-shlibdeps timeout lintian; do
     if ! command -v "$tool" >/dev/null; then
-        echo "check-deb: $tool is missing (dpkg-dev / cmake / coreutils): nothing checked" >&2
+        echo "check-deb: $tool is missing (dpkg-dev / cmake / coreutils / lintian; scripts/setup.sh installs them): nothing checked" >&2
         exit 77
     fi
 done
@@ -59,6 +60,12 @@ for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins libcurl4 fonts-de
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == "hamradio" ]] || fail "Section is not hamradio"
 
+echo "== lintian"
+# Tags of every severity are shown; errors and warnings fail the check.
+if ! lintian --fail-on error,warning --display-info "$deb"; then
+    fail "lintian reports errors or warnings"
+fi
+
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 
@@ -70,6 +77,10 @@ expected=(
     "usr/share/metainfo/$app_id.metainfo.xml"
     usr/share/doc/quorvex-config/chart/COPYRIGHT.md
     usr/share/doc/quorvex-config/chart/aprs-symbol-chart.png
+    usr/share/doc/quorvex-config/copyright
+    usr/share/doc/quorvex-config/changelog.gz
+    usr/share/man/man1/quorvex-config.1.gz
+    usr/share/man/pt_BR/man1/quorvex-config.1.gz
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

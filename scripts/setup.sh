@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev libcurl4-openssl-dev
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
     python3 xvfb xauth x11-apps imagemagick xdotool
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
 )

@@ -91,6 +91,71 @@ constexpr Place kLayout[] = {
     {"Label20", 684, 651, 60, 22},
 };
 
+// What each control is called for a screen reader and the hint the mouse shows over it. The
+// name is the text of the label that stands with the control (its own caption when it has one);
+// the hint is also the control's accessible description. Tab order is the order of the rows,
+// which is the window's reading order: by rows, top to bottom, each row left to right.
+struct Help {
+    const char *control;
+    const char *label; // the label widget that names the control; nullptr: its own caption
+    const char *tip;
+};
+const Help kHelp[] = {
+    {"idioma", nullptr, nullptr},
+    {"btCarregarConf", nullptr, nullptr},
+    {"SmartBeacon", nullptr,
+     "Com o SmartBeacon, o rastreador ajusta as transmissões da posição ao movimento: mais frequentes "
+     "em velocidade e nas curvas, raras quando parado. Desmarque para transmitir no intervalo fixo."},
+    {"indicativo", "indicativoLabel", "Indicativo de chamada da estação, até 6 caracteres, sem o SSID."},
+    {"ssid", "Label7",
+     "Número de 0 a 15 que distingue as estações de um mesmo indicativo. Costuma-se usar 9 para a "
+     "estação móvel principal e 12 para rastreadores que só transmitem."},
+    {"wide", "Label8",
+     "Caminho de repetição do pacote: em WIDEn-N, N é o número de saltos pedidos (WIDE2-2, dois; "
+     "WIDE3-3, três). WIDE1-1 é repetido por qualquer digipeater, inclusive os de preenchimento; "
+     "WIDE2-1, só pelos de grande área."},
+    {"intervalo", "Label9",
+     "Tempo entre duas transmissões da posição, em segundos (20 a 999). Só vale com o SmartBeacon "
+     "desmarcado."},
+    {"posicaofixa", nullptr,
+     "QTH é o local da estação. Marcado, o rastreador transmite como posição a latitude e a longitude "
+     "digitadas abaixo; só pode ser marcado com o SmartBeacon desmarcado."},
+    {"comentario", "comentarioLabel", "Texto livre transmitido junto com a posição, até 50 caracteres."},
+    {"lat", "latLabel",
+     "Latitude do QTH fixo em graus decimais, com ponto. Negativa ao sul do equador, como -23.558."},
+    {"long", "longLabel",
+     "Longitude do QTH fixo em graus decimais, com ponto. Negativa a oeste de Greenwich, como -51.054."},
+    {"tabela", "Label23",
+     "Tabela de símbolos APRS: \"/\" é a primária e \"\\\" a alternativa. O botão \"ver tabela\" mostra "
+     "as duas."},
+    {"simbolo", "simboloLabel",
+     "Caractere que escolhe o símbolo na tabela, como \">\" para carro ou \"[\" para pessoa na "
+     "primária. O botão \"ver tabela\" mostra todos os símbolos."},
+    {"Button1", nullptr,
+     "Mostra os símbolos APRS das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere "
+     "de cada um."},
+    {"preamble", "Label22",
+     "Duração do sinal de abertura transmitido antes dos dados (preâmbulo AFSK). Um rádio acionado "
+     "por VOX demora a entrar em transmissão e perderia o início do pacote: por isso pede valores "
+     "maiores, de 500 a 800."},
+    {"potencia", "Label14",
+     "Potência do transmissor em watts, como o APRS a anuncia no PHG. Com a altura e o ganho, dá o "
+     "alcance estimado da estação no mapa."},
+    {"dir", "Label15",
+     "Direção de maior ganho da antena; \"Omnidir\" para antena omnidirecional. No mapa, desloca o "
+     "círculo de alcance para esse lado."},
+    {"gain", "Label16", "Ganho da antena em dB, em relação à antena isotrópica (dBi)."},
+    {"alt", "Label17",
+     "Altura da antena acima do terreno médio ao redor, não acima do solo nem do nível do mar. "
+     "Cada opção dobra a anterior, como no PHG do APRS."},
+    {"tensao", nullptr, nullptr},
+    {"temperatura", nullptr,
+     "Faz o rastreador transmitir também a tensão, a temperatura e a umidade medidas na placa, "
+     "como telemetria."},
+    {"Button2", nullptr, nullptr},
+    {"Button3", nullptr, nullptr},
+};
+
 // The labels of the edit boxes stand directly above them, left-aligned, 25 px high, 3 px above.
 constexpr int kEditLabelHeight = 25;
 constexpr int kEditLabelGap = 3;
@@ -148,6 +213,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
     applyLayout();
+    describeControls();
     toolkit::fitToContent(this);
     FormCreate();
     // Change events are wired last: building the window raises none.
@@ -362,6 +428,34 @@ void TForm1::applyLayout()
 
     toolkit::installKeyFilter(lat, &TForm1::isCoordinateKey);
     toolkit::installKeyFilter(long_, &TForm1::isCoordinateKey);
+}
+
+void TForm1::describeControls()
+{
+    QWidget *previous = nullptr;
+    for (const Help &h : kHelp) {
+        auto *control = findChild<QWidget *>(QLatin1String(h.control), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(control);
+        if (h.label) {
+            auto *label = findChild<QLabel *>(QLatin1String(h.label), Qt::FindDirectChildrenOnly);
+            Q_ASSERT(label);
+            label->setBuddy(control);
+            QString name = label->text().trimmed();
+            if (name.endsWith(u':'))
+                name.chop(1);
+            control->setAccessibleName(name);
+        }
+        if (h.tip)
+            toolkit::setHint(control, QString::fromUtf8(h.tip));
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    idioma->setAccessibleName(QStringLiteral("Idioma"));
+    btCarregarConf->setAccessibleDescription(
+        QStringLiteral("Procura a porta serial da placa e lê a configuração gravada nela."));
+    Button2->setAccessibleDescription(QStringLiteral("Grava na placa as configurações mostradas na janela."));
+    Label3->setAccessibleDescription(QStringLiteral("Abre a página do fabricante no navegador."));
 }
 
 void TForm1::connectHandlers()
@@ -657,8 +751,9 @@ void TForm1::btCarregarConfClick()
     LazSerial1->setDevice(port);
     try {
         LazSerial1->open();
-    } catch (const quorvex::SerialError &) {
-        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"));
+    } catch (const quorvex::SerialError &error) {
+        toolkit::showMessage(
+            quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
     }
     if (!LazSerial1->isActive()) {
         enterState(LinkState::OpenFailed);

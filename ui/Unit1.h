@@ -165,6 +165,7 @@ protected:
 private:
     void createControls();
     void applyLayout();
+    void describeControls();
     void connectHandlers();
     void failWrite();
     void showOverWidth(const quorvex::OverWidthField &over);

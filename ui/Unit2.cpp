@@ -35,6 +35,10 @@ TForm2::TForm2(QWidget *parent)
     // shown, not at start-up, where most runs never look at it.
     const QSize size = QImageReader(QString::fromLatin1(kChart)).size();
     Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, size.width(), size.height());
+    // A picture says nothing to a screen reader by itself.
+    Image1->setAccessibleName(QStringLiteral("Tabela de símbolos APRS"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "Os símbolos das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere de cada um."));
 
     toolkit::fitToContent(this);
     FormCreate();

@@ -36,6 +36,8 @@ TForm3::TForm3(QWidget *parent)
     Button1->setGeometry(8, 56, 176, 25);
     Button1->setAutoDefault(false);
 
+    Label1->setBuddy(portas);
+    portas->setAccessibleName(QStringLiteral("Selecione a Porta Serial"));
     setTabOrder(portas, Button1);
     setFixedSize(192, 88);
     move(370, 282);
@@ -53,8 +55,9 @@ void TForm3::Button1Click()
     serial->setDevice(port);
     try {
         serial->open();
-    } catch (const quorvex::SerialError &) {
-        toolkit::showMessage(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"));
+    } catch (const quorvex::SerialError &error) {
+        toolkit::showMessage(
+            quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
     }
     if (!serial->isActive())
         return;

@@ -376,6 +376,29 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 
 // Given as a list, not looked up: enumerating the installed families costs start-up time, and
 // the font system picks the first face that is there.
+QString breakIntoLines(const QString &text, qsizetype lineLength)
+{
+    QString out;
+    qsizetype lineStart = 0;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > lineLength) {
+            out += u'\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += u' ';
+        }
+        out += word;
+    }
+    return out;
+}
+
+void setHint(QWidget *control, const QString &text)
+{
+    control->setToolTip(breakIntoLines(text, kHintLineLength));
+    control->setAccessibleDescription(text);
+}
+
 QStringList sansFamilies()
 {
     return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),

@@ -76,6 +76,13 @@ void setTypingLimit(QLineEdit *edit, int maxChars);
 using KeyAcceptor = std::function<bool(QChar)>;
 void installKeyFilter(QLineEdit *edit, KeyAcceptor accept);
 
+// A control's hint: the mouse-over tip, broken into lines of at most kHintLineLength characters
+// at blanks (Qt shows a plain tip on one line however long it is, and wraps a rich-text one
+// into a narrow column), and the same text whole as the accessible description.
+constexpr qsizetype kHintLineLength = 60;
+void setHint(QWidget *control, const QString &text);
+QString breakIntoLines(const QString &text, qsizetype lineLength);
+
 // A label that behaves as a link: hand cursor, and clicked() on a left-button click.
 class LinkLabel : public QLabel
 {

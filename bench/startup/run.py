@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of the program against a bare Qt Widgets window.
+"""Start-up time and peak memory of the program against two yardsticks: a bare Qt Widgets window,
+and the main window's layout alone (the same controls, texts and fonts, no logic).
 
-Both programs run on the same private Xvfb server, started by this script, in alternating
+The three programs run on the same private Xvfb server, started by this script, in rotating
 order, and are measured by the same X probe (quorvex-bench-firstpaint): time from just before
 the exec to the first paint into the first mapped top-level window, and VmHWM when the probe
 ends the program. Prints Markdown tables.
 
   bench/startup/run.py [--build build] [--runs 20] [--what startup|memory|both] [--settle-ms 1500]
+                       [--also NAME=PROGRAM ...]
 
 --settle-ms only applies to the memory figures: the program is left running that long after its
 first paint before VmHWM is read, so that what a shown window costs is in the figure.
@@ -56,6 +58,9 @@ def quartiles(values):
     return q[0], q[2]
 
 
+YARDSTICKS = ("bare Qt window", "layout only")
+
+
 def table(title, unit, rows, fmt):
     print(f"\n### {title}\n")
     print(f"| program | runs | median {unit} | p25 | p75 | min | max |")
@@ -64,8 +69,13 @@ def table(title, unit, rows, fmt):
         p25, p75 = quartiles(values)
         cells = [statistics.median(values), p25, p75, min(values), max(values)]
         print(f"| {name} | {len(values)} | " + " | ".join(fmt(v) for v in cells) + " |")
-    (_, ours), (_, bare) = rows
-    print(f"\nratio of medians, ours / bare: **{statistics.median(ours) / statistics.median(bare):.3f}**")
+    medians = {name: statistics.median(values) for name, values in rows}
+    bare, layout = (medians[n] for n in YARDSTICKS)
+    print()
+    for name, ours in medians.items():
+        if name not in YARDSTICKS:
+            print(f"ratios of medians, {name}: / bare **{ours / bare:.3f}**, / layout only **{ours / layout:.3f}**  ")
+    print(f"layout only / bare: {layout / bare:.3f}")
 
 
 def main():
@@ -74,15 +84,23 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--what", choices=["startup", "memory", "both"], default="both")
     parser.add_argument("--settle-ms", type=int, default=1500)
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
+                        help="measure another build of the program in the same runs (e.g. before a change)")
     args = parser.parse_args()
 
     build = pathlib.Path(args.build).resolve()
     probe = build / "bench/startup/quorvex-bench-firstpaint"
-    programs = {"quorvex-config": build / "app/quorvex-config", "bare Qt window": build / "bench/startup/quorvex-bench-bare"}
+    programs = {"quorvex-config": build / "app/quorvex-config",
+                "bare Qt window": build / "bench/startup/quorvex-bench-bare",
+                "layout only": build / "bench/startup/quorvex-bench-layout"}
+    for extra in args.also:
+        name, _, path = extra.partition("=")
+        programs[name] = pathlib.Path(path).resolve()
     for path in [probe, *programs.values()]:
         if not path.exists():
             sys.exit(f"run.py: {path} is missing; build first (the probe needs libxdamage-dev)")
 
+    load_start = open("/proc/loadavg").read().split()[:3] if os.path.exists("/proc/loadavg") else []
     server, display = start_xvfb()
     scratch = tempfile.mkdtemp(prefix="quorvex-startup.")
     try:
@@ -97,7 +115,8 @@ def main():
         mapped = {name: [] for name in names}
         hwm = {name: [] for name in names}
         for run in range(args.runs):
-            order = names if run % 2 == 0 else names[::-1]
+            # Each program goes first, second and last equally often.
+            order = names[run % len(names):] + names[:run % len(names)]
             for name in order:
                 if args.what in ("startup", "both"):
                     m, p, _ = measure(probe, programs[name], env, 0)
@@ -116,7 +135,13 @@ def main():
         cpu = next(l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name"))
     except (OSError, StopIteration):
         pass
-    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb")
+    load = ""
+    try:
+        load = open("/proc/loadavg").read().split()[:3]
+        load = f"; load average at the start {' '.join(load_start)}, at the end {' '.join(load)}"
+    except OSError:
+        pass
+    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb{load}")
     if args.what in ("startup", "both"):
         table("exec to first paint", "ms", [(n, paint[n]) for n in names], lambda v: f"{v:.1f}")
         table("exec to window mapped", "ms", [(n, mapped[n]) for n in names], lambda v: f"{v:.1f}")

@@ -2,12 +2,16 @@
 #include "readsupport.h"
 #include "serialport.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -69,6 +73,46 @@ void spoilDeviceSettings(const QString &path)
     ::close(fd);
 }
 
+const QString kOpenFailed = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
+
+QString loginName()
+{
+    return QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+}
+
+// A group other than root's for a device node: root may give any group away, anyone else only
+// their own.
+gid_t someOtherGroup()
+{
+    if (geteuid() != 0)
+        return getegid();
+    for (const char *name : {"dialout", "uucp", "nogroup", "users"}) {
+        if (const group *g = getgrnam(name))
+            return g->gr_gid;
+    }
+    return 65534;
+}
+
+QString groupName(gid_t gid)
+{
+    const group *g = getgrgid(gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
+}
+
+QString groupAdvice(const QString &device, const QString &group)
+{
+    return QStringLiteral("Seu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
+                          "(sudo usermod -aG %2 %3) e entre de novo na sessão.")
+        .arg(device, group, loginName());
+}
+
+QString adminAdvice(const QString &device)
+{
+    return QStringLiteral("Seu usuário não tem permissão para usar %1: peça ao administrador do sistema "
+                          "acesso de leitura e escrita a esse dispositivo.")
+        .arg(device);
+}
+
 } // namespace
 
 class tst_serialport : public QObject
@@ -82,6 +126,10 @@ private slots:
     void openFailureCarriesTheSystemReason_data();
     void openFailureCarriesTheSystemReason();
     void secondOpenOfTheSameDeviceFails();
+    void permissionAdvice_data();
+    void permissionAdvice();
+    void unreadableNodeFailsWithAdvice();
+    void missingDeviceGetsNoAdvice();
     void listPortsJoinsTheListerNames_data();
     void listPortsJoinsTheListerNames();
     void systemPortsAreSortedDevicePaths();
@@ -187,6 +235,108 @@ void tst_serialport::secondOpenOfTheSameDeviceFails()
     first.close();
     second.open();
     QVERIFY(second.isActive());
+}
+
+// QSerialPort reports a device that another program holds (its lock file) and a device node the
+// user may not open alike, as PermissionError. Holding the device makes that error come for real
+// whoever runs the test, root included; the access check, injected where root would pass any,
+// tells the two causes apart.
+void tst_serialport::permissionAdvice_data()
+{
+    QTest::addColumn<bool>("userMayUseIt");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("wantGroupAdvice");
+    QTest::addColumn<bool>("wantAdminAdvice");
+
+    QTest::newRow("held by another program: the message alone") << true << 0660 << false << false;
+    QTest::newRow("denied, the group may: join the group") << false << 0660 << true << false;
+    QTest::newRow("denied, the group may only write: ask the administrator") << false << 0620 << false << true;
+    QTest::newRow("denied, owner only: ask the administrator") << false << 0600 << false << true;
+}
+
+void tst_serialport::permissionAdvice()
+{
+    QFETCH(bool, userMayUseIt);
+    QFETCH(int, mode);
+    QFETCH(bool, wantGroupAdvice);
+    QFETCH(bool, wantAdminAdvice);
+
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    const QString device = board.devicePath();
+    const QByteArray path = QFile::encodeName(device);
+    const gid_t gid = someOtherGroup();
+    QCOMPARE(chown(path.constData(), uid_t(-1), gid), 0);
+    QCOMPARE(chmod(path.constData(), mode_t(mode)), 0);
+
+    SerialPort holder;
+    holder.setDevice(device);
+    holder.open();
+    SerialPort port;
+    port.setDevice(device);
+    QStringList checked;
+    port.setAccessCheck([&](const QString &asked) {
+        checked << asked;
+        return userMayUseIt;
+    });
+    try {
+        port.open();
+        QFAIL("open did not throw");
+    } catch (const SerialError &error) {
+        QCOMPARE(checked, QStringList{device});
+        QCOMPARE(error.device(), device);
+        QCOMPARE(error.denied().has_value(), !userMayUseIt);
+        QString expected = kOpenFailed;
+        if (wantGroupAdvice)
+            expected += u'\n' + groupAdvice(device, groupName(gid));
+        if (wantAdminAdvice)
+            expected += u'\n' + adminAdvice(device);
+        QCOMPARE(openFailureText(kOpenFailed, error), expected);
+    }
+    QVERIFY(!port.isActive());
+    QVERIFY(holder.isActive());
+}
+
+// The system's own check on a node the user may not open. Root opens anything, so only an
+// ordinary user can see this; the rows above cover the logic for root.
+void tst_serialport::unreadableNodeFailsWithAdvice()
+{
+    if (geteuid() == 0)
+        QSKIP("root may open any device node");
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    const QString device = board.devicePath();
+    const QByteArray path = QFile::encodeName(device);
+    // The owner's bits are the ones that count for the owner: none, though the group may.
+    QCOMPARE(chown(path.constData(), uid_t(-1), getegid()), 0);
+    QCOMPARE(chmod(path.constData(), 0060), 0);
+    QVERIFY(!SerialPort::userMayReadWrite(device));
+
+    SerialPort port;
+    port.setDevice(device);
+    try {
+        port.open();
+        QFAIL("open did not throw");
+    } catch (const SerialError &error) {
+        QVERIFY(error.denied().has_value());
+        QCOMPARE(openFailureText(kOpenFailed, error),
+                 kOpenFailed + u'\n' + groupAdvice(device, groupName(getegid())));
+    }
+    QVERIFY(!port.isActive());
+}
+
+void tst_serialport::missingDeviceGetsNoAdvice()
+{
+    SerialPort port;
+    port.setDevice(QStringLiteral("/dev/quorvex-no-such-port"));
+    port.setAccessCheck([](const QString &) { return false; });
+    try {
+        port.open();
+        QFAIL("open did not throw");
+    } catch (const SerialError &error) {
+        QVERIFY(!error.denied().has_value());
+        QCOMPARE(openFailureText(kOpenFailed, error), kOpenFailed);
+    }
 }
 
 void tst_serialport::listPortsJoinsTheListerNames_data()

@@ -5,6 +5,7 @@
 #include "serialport.h"
 #include "toolkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -68,6 +69,12 @@ private slots:
     void windowAtStart();
     void defaultsAtStart();
     void fonts();
+    void hintLines_data();
+    void hintLines();
+    void namesAndHints_data();
+    void namesAndHints();
+    void tabFollowsTheReadingOrder();
+    void otherWindowsAreNamed();
 
     void beaconRule_data();
     void beaconRule();
@@ -245,6 +252,166 @@ void tst_mainwindow::fonts()
     QCOMPARE(QFontInfo(f.Label6->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(f.Label13->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(f.Label20->alignment() & Qt::AlignRight, Qt::AlignRight);
+}
+
+void tst_mainwindow::hintLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("lines");
+
+    QTest::newRow("short text stays one line") << "Ganho da antena." << 20 << "Ganho da antena.";
+    QTest::newRow("exactly the length fits") << "abcde fghij" << 11 << "abcde fghij";
+    QTest::newRow("one more breaks at the blank") << "abcde fghijk" << 11 << "abcde\nfghijk";
+    QTest::newRow("several lines, words kept whole") << "um dois tres quatro cinco seis" << 10
+                                                     << "um dois\ntres\nquatro\ncinco seis";
+    QTest::newRow("a word longer than a line stands alone") << "ver WIDE1-1,WIDE2-1 agora" << 8
+                                                             << "ver\nWIDE1-1,WIDE2-1\nagora";
+}
+
+void tst_mainwindow::hintLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, lines);
+    QCOMPARE(toolkit::breakIntoLines(text, length), lines);
+}
+
+void tst_mainwindow::namesAndHints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");       // what a screen reader calls it
+    QTest::addColumn<QString>("label");      // the label widget that names it, if any
+    QTest::addColumn<QString>("hintSays");   // a word the hint must hold; empty: no hint
+
+    const std::tuple<const char *, const char *, const char *, const char *> rows[] = {
+        {"indicativo", "Indicativo", "indicativoLabel", "SSID"},
+        {"ssid", "SSID", "Label7", "0 a 15"},
+        {"wide", "Wide Path", "Label8", "WIDE1-1"},
+        {"comentario", "Comentário da Estação", "comentarioLabel", "50 caracteres"},
+        {"tabela", "Tabela", "Label23", "ver tabela"},
+        {"simbolo", "Símbolo", "simboloLabel", "ver tabela"},
+        {"SmartBeacon", "SmartBeacon de Posição", "", "intervalo fixo"},
+        {"intervalo", "Intervalo Fixo do beacon", "Label9", "segundos"},
+        {"posicaofixa", "QTH Fixo", "", "latitude"},
+        {"lat", "Latitude", "latLabel", "sul"},
+        {"long", "Longitude", "longLabel", "oeste"},
+        {"preamble", "AFSK Preamble", "Label22", "VOX"},
+        {"potencia", "Potência", "Label14", "watts"},
+        {"dir", "Direção", "Label15", "Omnidir"},
+        {"gain", "Ganho", "Label16", "dBi"},
+        {"alt", "Altura da Antena", "Label17", "terreno médio"},
+        {"temperatura", "ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE", "", "telemetria"},
+        {"Button1", "ver tabela", "", "alternativa"},
+        {"btCarregarConf", "1. Ler Dados do Tracker", "", ""},
+        {"Button2", "3. Gravar Dados no Tracker", "", ""},
+    };
+    for (const auto &[control, name, label, hint] : rows)
+        QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(name) << QString::fromUtf8(label)
+                               << QString::fromUtf8(hint);
+}
+
+void tst_mainwindow::namesAndHints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, label);
+    QFETCH(QString, hintSays);
+
+    auto *widget = w->form1.findChild<QWidget *>(control, Qt::FindDirectChildrenOnly);
+    QVERIFY(widget);
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(access);
+    // A control with a caption of its own is named by it (and follows it when it changes).
+    QCOMPARE(widget->accessibleName(), label.isEmpty() ? QString() : name);
+#ifdef Q_OS_UNIX
+    // Qt gives a drop-down list its current entry as the name on Unix desktops, where screen
+    // readers take the list's name from the label it is labelled by (checked below).
+    if (access->role() == QAccessible::ComboBox)
+        QCOMPARE(access->text(QAccessible::Name), qobject_cast<QComboBox *>(widget)->currentText());
+    else
+#endif
+        QCOMPARE(access->text(QAccessible::Name), name);
+
+    if (!label.isEmpty()) {
+        // The label is tied to its control, so a screen reader can also go from one to the other.
+        auto *caption = w->form1.findChild<QLabel *>(label, Qt::FindDirectChildrenOnly);
+        QVERIFY(caption);
+        QCOMPARE(caption->buddy(), widget);
+        QStringList labelledBy;
+        for (const auto &[other, relation] : access->relations(QAccessible::Label))
+            labelledBy << other->text(QAccessible::Name);
+        QVERIFY2(labelledBy.contains(caption->text()), qPrintable(labelledBy.join(u'|')));
+    }
+
+    const QString description = access->text(QAccessible::Description);
+    if (hintSays.isEmpty()) {
+        QVERIFY(widget->toolTip().isEmpty());
+        QVERIFY(!description.isEmpty());
+        return;
+    }
+    QVERIFY(!widget->toolTip().isEmpty());
+    QVERIFY2(description.contains(hintSays), qPrintable(description));
+    // The hint shown is the description broken into short lines; both are one or two sentences.
+    const QStringList lines = widget->toolTip().split(u'\n');
+    QCOMPARE(lines.join(u' '), description);
+    for (const QString &line : lines)
+        QVERIFY2(line.size() <= toolkit::kHintLineLength, qPrintable(line));
+    const qsizetype sentences = description.count(QStringLiteral(". ")) + 1;
+    QVERIFY2(sentences <= 2 && description.endsWith(u'.'), qPrintable(description));
+}
+
+void tst_mainwindow::tabFollowsTheReadingOrder()
+{
+    TForm1 &f = w->form1;
+    // Everything that can take the focus enabled, so that the whole chain is walked.
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.Button2->setEnabled(true);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+
+    // The control of the window that holds the focus (a spin box's inner edit counts as the box).
+    auto focusedControl = [&f]() -> QString {
+        for (QWidget *at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+            if (at->parentWidget() == &f)
+                return at->objectName();
+        }
+        return QString();
+    };
+    const QStringList reading{"btCarregarConf", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
+                              "posicaofixa", "comentario", "lat", "long", "tabela", "simbolo", "Button1",
+                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2"};
+    f.btCarregarConf->setFocus(Qt::OtherFocusReason);
+    QStringList forward{focusedControl()};
+    for (qsizetype step = 0; step < reading.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedControl();
+    }
+    // Round the chain once: the last Tab comes back to the first control.
+    QCOMPARE(forward, reading + QStringList{reading.first()});
+
+    QStringList backward{focusedControl()};
+    for (qsizetype step = 0; step < reading.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusedControl();
+    }
+    QStringList reversed{reading.first()};
+    for (auto it = reading.crbegin(); it != reading.crend(); ++it)
+        reversed << *it;
+    QCOMPARE(backward, reversed);
+}
+
+void tst_mainwindow::otherWindowsAreNamed()
+{
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->form2.Image1);
+    QVERIFY(chart);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Tabela de símbolos APRS"));
+    QVERIFY(chart->text(QAccessible::Description).contains(QStringLiteral("alternativa")));
+
+    QCOMPARE(w->form3.portas->accessibleName(), QStringLiteral("Selecione a Porta Serial"));
+    QCOMPARE(w->form3.Label1->buddy(), w->form3.portas);
 }
 
 void tst_mainwindow::beaconRule_data()

@@ -131,6 +131,8 @@ private slots:
     void noPort_data();
     void noPort();
     void openFailure();
+    void openFailureOnADeviceTheUserMayNotUse_data();
+    void openFailureOnADeviceTheUserMayNotUse();
     void chooserWithTwoPorts();
     void chooserClosedWithoutAChoice();
 
@@ -339,6 +341,58 @@ void tst_readwrite::openFailure()
     QVERIFY(form().Label4->isHidden());
     QVERIFY(!form().Timer1->isActive());
     QVERIFY(form().btCarregarConf->isEnabled());
+}
+
+// The device is held by another open, which QSerialPort reports as PermissionError whoever runs
+// the test; the access check says whether the user may use the node at all.
+void tst_readwrite::openFailureOnADeviceTheUserMayNotUse_data()
+{
+    QTest::addColumn<bool>("throughChooser");
+    QTest::addColumn<bool>("userMayUseIt");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString read = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
+    const QString chooser = QStringLiteral("Erro ao tentar conectar-se com a porta serial !");
+    QTest::newRow("read click, device held elsewhere: one line") << false << true << read;
+    QTest::newRow("read click, access denied: how to get it") << false << false << read;
+    QTest::newRow("chooser, device held elsewhere: one line") << true << true << chooser;
+    QTest::newRow("chooser, access denied: how to get it") << true << false << chooser;
+}
+
+void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
+{
+    QFETCH(bool, throughChooser);
+    QFETCH(bool, userMayUseIt);
+    QFETCH(QString, firstLine);
+
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    quorvex::SerialPort holder;
+    holder.setDevice(board.devicePath());
+    holder.open();
+    form().LazSerial1->setAccessCheck([userMayUseIt](const QString &) { return userMayUseIt; });
+
+    MessageBoxes boxes;
+    if (throughChooser) {
+        w->form3.portas->addItem(board.devicePath());
+        w->form3.portas->setCurrentIndex(0);
+        w->form3.Button1->click();
+    } else {
+        pointAt({board.devicePath()});
+        form().btCarregarConf->click();
+    }
+    QCOMPARE(boxes.texts.size(), 1);
+    const QStringList lines = boxes.texts.first().split(u'\n');
+    QCOMPARE(lines.first(), firstLine);
+    if (userMayUseIt) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        const QString advice = QStringLiteral("Seu usuário não tem permissão para usar ") + board.devicePath();
+        QVERIFY2(lines.at(1).startsWith(advice), qPrintable(lines.at(1)));
+    }
+    QVERIFY(!form().LazSerial1->isActive());
+    QVERIFY(!form().Timer1->isActive());
 }
 
 void tst_readwrite::chooserWithTwoPorts()
