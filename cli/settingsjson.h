@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings file of quorvex-cli (docs/quorvex-settings.md): a versioned JSON object with the
+// The settings file of quorvex-cli (docs/quorvex-cli.md): a versioned JSON object with the
 // settings under English names, list fields as the board's codes, texts as strings when their
 // bytes are UTF-8 and as {"hex": "..."} when they are not, and in a backup the line the board
 // sent, as hex digits.
