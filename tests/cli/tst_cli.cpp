@@ -7,6 +7,7 @@
 #include "writesession.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -147,6 +148,9 @@ private slots:
     void dryRunPrintsThePiecesAndWritesNothing();
     void portChoiceWithoutPortOption_data();
     void portChoiceWithoutPortOption();
+    void portsListsWhatIsPlugged();
+    void linkFaults_data();
+    void linkFaults();
     void decodeAndEncode();
     void messagesFollowTheLocale_data();
     void messagesFollowTheLocale();
@@ -433,6 +437,61 @@ void TestCli::portChoiceWithoutPortOption()
         QCOMPARE(run.out, BoardSimulator::exampleReceivedLine() + '\n');
     if (boards == 2) // every port is named, so the user can choose
         QVERIFY(run.err.contains(dir.filePath("tty0").toUtf8()) && run.err.contains(dir.filePath("tty1").toUtf8()));
+}
+
+void TestCli::portsListsWhatIsPlugged()
+{
+    QTemporaryDir dir;
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QVERIFY(QFile::link(board.devicePath(), dir.filePath("ttyA")));
+    QVERIFY(QFile::link("/nonexistent/tty", dir.filePath("ttyGone"))); // unplugged
+    const Run json = runCli({"ports", "--json"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(json.status, 0);
+    const QJsonArray ports = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.at(0).toObject().value("path").toString(), dir.filePath("ttyA"));
+    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId"})
+        QVERIFY2(ports.at(0).toObject().contains(key), key);
+    const Run text = runCli({"ports"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.out, dir.filePath("ttyA").toUtf8() + "\t-\t-\t-\t-\n");
+}
+
+void TestCli::linkFaults_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("ticks"); // "Z" bytes the board receives
+    QTest::newRow("no answer") << QStringList{"--mode", "silent"} << QStringList{"read"} << 4
+                               << QByteArray("No answer from the tracker") << 9;
+    QTest::newRow("open failed") << QStringList{} << QStringList{"read", "--port", "/nonexistent/tty"} << 3
+                                 << QByteArray("Cannot open /nonexistent/tty") << 0;
+    // Unplugged after the reply tick and the first piece (12 bytes): the rest is never sent.
+    QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "13"}
+                                           << QStringList{"write", "ssid=3"} << 5
+                                           << QByteArray("after 1 of 6 pieces") << 1;
+    QTest::newRow("lost during the read") << QStringList{"--mode", "vanish-read"} << QStringList{"read"} << 5
+                                          << QByteArray("was lost during the read") << 0;
+}
+
+void TestCli::linkFaults()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    QFETCH(int, ticks);
+    BoardSimulator board(simulator);
+    QVERIFY(board.start());
+    if (!args.contains("--port"))
+        args << "--port" << board.devicePath();
+    const Run run = runCli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err);
+    QCOMPARE(board.received().count('Z'), ticks);
 }
 
 void TestCli::decodeAndEncode()
