@@ -46,7 +46,7 @@ foreach(_doc IN LISTS _docs)
   endif()
 endforeach()
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/" DESTINATION "${_docdir}"
-        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png" PATTERN "*.json")
 install(FILES "${_res}/chart/COPYRIGHT.md" "${_res}/chart/aprs-symbol-chart.png"
         DESTINATION "${_docdir}/chart")
 
@@ -105,7 +105,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Reads the settings of a Quorvex APRS position tracker over its serial port,\n"
     "lets the user change them (callsign, symbol, beacon interval or SmartBeacon,\n"
     "fixed position, path, PHG) and writes them back to the board. Includes a\n"
-    "chart of the APRS primary and alternate symbol tables.")
+    "chart of the APRS primary and alternate symbol tables, and quorvex-cli, a\n"
+    "command-line companion that backs up, restores and verifies a tracker's\n"
+    "settings (with a man page and bash completion).")
 # The libraries come from dpkg-shlibdeps (dpkg-dev). Qt loads its platform plugin and finds
 # fonts at run time, which no linker dependency shows: name those packages here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

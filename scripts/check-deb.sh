@@ -73,6 +73,10 @@ echo "== files"
 app_id=example.quorvex.Config
 expected=(
     usr/bin/quorvex-config
+    usr/bin/quorvex-cli
+    usr/share/man/man1/quorvex-cli.1
+    usr/share/bash-completion/completions/quorvex-cli
+    usr/share/doc/quorvex-config/quorvex-settings.schema.json
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     usr/share/doc/quorvex-config/chart/COPYRIGHT.md
@@ -120,6 +124,17 @@ start_and_wait() {
 }
 
 echo "== start"
+# The command-line companion ends by itself: its help names the exit statuses, and decode turns
+# a line on stdin into the settings file.
+if ! help_text=$("$root/usr/bin/quorvex-cli" --help 2>&1) || [[ "$help_text" != *"Exit status"* ]]; then
+    fail "usr/bin/quorvex-cli --help"
+fi
+line='N0CALL    12Teste'$(printf '%91s' '')'2010/f010600-23.558000-51.054000035011'
+if ! decoded=$(printf '%s\r\n' "$line" | "$root/usr/bin/quorvex-cli" decode) || [[ "$decoded" != *'"callsign": "N0CALL"'* ]]; then
+    fail "usr/bin/quorvex-cli decode"
+else
+    echo "  usr/bin/quorvex-cli: --help and decode"
+fi
 start_and_wait "usr/bin/quorvex-config" "$root/usr/bin/quorvex-config"
 
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop" | head -n 1)

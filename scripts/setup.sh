@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file lintian
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
+    qt6-l10n-tools qt6-tools-dev
 )
 
 missing=()

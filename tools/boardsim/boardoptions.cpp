@@ -9,7 +9,7 @@ namespace boardsim {
 
 namespace {
 
-constexpr std::array<std::pair<Mode, const char *>, 10> kModeNames{{
+constexpr std::array<std::pair<Mode, const char *>, 12> kModeNames{{
     {Mode::Normal, "normal"},
     {Mode::Silent, "silent"},
     {Mode::ZOnly, "z-only"},
@@ -20,6 +20,8 @@ constexpr std::array<std::pair<Mode, const char *>, 10> kModeNames{{
     {Mode::Flood, "flood"},
     {Mode::VanishRead, "vanish-read"},
     {Mode::VanishAfter, "vanish-after"},
+    {Mode::Corrupt, "corrupt"},
+    {Mode::SilentAfterWrite, "silent-after-write"},
 }};
 
 std::optional<std::int64_t> toNumber(const char *text)
@@ -48,7 +50,7 @@ int hexDigit(char c)
 const char *const kUsage =
     "usage: quorvex-boardsim [options]\n"
     "  --mode NAME         normal, silent, z-only, noise, noise-line, length, cut, flood,\n"
-    "                      vanish-read, vanish-after (default normal)\n"
+    "                      vanish-read, vanish-after, corrupt, silent-after-write (default normal)\n"
     "  --line TEXT         the line the board sends (default: the example settings, 146 bytes)\n"
     "  --line-hex HEX      the same, given as hex digits\n"
     "  --line-length N     length mode: the line cut or padded with blanks to N bytes (146)\n"
@@ -81,6 +83,19 @@ std::string exampleReceivedLine()
     std::string comment = "Teste";
     comment.resize(96, ' ');
     return "N0CALL    12" + comment + "2010" + "/f010600-23.558000-51.054000035011";
+}
+
+std::string receivedFromTransmitted(const std::string &sent)
+{
+    // 108 bytes of pieces one to four, 34 of piece five, then the PHG digits.
+    return sent.substr(0, 108) + sent.substr(142, 4) + sent.substr(108, 34);
+}
+
+std::string corrupted(std::string line)
+{
+    if (line.size() > 12)
+        line[12] = line[12] == 'X' ? 'Y' : 'X';
+    return line;
 }
 
 std::optional<std::string> fromHex(const std::string &hex)

@@ -8,7 +8,13 @@ namespace boardsim {
 
 // How the simulated board answers. Every mode but silent, z-only and vanish-read answers the
 // open of the port (after the boot delay); every mode but silent answers each "Z".
-enum class Mode { Normal, Silent, ZOnly, Noise, NoiseLine, Length, Cut, Flood, VanishRead, VanishAfter };
+// Every mode stores a whole write (146 bytes, the six pieces in the transmitted order) and sends
+// it from then on in the received order. corrupt stores it with its first comment byte changed;
+// silent-after-write answers as normal until a write is stored and never after that.
+enum class Mode {
+    Normal, Silent, ZOnly, Noise, NoiseLine, Length, Cut, Flood, VanishRead, VanishAfter, Corrupt,
+    SilentAfterWrite
+};
 
 std::optional<Mode> modeFromName(const std::string &name);
 const char *modeName(Mode mode);
@@ -28,6 +34,12 @@ struct Options {
 // WIDE1-1, SmartBeacon on, 60 s, fixed position off, -23.558000 -51.054000, preamble 350,
 // telemetry and digipeater on.
 std::string exampleReceivedLine();
+
+// The transmitted configuration (ConfigLine columns 1-108, then 113-146, then the four PHG
+// digits) as the board sends it back: PHG in columns 109-112. Needs 146 bytes.
+std::string receivedFromTransmitted(const std::string &sent);
+// The copy the corrupt mode keeps: the first comment byte (column 13) changed.
+std::string corrupted(std::string line);
 
 // Pairs of hex digits; blanks between them are allowed. Empty on a malformed text.
 std::optional<std::string> fromHex(const std::string &hex);

@@ -177,8 +177,10 @@ private:
             vanish();
             return;
         }
+        // A write that was cut off by a close is not kept.
+        incoming_.clear();
         // The DTR/RTS pulse restarts a real board; it speaks once it has booted.
-        if (answersOpen(options_.mode))
+        if (answersOpen(options_.mode) && !mute())
             answerDue_ = monotonicMs() + options_.bootDelayMs;
     }
 
@@ -206,7 +208,8 @@ private:
             vanish();
             return;
         }
-        if (answersZ(options_.mode))
+        collectWrite(bytes);
+        if (answersZ(options_.mode) && !mute())
             for (char c : bytes)
                 if (c == 'Z')
                     answer();
@@ -215,8 +218,31 @@ private:
         std::fprintf(stderr, "received %lld\n", (long long)received_);
     }
 
+    // Reply ticks ("Z" alone, or the chooser's "ZZ") come between writes; everything else is
+    // part of a write, six pieces making 146 bytes.
+    void collectWrite(const std::string &bytes)
+    {
+        if (incoming_.empty() && bytes.find_first_not_of('Z') == std::string::npos)
+            return;
+        incoming_ += bytes;
+        if (incoming_.size() < std::size_t(kConfigBytes))
+            return;
+        std::string line = receivedFromTransmitted(incoming_.substr(0, kConfigBytes));
+        incoming_.erase(0, kConfigBytes);
+        if (options_.mode == Mode::Corrupt)
+            line = corrupted(std::move(line));
+        options_.line = std::move(line);
+        stored_ = true;
+        note("stored");
+    }
+
+    // silent-after-write: the board took a write and never speaks again.
+    bool mute() const { return options_.mode == Mode::SilentAfterWrite && stored_; }
+
     void answer()
     {
+        if (mute())
+            return;
         queue(reply(options_));
         note("answer");
     }
@@ -358,6 +384,7 @@ private:
     }
 
     static constexpr int kClosedPollMs = 5;
+    static constexpr int kConfigBytes = 146;
 
     Options options_;
     ReceiveLog log_;
@@ -373,6 +400,8 @@ private:
     int exitCode_ = 0;
     std::deque<std::string> pending_;
     std::string commandText_;
+    std::string incoming_;  // the write being received
+    bool stored_ = false;   // a whole write has been stored
 };
 
 } // namespace

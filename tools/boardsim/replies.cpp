@@ -45,6 +45,8 @@ std::string reply(const Options &options)
     case Mode::Normal:
     case Mode::ZOnly:
     case Mode::VanishAfter:
+    case Mode::Corrupt:
+    case Mode::SilentAfterWrite:
         break;
     }
     return line + kLineEnd;

@@ -1,0 +1,33 @@
+#pragma once
+
+// quorvex-cli's commands. Each returns the process's exit status (exitstatus below); messages go
+// to stderr, data (tables, JSON, lines, pieces) to stdout.
+
+#include <QByteArrayList>
+#include <QCoreApplication>
+
+namespace cli {
+
+// Documented in --help and in the man page; scripts rely on them.
+enum ExitStatus : int {
+    Success = 0,
+    UsageError = 1,       // the command line is wrong
+    BadInput = 2,         // a file or value is refused, or a file cannot be read or written; nothing sent
+    PortProblem = 3,      // no port, several ports without --port, or the port does not open
+    NoAnswer = 4,         // the tracker did not answer a read, or its line does not decode
+    LinkFailed = 5,       // the connection was lost or a piece was not sent whole
+    VerifyDifferent = 6,  // the tracker answered after the write with other settings
+    VerifyNoAnswer = 7,   // the tracker did not answer after the write: could not verify
+    SomeBoardsFailed = 8, // restore --each: at least one tracker failed
+};
+
+class Cli
+{
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+
+public:
+    // argv as the bytes the shell gave: texts of FIELD=VALUE reach the board unchanged.
+    static int run(const QByteArrayList &arguments);
+};
+
+} // namespace cli

@@ -1,0 +1,128 @@
+#include "readsession.h"
+
+#include "readsupport.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace quorvex {
+
+ReadSession::ReadSession(SerialPort *port, ReadTiming timing, QObject *parent)
+    : QObject(parent)
+    , port_(port)
+    , timing_(timing)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(timing_.replyInterval);
+    connect(&timer_, &QTimer::timeout, this, &ReadSession::tick);
+    connect(port_, &SerialPort::rxData, this, &ReadSession::receive);
+    connect(port_, &SerialPort::lostConnection, this, &ReadSession::lost);
+}
+
+void ReadSession::start(const QString &device)
+{
+    cancel();
+    buffer_.clear();
+    ticks_ = 0;
+    openError_.clear();
+    running_ = true;
+    port_->close();
+
+    ports_ = splitPortList(port_->listPorts());
+    QString chosen = device;
+    if (chosen.isEmpty()) {
+        if (ports_.isEmpty()) {
+            fail(ReadFault::NoPort);
+            return;
+        }
+        if (ports_.size() > 1) {
+            fail(ReadFault::SeveralPorts);
+            return;
+        }
+        chosen = ports_.first();
+    }
+    port_->setDevice(chosen);
+    try {
+        port_->open();
+    } catch (const SerialError &error) {
+        openError_ = QString::fromUtf8(error.what());
+    }
+    if (!port_->isActive()) {
+        fail(ReadFault::OpenFailed);
+        return;
+    }
+
+    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
+    port_->setDtr(true);
+    port_->setRts(true);
+    QThread::msleep(static_cast<unsigned long>(timing_.pulseLength.count()));
+    port_->setDtr(false);
+    port_->setRts(false);
+    if (!port_->isActive()) {
+        fail(ReadFault::LostConnection);
+        return;
+    }
+    timer_.start();
+}
+
+void ReadSession::cancel()
+{
+    timer_.stop();
+    running_ = false;
+}
+
+void ReadSession::receive()
+{
+    if (!running_)
+        return;
+    const QByteArray bytes = port_->readAll();
+    const qsizetype room = kReceiveBufferCap - buffer_.size();
+    if (room > 0)
+        buffer_.append(bytes.constData(), std::min(room, bytes.size()));
+}
+
+void ReadSession::tick()
+{
+    if (!running_)
+        return;
+    if (!port_->isActive()) {
+        fail(ReadFault::LostConnection);
+        return;
+    }
+    port_->write("Z");
+    ++ticks_;
+
+    if (isAcceptableReply(buffer_)) {
+        const QByteArray line = firstLine(stripLeadingNoise(buffer_)).toByteArray();
+        running_ = false;
+        emit accepted(line);
+        return;
+    }
+    if (ticks_ > timing_.ticksBeforeGivingUp) {
+        fail(ReadFault::GaveUp);
+        return;
+    }
+    // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
+    // is the first line the next tick examines.
+    buffer_.clear();
+    timer_.start();
+}
+
+void ReadSession::lost()
+{
+    if (running_)
+        fail(ReadFault::LostConnection);
+}
+
+void ReadSession::fail(ReadFault fault)
+{
+    timer_.stop();
+    running_ = false;
+    if (fault == ReadFault::GaveUp)
+        port_->close();
+    emit failed(fault);
+}
+
+} // namespace quorvex

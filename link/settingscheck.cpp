@@ -1,0 +1,71 @@
+#include "settingscheck.h"
+
+namespace quorvex {
+
+std::optional<IntRange> fieldRange(Field field)
+{
+    switch (field) {
+    case Field::Ssid: return kSsidRange;
+    case Field::Interval: return kIntervalRange;
+    case Field::Preamble: return kPreambleRange;
+    case Field::Power: return IntRange{0, kPowerEntries - 1};
+    case Field::Direction: return IntRange{0, kDirectionEntries - 1};
+    case Field::Gain: return IntRange{0, kGainEntries - 1};
+    case Field::Height: return IntRange{0, kHeightEntries - 1};
+    case Field::Path: return IntRange{0, kPathEntries - 1};
+    default: return std::nullopt;
+    }
+}
+
+std::optional<SettingsProblem> findSettingsProblem(const Settings &s)
+{
+    const std::pair<Field, int> numbers[] = {
+        {Field::Ssid, s.ssid},           {Field::Power, s.power},       {Field::Direction, s.direction},
+        {Field::Gain, s.gain},           {Field::Height, s.height},     {Field::Path, s.path},
+        {Field::Interval, s.interval},   {Field::Preamble, s.preamble},
+    };
+    for (const auto &[field, value] : numbers) {
+        const IntRange range = *fieldRange(field);
+        if (value < range.low || value > range.high)
+            return SettingsProblem{SettingsProblem::OutOfRange, field, range.low, range.high};
+    }
+    if (s.table != "/" && s.table != "\\")
+        return SettingsProblem{SettingsProblem::BadTable, Field::Table, 0, 1};
+    if (const auto over = findOverWidthField(s))
+        return SettingsProblem{SettingsProblem::TooWide, over->field, 0, over->limit};
+    return std::nullopt;
+}
+
+Settings settingsFromReceivedLine(QByteArrayView line)
+{
+    const Decoded decoded = decodeConfigLine(line);
+    if (decoded.error)
+        throw *decoded.error;
+    Settings s;
+    for (const DecodeStep &step : decoded.steps) {
+        switch (step.field) {
+        case Field::Callsign: s.callsign = step.text; break;
+        case Field::Ssid: s.ssid = step.number; break;
+        case Field::Comment: s.comment = step.text; break;
+        case Field::Power: s.power = step.number; break;
+        case Field::Direction: s.direction = step.number; break;
+        case Field::Gain: s.gain = step.number; break;
+        case Field::Height: s.height = step.number; break;
+        case Field::Table: s.table = step.text; break;
+        case Field::Symbol: s.symbol = step.text; break;
+        case Field::Path: s.path = step.number; break;
+        case Field::SmartBeacon: s.smartBeacon = step.number == 1; break;
+        case Field::Interval: s.interval = step.number; break;
+        case Field::FixedPosition: s.fixedPosition = step.number == 1; break;
+        case Field::Latitude: s.latitude = step.text; break;
+        case Field::Longitude: s.longitude = step.text; break;
+        case Field::Preamble: s.preamble = step.number; break;
+        case Field::Telemetry: s.telemetry = step.number == 1; break;
+        case Field::Digipeater: break;
+        }
+    }
+    s.digipeater = columns(line, kConfigLineLength, 1) == "1";
+    return s;
+}
+
+} // namespace quorvex

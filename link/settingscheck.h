@@ -1,0 +1,49 @@
+#pragma once
+
+// The settings record against the board's limits: what a received line decodes to, and the
+// checks a configuration must pass before any of it is sent. The ranges and list lengths are
+// those of the window's controls; widths count bytes.
+
+#include "configline.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+namespace quorvex {
+
+// Entries of the window's lists, in index order; a list field holds an index (the board's code).
+inline constexpr int kPowerEntries = 10;      // 0W 1W 4W 9W 16W 25W 36W 49W 64W 81W
+inline constexpr int kDirectionEntries = 9;   // Omnidir 45° 90° ... 360°
+inline constexpr int kGainEntries = 10;       // 0 dB ... 9 dB
+inline constexpr int kHeightEntries = 7;      // 3 6 12 24 48 97 195 metres
+inline constexpr int kPathEntries = 4;        // WIDE1-1 WIDE2-1 WIDE2-2 WIDE3-3
+
+struct IntRange {
+    int low;
+    int high;
+};
+inline constexpr IntRange kSsidRange{0, 15};
+inline constexpr IntRange kIntervalRange{20, 999};
+inline constexpr IntRange kPreambleRange{250, 5000};
+
+// The range an integer field may hold (list fields: 0 to entries - 1); nothing for text and
+// on/off fields.
+std::optional<IntRange> fieldRange(Field field);
+
+struct SettingsProblem {
+    enum Kind { TooWide, OutOfRange, BadTable };
+    Kind kind;
+    Field field;
+    int low = 0;   // OutOfRange: the range; TooWide: high is the width in bytes
+    int high = 0;
+};
+
+// The first problem in field order, or nothing when the settings may be sent.
+std::optional<SettingsProblem> findSettingsProblem(const Settings &settings);
+
+// A received line as a settings record: the decoding of configline.h, plus the digipeater flag
+// of column 146 ("1" on, anything else off). Throws the ConversionError of the first field that
+// does not convert.
+Settings settingsFromReceivedLine(QByteArrayView line);
+
+} // namespace quorvex

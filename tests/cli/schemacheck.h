@@ -1,0 +1,101 @@
+#pragma once
+
+// A small JSON Schema checker for the keywords docs/quorvex-settings.schema.json uses: type,
+// const, enum, minimum, maximum, pattern, required, properties, additionalProperties: false,
+// oneOf and local $ref. Returns the problems found, each with its JSON path; empty means valid.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+
+class SchemaCheck
+{
+public:
+    explicit SchemaCheck(QJsonObject root) : root_(std::move(root)) {}
+
+    QStringList check(const QJsonValue &value) const
+    {
+        QStringList problems;
+        check(value, root_, QStringLiteral("$"), problems);
+        return problems;
+    }
+
+private:
+    static bool hasType(const QJsonValue &value, const QString &type)
+    {
+        if (type == QLatin1String("object")) return value.isObject();
+        if (type == QLatin1String("array")) return value.isArray();
+        if (type == QLatin1String("string")) return value.isString();
+        if (type == QLatin1String("boolean")) return value.isBool();
+        if (type == QLatin1String("null")) return value.isNull();
+        if (type == QLatin1String("number")) return value.isDouble();
+        if (type == QLatin1String("integer"))
+            return value.isDouble() && std::floor(value.toDouble()) == value.toDouble();
+        return false;
+    }
+
+    QJsonObject resolve(const QString &ref) const
+    {
+        QJsonValue at = root_;
+        for (const QString &part : ref.mid(2).split(u'/'))
+            at = at.toObject().value(part);
+        return at.toObject();
+    }
+
+    void check(const QJsonValue &value, const QJsonObject &schemaIn, const QString &path, QStringList &problems) const
+    {
+        const QJsonObject schema = schemaIn.contains(QLatin1String("$ref"))
+                                       ? resolve(schemaIn.value(QLatin1String("$ref")).toString())
+                                       : schemaIn;
+        const QStringList known{"$schema", "$id", "$defs", "$ref", "title", "description", "type", "const", "enum",
+                                "minimum", "maximum", "pattern", "required", "properties",
+                                "additionalProperties", "oneOf"};
+        for (auto it = schema.begin(); it != schema.end(); ++it)
+            if (!known.contains(it.key()))
+                problems << path + QStringLiteral(": the checker does not know the keyword ") + it.key();
+        if (schema.contains(QLatin1String("type")) && !hasType(value, schema.value(QLatin1String("type")).toString()))
+            problems << path + QStringLiteral(": not of type ") + schema.value(QLatin1String("type")).toString();
+        if (schema.contains(QLatin1String("const")) && value != schema.value(QLatin1String("const")))
+            problems << path + QStringLiteral(": not the constant");
+        if (schema.contains(QLatin1String("enum")) && !schema.value(QLatin1String("enum")).toArray().contains(value))
+            problems << path + QStringLiteral(": not one of the listed values");
+        if (value.isDouble()) {
+            if (schema.contains(QLatin1String("minimum")) && value.toDouble() < schema.value(QLatin1String("minimum")).toDouble())
+                problems << path + QStringLiteral(": below the minimum");
+            if (schema.contains(QLatin1String("maximum")) && value.toDouble() > schema.value(QLatin1String("maximum")).toDouble())
+                problems << path + QStringLiteral(": above the maximum");
+        }
+        if (value.isString() && schema.contains(QLatin1String("pattern"))
+            && !QRegularExpression(schema.value(QLatin1String("pattern")).toString()).match(value.toString()).hasMatch())
+            problems << path + QStringLiteral(": does not match the pattern");
+        if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            const QJsonObject properties = schema.value(QLatin1String("properties")).toObject();
+            for (const QJsonValue &name : schema.value(QLatin1String("required")).toArray())
+                if (!object.contains(name.toString()))
+                    problems << path + QStringLiteral(": missing ") + name.toString();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (properties.contains(it.key()))
+                    check(it.value(), properties.value(it.key()).toObject(), path + u'.' + it.key(), problems);
+                else if (schema.value(QLatin1String("additionalProperties")) == QJsonValue(false))
+                    problems << path + QStringLiteral(": unknown key ") + it.key();
+            }
+        }
+        if (schema.contains(QLatin1String("oneOf"))) {
+            int matching = 0;
+            for (const QJsonValue &option : schema.value(QLatin1String("oneOf")).toArray()) {
+                QStringList inner;
+                check(value, option.toObject(), path, inner);
+                matching += inner.isEmpty() ? 1 : 0;
+            }
+            if (matching != 1)
+                problems << path + QStringLiteral(": matches %1 of the oneOf choices").arg(matching);
+        }
+    }
+
+    QJsonObject root_;
+};

@@ -1,0 +1,589 @@
+// quorvex-cli run as a user runs it, against the board simulator on a real pseudo-terminal. The
+// board's timings are shortened through QUORVEX_CLI_INTERVALS; everything else is the program.
+
+#include "boardsim.h"
+#include "configline.h"
+#include "schemacheck.h"
+#include "writesession.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#ifndef QUORVEX_CLI
+#error "QUORVEX_CLI must name the quorvex-cli executable"
+#endif
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QProcessEnvironment cliEnvironment(const QStringList &extra = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUORVEX_CLI_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    for (const QString &item : extra)
+        env.insert(item.section(u'=', 0, 0), item.section(u'=', 1));
+    return env;
+}
+
+Run runCli(const QStringList &args, const QStringList &env = {}, const QByteArray &input = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(cliEnvironment(env));
+    process.start(QStringLiteral(QUORVEX_CLI), args);
+    if (!process.waitForStarted(5000))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+               process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QJsonObject schema()
+{
+    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/docs/quorvex-settings.schema.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The example line with another comment, padded to its 96 bytes.
+QByteArray lineWithComment(const QByteArray &comment)
+{
+    QByteArray line = BoardSimulator::exampleReceivedLine();
+    line.replace(12, 96, comment + QByteArray(96 - comment.size(), ' '));
+    return line;
+}
+
+QJsonObject validSettings()
+{
+    return QJsonObject{{"callsign", "PY2XYZ"}, {"ssid", 9},          {"comment", "Clube"},  {"power", 3},
+                       {"direction", 1},       {"gain", 5},          {"height", 2},         {"table", "\\"},
+                       {"symbol", ">"},        {"path", 1},          {"smartBeacon", false}, {"interval", 120},
+                       {"fixedPosition", true}, {"latitude", "-22.9"}, {"longitude", "-43.2"}, {"preamble", 600},
+                       {"telemetry", false},   {"digipeater", false}};
+}
+
+QByteArray document(const QJsonObject &settings)
+{
+    return QJsonDocument(QJsonObject{{"format", "quorvex-settings"}, {"version", 1}, {"settings", settings}}).toJson();
+}
+
+quorvex::Settings validAsSettings()
+{
+    quorvex::Settings s;
+    s.callsign = "PY2XYZ";
+    s.ssid = 9;
+    s.comment = "Clube";
+    s.power = 3;
+    s.direction = 1;
+    s.gain = 5;
+    s.height = 2;
+    s.table = "\\";
+    s.symbol = ">";
+    s.path = 1;
+    s.smartBeacon = false;
+    s.interval = 120;
+    s.fixedPosition = true;
+    s.latitude = "-22.9";
+    s.longitude = "-43.2";
+    s.preamble = 600;
+    s.telemetry = false;
+    s.digipeater = false;
+    return s;
+}
+
+// Every event the simulator reported so far has been collected once it answers a command.
+bool settle(BoardSimulator &board)
+{
+    board.command("settings");
+    return !board.waitForEventWithPrefix("settings").isEmpty();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readPrintsTheBoard_data();
+    void readPrintsTheBoard();
+    void writeVerifiesEqual();
+    void verifyOutcomes_data();
+    void verifyOutcomes();
+    void backupRestoresTheSameBytes();
+    void refusedFilesSendNothing_data();
+    void refusedFilesSendNothing();
+    void refusedValuesSendNothing_data();
+    void refusedValuesSendNothing();
+    void dryRunPrintsThePiecesAndWritesNothing();
+    void portChoiceWithoutPortOption_data();
+    void portChoiceWithoutPortOption();
+    void portsListsWhatIsPlugged();
+    void linkFaults_data();
+    void linkFaults();
+    void decodeAndEncode();
+    void messagesFollowTheLocale_data();
+    void messagesFollowTheLocale();
+    void restoreEachTakesBoardsOneAfterTheOther();
+};
+
+void TestCli::readPrintsTheBoard_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("table") << QString();
+    QTest::newRow("json") << QStringLiteral("--json");
+    QTest::newRow("line") << QStringLiteral("--line");
+}
+
+void TestCli::readPrintsTheBoard()
+{
+    QFETCH(QString, format);
+    BoardSimulator board({"--mode", "noise"});
+    QVERIFY(board.start());
+    QStringList args{"read", "--port", board.devicePath()};
+    if (!format.isEmpty())
+        args << format;
+    const Run run = runCli(args);
+    QCOMPARE(run.status, 0);
+    if (format.isEmpty()) {
+        QVERIFY2(run.out.contains("callsign       N0CALL\n"), run.out);
+        QVERIFY(run.out.contains("ssid           12\n"));
+        QVERIFY(run.out.contains("comment        Teste\n"));
+        QVERIFY(run.out.contains("power          2 (4 W)\n"));
+        QVERIFY(run.out.contains("preamble       350\n"));
+    } else if (format == QLatin1String("--json")) {
+        QJsonParseError error{};
+        const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(SchemaCheck(schema()).check(json.object()), QStringList());
+        const QJsonObject settings = json.object().value("settings").toObject();
+        QCOMPARE(settings.value("callsign").toString(), QStringLiteral("N0CALL"));
+        QCOMPARE(settings.value("comment").toString(), QStringLiteral("Teste"));
+        QCOMPARE(settings.value("latitude").toString(), QStringLiteral("-23.558000"));
+        QCOMPARE(settings.value("interval").toInt(), 60);
+        QCOMPARE(json.object().value("receivedLine").toString().toLatin1(), BoardSimulator::exampleReceivedLine().toHex());
+    } else {
+        // The noise in front of the line is not part of it.
+        QCOMPARE(run.out, BoardSimulator::exampleReceivedLine() + '\n');
+    }
+    QCOMPARE(board.received().count('Z'), board.received().size()); // a read sends ticks only
+}
+
+void TestCli::writeVerifiesEqual()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run run = runCli({"write", "--port", board.devicePath(), "comment=Olá, rede", "ssid=7", "table=\\",
+                            "smartBeacon=off"});
+    QVERIFY2(run.status == 0, run.err);
+    QVERIFY2(run.err.contains("Verified"), run.err);
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("stored"), 1);
+
+    quorvex::Settings expected;
+    expected.comment = "Olá, rede";
+    expected.ssid = 7;
+    expected.table = "\\";
+    expected.smartBeacon = false;
+    expected.latitude = "-23.558000"; // as read from the board, then sent back
+    expected.longitude = "-51.054000";
+    expected.comment = QByteArray("Olá, rede");
+    expected.callsign = "N0CALL";
+    // Every other field as the board had it: the pieces sent are the read settings with the change.
+    QVERIFY2(board.received().contains(quorvex::writePieces(expected).join()), board.received());
+
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.status, 0);
+    QCOMPARE(back.out, quorvex::expectedReceivedLine(expected) + '\n');
+}
+
+void TestCli::verifyOutcomes_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("stores a corrupted copy") << "corrupt" << 6 << QByteArray("comment: sent \"Novo\", the tracker has \"Xovo\"");
+    QTest::newRow("silent after the write") << "silent-after-write" << 7 << QByteArray("Could not verify");
+}
+
+void TestCli::verifyOutcomes()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    BoardSimulator board({"--mode", mode});
+    QVERIFY(board.start());
+    const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"});
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err);
+    QVERIFY(!run.err.contains("Verified:"));
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("stored"), 1);
+}
+
+void TestCli::backupRestoresTheSameBytes()
+{
+    // "Estação" in Latin-1, as another tool may have left it: not UTF-8.
+    const QByteArray original = lineWithComment("Esta\xe7\xe3o Norte");
+    BoardSimulator board({"--line-hex", QString::fromLatin1(original.toHex())});
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("backup.json");
+
+    const Run backup = runCli({"backup", "--port", board.devicePath(), file});
+    QVERIFY2(backup.status == 0, backup.err);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(saved.readAll()).object();
+    QCOMPARE(SchemaCheck(schema()).check(json), QStringList());
+    QCOMPARE(json.value("settings").toObject().value("comment").toObject().value("hex").toString().toLatin1(),
+             QByteArray("Esta\xe7\xe3o Norte").toHex());
+    QCOMPARE(json.value("receivedLine").toString().toLatin1(), original.toHex());
+
+    const Run change = runCli({"write", "--port", board.devicePath(), "comment=Outra coisa", "callsign=PY2QQ"});
+    QVERIFY2(change.status == 0, change.err);
+    const Run changed = runCli({"read", "--port", board.devicePath(), "--line"});
+    QVERIFY(changed.out != original + '\n');
+
+    const Run restore = runCli({"restore", "--port", board.devicePath(), file});
+    QVERIFY2(restore.status == 0, restore.err);
+    QVERIFY(restore.err.contains("Verified"));
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, original + '\n');
+}
+
+void TestCli::refusedFilesSendNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("message");
+    QJsonObject unknown = validSettings();
+    unknown.insert("volume", 3);
+    QJsonObject missing = validSettings();
+    missing.remove("preamble");
+    QJsonObject wrongType = validSettings();
+    wrongType.insert("ssid", "9");
+    QJsonObject fraction = validSettings();
+    fraction.insert("interval", 60.5);
+    QJsonObject badHex = validSettings();
+    badHex.insert("comment", QJsonObject{{"hex", "4g"}});
+    QJsonObject flag = validSettings();
+    flag.insert("telemetry", 1);
+
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << QByteArray("is not a JSON file");
+    QTest::newRow("an array") << QByteArray("[]") << QByteArray("one JSON object");
+    QTest::newRow("other format") << QByteArray(R"({"format": "x", "version": 1, "settings": {}})") << QByteArray("format:");
+    QTest::newRow("version 2") << QByteArray(R"({"format": "quorvex-settings", "version": 2, "settings": {}})")
+                               << QByteArray("version: only version 1");
+    QTest::newRow("unknown top key") << QByteArray(R"({"format": "quorvex-settings", "version": 1, "settings": {}, "x": 1})")
+                                     << QByteArray("x: unknown key");
+    QTest::newRow("unknown setting") << document(unknown) << QByteArray("settings.volume: unknown key");
+    QTest::newRow("missing setting") << document(missing) << QByteArray("settings.preamble: missing");
+    QTest::newRow("number as string") << document(wrongType) << QByteArray("settings.ssid: must be a whole number");
+    QTest::newRow("fraction") << document(fraction) << QByteArray("settings.interval: must be a whole number");
+    QTest::newRow("bad hex") << document(badHex) << QByteArray("settings.comment: must be a string or");
+    QTest::newRow("flag as number") << document(flag) << QByteArray("settings.telemetry: must be true or false");
+}
+
+void TestCli::refusedFilesSendNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, message);
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.json");
+    QVERIFY(writeFile(file, content));
+    for (const QStringList &args : {QStringList{"restore", "--port", board.devicePath(), file}, QStringList{"encode", file}}) {
+        const Run run = runCli(args);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(message), run.err);
+        QVERIFY(run.out.isEmpty());
+    }
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), 0);
+    QVERIFY(board.received().isEmpty());
+}
+
+void TestCli::refusedValuesSendNothing_data()
+{
+    // Each value both in a file to restore and as FIELD=VALUE to write.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray wide(97, 'a');
+    QTest::newRow("ssid 16") << "ssid" << QJsonValue(16) << "ssid=16" << QByteArray("ssid: 16 is out of range; it must be from 0 to 15");
+    QTest::newRow("ssid -1") << "ssid" << QJsonValue(-1) << "ssid=-1" << QByteArray("ssid: -1 is out of range");
+    QTest::newRow("interval 19") << "interval" << QJsonValue(19) << "interval=19" << QByteArray("from 20 to 999");
+    QTest::newRow("preamble 5001") << "preamble" << QJsonValue(5001) << "preamble=5001" << QByteArray("from 250 to 5000");
+    QTest::newRow("power past its list") << "power" << QJsonValue(10) << "power=10" << QByteArray("power: 10 is out of range; it must be from 0 to 9");
+    QTest::newRow("direction past its list") << "direction" << QJsonValue(9) << "direction=9" << QByteArray("from 0 to 8");
+    QTest::newRow("height past its list") << "height" << QJsonValue(7) << "height=7" << QByteArray("from 0 to 6");
+    QTest::newRow("path past its list") << "path" << QJsonValue(4) << "path=4" << QByteArray("from 0 to 3");
+    QTest::newRow("table") << "table" << QJsonValue("x") << "table=x" << QByteArray("table: must be \"/\" or \"\\\"");
+    QTest::newRow("comment 97 bytes") << "comment" << QJsonValue(QString::fromLatin1(wide)) << "comment=" + QString::fromLatin1(wide)
+                                      << QByteArray("comment: 97 bytes is too long; at most 96 bytes");
+    // 48 letters that take two bytes each: 48 characters, 96 bytes, plus one more byte.
+    QTest::newRow("comment counted in bytes") << "comment" << QJsonValue(QString(48, u'ç') + u'a') << QString(48, u'ç').prepend("comment=") + u'a'
+                                              << QByteArray("comment: 97 bytes");
+    QTest::newRow("callsign 11 bytes") << "callsign" << QJsonValue("PY2ABCDEFGH") << "callsign=PY2ABCDEFGH" << QByteArray("at most 10 bytes");
+    QTest::newRow("symbol 2 bytes") << "symbol" << QJsonValue("é") << "symbol=é" << QByteArray("symbol: 2 bytes is too long; at most 1 bytes");
+    QTest::newRow("latitude 11 bytes") << "latitude" << QJsonValue("-23.5580001") << "latitude=-23.5580001" << QByteArray("latitude: 11 bytes");
+    QTest::newRow("longitude 11 bytes") << "longitude" << QJsonValue("-51.0540001") << "longitude=-51.0540001" << QByteArray("longitude: 11 bytes");
+}
+
+void TestCli::refusedValuesSendNothing()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, message);
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("settings.json");
+    QJsonObject settings = validSettings();
+    settings.insert(key, value);
+    QVERIFY(writeFile(file, document(settings)));
+
+    const Run restore = runCli({"restore", "--port", board.devicePath(), file});
+    QCOMPARE(restore.status, 2);
+    QVERIFY2(restore.err.contains(message), restore.err);
+    QVERIFY(restore.err.contains("Nothing was sent"));
+    const Run write = runCli({"write", "--port", board.devicePath(), assignment});
+    QCOMPARE(write.status, 2);
+    QVERIFY2(write.err.contains(message), write.err);
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), 0);
+    QVERIFY(board.received().isEmpty());
+}
+
+void TestCli::dryRunPrintsThePiecesAndWritesNothing()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run run = runCli({"write", "--port", board.devicePath(), "--dry-run", "callsign=py2abc", "power=5"});
+    QCOMPARE(run.status, 0);
+    quorvex::Settings expected;
+    expected.callsign = "py2abc";
+    expected.comment = "Teste";
+    expected.power = 5;
+    expected.latitude = "-23.558000";
+    expected.longitude = "-51.054000";
+    QCOMPARE(run.out, quorvex::writePieces(expected).join('\n') + '\n');
+    QVERIFY(run.out.startsWith("PY2ABC    12\n"));
+    QCOMPARE(board.received().count('Z'), board.received().size()); // the read's ticks, nothing else
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), 1);
+    QCOMPARE(board.eventCount("stored"), 0);
+}
+
+void TestCli::portChoiceWithoutPortOption_data()
+{
+    QTest::addColumn<int>("boards");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("none") << 0 << 3 << QByteArray("No serial port found");
+    QTest::newRow("one") << 1 << 0 << QByteArray("Reading the tracker...");
+    QTest::newRow("two") << 2 << 3 << QByteArray("several serial ports; choose one with --port");
+}
+
+void TestCli::portChoiceWithoutPortOption()
+{
+    QFETCH(int, boards);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<BoardSimulator>> sims;
+    for (int i = 0; i < boards; ++i) {
+        sims.push_back(std::make_unique<BoardSimulator>());
+        QVERIFY(sims.back()->start());
+        QVERIFY(QFile::link(sims.back()->devicePath(), dir.filePath(QStringLiteral("tty%1").arg(i))));
+    }
+    const Run run = runCli({"read", "--line"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err);
+    if (boards == 1)
+        QCOMPARE(run.out, BoardSimulator::exampleReceivedLine() + '\n');
+    if (boards == 2) // every port is named, so the user can choose
+        QVERIFY(run.err.contains(dir.filePath("tty0").toUtf8()) && run.err.contains(dir.filePath("tty1").toUtf8()));
+}
+
+void TestCli::portsListsWhatIsPlugged()
+{
+    QTemporaryDir dir;
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QVERIFY(QFile::link(board.devicePath(), dir.filePath("ttyA")));
+    QVERIFY(QFile::link("/nonexistent/tty", dir.filePath("ttyGone"))); // unplugged
+    const Run json = runCli({"ports", "--json"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(json.status, 0);
+    const QJsonArray ports = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(ports.size(), 1);
+    QCOMPARE(ports.at(0).toObject().value("path").toString(), dir.filePath("ttyA"));
+    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId"})
+        QVERIFY2(ports.at(0).toObject().contains(key), key);
+    const Run text = runCli({"ports"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.out, dir.filePath("ttyA").toUtf8() + "\t-\t-\t-\t-\n");
+}
+
+void TestCli::linkFaults_data()
+{
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("ticks"); // "Z" bytes the board receives
+    QTest::newRow("no answer") << QStringList{"--mode", "silent"} << QStringList{"read"} << 4
+                               << QByteArray("No answer from the tracker") << 9;
+    QTest::newRow("open failed") << QStringList{} << QStringList{"read", "--port", "/nonexistent/tty"} << 3
+                                 << QByteArray("Cannot open /nonexistent/tty") << 0;
+    // Unplugged after the reply tick and the first piece (12 bytes): the rest is never sent.
+    QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "13"}
+                                           << QStringList{"write", "ssid=3"} << 5
+                                           << QByteArray("after 1 of 6 pieces") << 1;
+    QTest::newRow("lost during the read") << QStringList{"--mode", "vanish-read"} << QStringList{"read"} << 5
+                                          << QByteArray("was lost during the read") << 0;
+}
+
+void TestCli::linkFaults()
+{
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    QFETCH(int, ticks);
+    BoardSimulator board(simulator);
+    QVERIFY(board.start());
+    if (!args.contains("--port"))
+        args << "--port" << board.devicePath();
+    const Run run = runCli(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err);
+    QCOMPARE(board.received().count('Z'), ticks);
+}
+
+void TestCli::decodeAndEncode()
+{
+    const Run decoded = runCli({"decode"}, {}, "\x00\x01" + BoardSimulator::exampleReceivedLine() + "\r\n");
+    QVERIFY2(decoded.status == 0, decoded.err);
+    const QJsonObject json = QJsonDocument::fromJson(decoded.out).object();
+    QCOMPARE(SchemaCheck(schema()).check(json), QStringList());
+    QCOMPARE(json.value("settings").toObject().value("ssid").toInt(), 12);
+    QCOMPARE(json.value("settings").toObject().value("digipeater").toBool(), true);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+    const Run encoded = runCli({"encode", file});
+    QVERIFY2(encoded.status == 0, encoded.err);
+    QCOMPARE(encoded.out, quorvex::writePieces(validAsSettings()).join('\n') + '\n');
+
+    const Run bad = runCli({"decode"}, {}, "N0CALL    AB" + QByteArray(134, ' ') + "\n");
+    QCOMPARE(bad.status, 2);
+    QVERIFY2(bad.err.contains("\"AB\" is an invalid integer"), bad.err);
+}
+
+void TestCli::messagesFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("english") << "C" << QByteArray("No serial port found.");
+    QTest::newRow("brazilian") << "pt_BR.UTF-8" << QByteArray("Nenhuma porta serial encontrada.");
+    QTest::newRow("portuguese") << "pt_PT.UTF-8" << QByteArray("Nenhuma porta serial encontrada.");
+    QTest::newRow("german") << "de_DE.UTF-8" << QByteArray("No serial port found.");
+}
+
+void TestCli::messagesFollowTheLocale()
+{
+    QFETCH(QString, lang);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    const Run run = runCli({"read"}, {"LANG=" + lang, "QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains(message), run.err);
+}
+
+void TestCli::restoreEachTakesBoardsOneAfterTheOther()
+{
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_CLI_PORTS_DIR=" + ports.path()}));
+    cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--each", file});
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    auto waitFor = [&](const QByteArray &text, int count) {
+        return QTest::qWaitFor([&] {
+            cli.waitForReadyRead(50);
+            err += cli.readAllStandardError();
+            return err.count(text) >= count;
+        }, 30000);
+    };
+    const QByteArray pieces = quorvex::writePieces(validAsSettings()).join();
+
+    QVERIFY(waitFor("Waiting for a tracker", 1));
+    BoardSimulator first;
+    QVERIFY(first.start());
+    QVERIFY(QFile::link(first.devicePath(), ports.filePath("board1")));
+    QVERIFY2(waitFor("done", 1), err);
+    QVERIFY(first.received().contains(pieces));
+    QVERIFY(err.contains("\a"));
+    QVERIFY(waitFor("Unplug", 1));
+    first.command("vanish");
+    QVERIFY2(waitFor("Waiting for a tracker", 2), err);
+
+    BoardSimulator second({"--mode", "corrupt"});
+    QVERIFY(second.start());
+    QVERIFY(QFile::link(second.devicePath(), ports.filePath("board2")));
+    QVERIFY2(waitFor("FAILED", 1), err);
+    QVERIFY(second.received().contains(pieces));
+    QVERIFY(waitFor("Unplug", 2));
+    second.command("vanish");
+    QVERIFY2(waitFor("Waiting for a tracker", 3), err);
+
+    ::kill(pid_t(cli.processId()), SIGINT);
+    QVERIFY(cli.waitForFinished(10000));
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 8);
+    QVERIFY2(err.contains("1 tracker(s) restored, 1 failed."), err);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
