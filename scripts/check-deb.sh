@@ -74,7 +74,7 @@ app_id=example.quorvex.Config
 expected=(
     usr/bin/quorvex-config
     usr/bin/quorvex-cli
-    usr/share/man/man1/quorvex-cli.1
+    usr/share/man/man1/quorvex-cli.1.gz
     usr/share/bash-completion/completions/quorvex-cli
     usr/share/doc/quorvex-config/quorvex-settings.schema.json
     "usr/share/applications/$app_id.desktop"
