@@ -195,4 +195,14 @@ std::optional<OverWidthField> findOverWidthField(const Settings &s)
     return std::nullopt;
 }
 
+QByteArray writePiece(int step, QByteArrayView configLine, QByteArrayView phgDigits)
+{
+    if (step == kPhgPiece)
+        return phgDigits.toByteArray();
+    if (step < 0 || step >= static_cast<int>(kLinePieces.size()))
+        return {};
+    const PieceRange range = kLinePieces[static_cast<std::size_t>(step)];
+    return columns(configLine, range.first, range.width).toByteArray();
+}
+
 } // namespace quorvex

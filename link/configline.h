@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -129,6 +130,8 @@ std::optional<OverWidthField> findOverWidthField(const Settings &settings);
 // ---- the transmitted pieces ----------------------------------------------------------------
 
 inline constexpr int kWritePieces = 6;
+// One piece a tick, this far apart; the first goes one interval after the start.
+inline constexpr std::chrono::milliseconds kWriteInterval{2500};
 
 struct PieceRange {
     int first; // 1-based column of ConfigLine
@@ -136,5 +139,10 @@ struct PieceRange {
 };
 // The first five pieces are cut from ConfigLine; the sixth is the PHG digits.
 inline constexpr std::array<PieceRange, 5> kLinePieces{{{1, 12}, {13, 33}, {46, 32}, {78, 31}, {113, 34}}};
+inline constexpr int kPhgPiece = 5; // the step that sends the PHG digits
+
+// The piece a write sends at `step` (0 to 5): cut from the outgoing line by position (a range
+// past its end gives what is there), or the PHG digits at the last step.
+QByteArray writePiece(int step, QByteArrayView configLine, QByteArrayView phgDigits);
 
 } // namespace quorvex

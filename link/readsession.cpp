@@ -77,10 +77,7 @@ void ReadSession::receive()
 {
     if (!running_)
         return;
-    const QByteArray bytes = port_->readAll();
-    const qsizetype room = kReceiveBufferCap - buffer_.size();
-    if (room > 0)
-        buffer_.append(bytes.constData(), std::min(room, bytes.size()));
+    appendCapped(buffer_, port_->readAll());
 }
 
 void ReadSession::tick()
@@ -94,15 +91,18 @@ void ReadSession::tick()
     port_->write("Z");
     ++ticks_;
 
-    if (isAcceptableReply(buffer_)) {
+    switch (judgeReply(buffer_, ticks_, timing_.ticksBeforeGivingUp)) {
+    case ReplyVerdict::Accept: {
         const QByteArray line = firstLine(stripLeadingNoise(buffer_)).toByteArray();
         running_ = false;
         emit accepted(line);
         return;
     }
-    if (ticks_ > timing_.ticksBeforeGivingUp) {
+    case ReplyVerdict::GiveUp:
         fail(ReadFault::GaveUp);
         return;
+    case ReplyVerdict::Wait:
+        break;
     }
     // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
     // is the first line the next tick examines.

@@ -5,6 +5,7 @@
 // at the first received line. The acceptance and cleaning rules are those of readsupport.h.
 // Ends with exactly one of accepted() or failed().
 
+#include "readsupport.h"
 #include "serialport.h"
 
 #include <QByteArray>
@@ -18,10 +19,9 @@
 namespace quorvex {
 
 struct ReadTiming {
-    std::chrono::milliseconds replyInterval{3000};
-    std::chrono::milliseconds pulseLength{100};
-    // Ticks that may pass without an acceptable line; the next one gives up.
-    int ticksBeforeGivingUp = 8;
+    std::chrono::milliseconds replyInterval = kReplyInterval;
+    std::chrono::milliseconds pulseLength = kPulseLength;
+    int ticksBeforeGivingUp = kReplyTicksBeforeGivingUp;
 };
 
 enum class ReadFault {
@@ -50,9 +50,6 @@ public:
     // The system's reason when the open failed.
     QString openError() const { return openError_; }
     int ticks() const { return ticks_; }
-
-    // The receive buffer's bound: a board that keeps talking must not make it grow for ever.
-    static constexpr qsizetype kReceiveBufferCap = 64 * 1024;
 
 signals:
     // The first line, leading noise stripped (146 to 149 bytes before stripping).

@@ -70,4 +70,18 @@ QByteArray stripLeadingNoise(QByteArrayView text)
     return text.sliced(first - text.begin()).toByteArray();
 }
 
+void appendCapped(QByteArray &buffer, QByteArrayView bytes)
+{
+    const qsizetype room = kReceiveBufferCap - buffer.size();
+    if (room > 0)
+        buffer.append(bytes.data(), std::min(room, bytes.size()));
+}
+
+ReplyVerdict judgeReply(QByteArrayView buffer, int ticks, int ticksBeforeGivingUp)
+{
+    if (isAcceptableReply(buffer))
+        return ReplyVerdict::Accept;
+    return ticks > ticksBeforeGivingUp ? ReplyVerdict::GiveUp : ReplyVerdict::Wait;
+}
+
 } // namespace quorvex

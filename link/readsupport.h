@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace quorvex {
 
 // The serial layer's comma-joined list, as items of the port chooser. Characters below 0x21 are
@@ -31,5 +33,29 @@ bool isAcceptableReply(QByteArrayView buffer);
 // The text from its first ASCII letter or digit on; empty when it has none. Line ends and bytes
 // of 0x80 and above before that point are noise too.
 QByteArray stripLeadingNoise(QByteArrayView text);
+
+// ---- the rules of a read, the same for every front end -----------------------------------------
+
+// The pulse on DTR and RTS that restarts the board, and the pace of the reply ticks that send "Z"
+// and look at what has come.
+inline constexpr std::chrono::milliseconds kPulseLength{100};
+inline constexpr std::chrono::milliseconds kReplyInterval{3000};
+// Ticks that may pass without an acceptable line; the next one gives up.
+inline constexpr int kReplyTicksBeforeGivingUp = 8;
+
+// The receive buffer's bound. Only the first line (at most 149 bytes) can ever be accepted, so
+// what a board sends beyond this can never change an outcome; a board that keeps talking must
+// not make the buffer grow for ever.
+inline constexpr qsizetype kReceiveBufferCap = 64 * 1024;
+// Appends what fits under the cap and drops the rest.
+void appendCapped(QByteArray &buffer, QByteArrayView bytes);
+
+// What a reply tick concludes from the buffer, after `ticks` ticks in all (this one included).
+enum class ReplyVerdict {
+    Accept, // the first line is a configuration line
+    Wait,   // not yet: clear the buffer and tick again
+    GiveUp, // the last tick has passed
+};
+ReplyVerdict judgeReply(QByteArrayView buffer, int ticks, int ticksBeforeGivingUp = kReplyTicksBeforeGivingUp);
 
 } // namespace quorvex

@@ -5,10 +5,10 @@ namespace quorvex {
 QByteArrayList writePieces(const Settings &settings)
 {
     const QByteArray line = encodeConfigLine(settings);
+    const QByteArray phg = encodePhgDigits(settings);
     QByteArrayList pieces;
-    for (const PieceRange &range : kLinePieces)
-        pieces.append(columns(line, range.first, range.width).toByteArray());
-    pieces.append(encodePhgDigits(settings));
+    for (int step = 0; step < kWritePieces; ++step)
+        pieces.append(writePiece(step, line, phg));
     return pieces;
 }
 

@@ -24,7 +24,7 @@ QByteArrayList writePieces(const Settings &settings);
 QByteArray expectedReceivedLine(const Settings &settings);
 
 struct WriteTiming {
-    std::chrono::milliseconds pieceInterval{2500};
+    std::chrono::milliseconds pieceInterval = kWriteInterval;
 };
 
 enum class WriteFault {

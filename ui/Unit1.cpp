@@ -160,10 +160,6 @@ const Help kHelp[] = {
 constexpr int kEditLabelHeight = 25;
 constexpr int kEditLabelGap = 3;
 
-constexpr auto kReplyInterval = 3000ms;
-constexpr auto kWriteInterval = 2500ms;
-constexpr auto kPulseLength = 100ms;
-constexpr int kReplyTicksBeforeGivingUp = 8;
 
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 
@@ -354,10 +350,10 @@ void TForm1::createControls()
     LazSerial1->setObjectName(QStringLiteral("LazSerial1"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kReplyInterval);
+    Timer1->setInterval(quorvex::kReplyInterval);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(kWriteInterval);
+    Timer2->setInterval(quorvex::kWriteInterval);
     // Qt's default coarse timers may fire up to 5 % early or late; the board expects its pieces on time.
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer2->setTimerType(Qt::PreciseTimer);
@@ -763,7 +759,7 @@ void TForm1::btCarregarConfClick()
     // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
     LazSerial1->setDtr(true);
     LazSerial1->setRts(true);
-    QThread::msleep(static_cast<unsigned long>(kPulseLength.count()));
+    QThread::msleep(static_cast<unsigned long>(quorvex::kPulseLength.count()));
     LazSerial1->setDtr(false);
     LazSerial1->setRts(false);
 
@@ -774,11 +770,8 @@ void TForm1::btCarregarConfClick()
 
 void TForm1::LazSerial1RxData()
 {
-    const QByteArray bytes = LazSerial1->readAll();
     // A board that keeps talking after its line must not make the buffer grow for ever.
-    const qsizetype room = kReceiveBufferCap - Memo1.size();
-    if (room > 0)
-        Memo1.append(bytes.constData(), std::min(room, bytes.size()));
+    quorvex::appendCapped(Memo1, LazSerial1->readAll());
 }
 
 void TForm1::Timer1Timer()
@@ -794,7 +787,8 @@ void TForm1::Timer1Timer()
     LazSerial1->write("Z");
     ++ReadAttempts;
 
-    if (quorvex::isAcceptableReply(Memo1)) {
+    switch (quorvex::judgeReply(Memo1, ReadAttempts)) {
+    case quorvex::ReplyVerdict::Accept:
         Memo1 = quorvex::stripLeadingNoise(Memo1);
         try {
             DecodeConfigLine(quorvex::firstLine(Memo1));
@@ -804,11 +798,11 @@ void TForm1::Timer1Timer()
         }
         FinishRead();
         return;
-    }
-
-    if (ReadAttempts > kReplyTicksBeforeGivingUp) {
+    case quorvex::ReplyVerdict::GiveUp:
         enterState(LinkState::GaveUp);
         return;
+    case quorvex::ReplyVerdict::Wait:
+        break;
     }
     // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
     // is the first line the next tick examines.
@@ -858,7 +852,6 @@ void TForm1::Timer2Timer()
     if (linkState_ != LinkState::Writing || WriteStep < 0 || WriteStep >= quorvex::kWritePieces)
         return; // the completion message is open, or the write has ended
 
-    QByteArray piece;
     if (WriteStep == 0) {
         // The user may have edited since the click: check again before the line is built.
         if (const auto over = quorvex::findOverWidthField(currentSettings())) {
@@ -868,12 +861,9 @@ void TForm1::Timer2Timer()
         }
         BuildConfigLine();
     }
-    if (WriteStep < static_cast<int>(quorvex::kLinePieces.size())) {
-        const auto range = quorvex::kLinePieces[WriteStep];
-        piece = quorvex::columns(ConfigLine, range.first, range.width).toByteArray();
-    } else {
-        piece = BuildPhgDigits();
-    }
+    // The line was built at the first tick; the PHG digits are taken from the lists at the last.
+    const QByteArray piece =
+        quorvex::writePiece(WriteStep, ConfigLine, WriteStep == quorvex::kPhgPiece ? BuildPhgDigits() : QByteArray());
 
     if (!LazSerial1->write(piece)) {
         failWrite();

@@ -134,10 +134,6 @@ public:
     // them; otherwise the UTF-8 of the box's text. What is not edited goes back byte for byte.
     QByteArray fieldBytes(const QLineEdit *box) const;
 
-    // The receive buffer keeps at most this much; only the first line (at most 149 bytes) can
-    // ever be accepted, so what comes after the cap can never matter.
-    static constexpr qsizetype kReceiveBufferCap = 64 * 1024;
-
     // Event handlers.
     void FormCreate();
     void SmartBeaconChange();

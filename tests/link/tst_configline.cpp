@@ -57,6 +57,7 @@ private slots:
     void overWidthFields_data();
     void overWidthFields();
     void writePiecesCoverTheTransmittedOrder();
+    void writePieceBySteps();
 
     void decodesTheExample();
     void decodesFields_data();
@@ -433,6 +434,21 @@ void tst_configline::decodeThenEncodeKeepsColumns()
     QCOMPARE(encoded.left(108), received.left(108));
     QCOMPARE(encoded.mid(112), received.mid(112));
     QCOMPARE(encodePhgDigits(s), received.mid(108, 4));
+}
+
+void tst_configline::writePieceBySteps()
+{
+    const QByteArray line = encodeConfigLine(exampleSettings());
+    QList<QByteArray> pieces;
+    for (int step = 0; step < kWritePieces; ++step)
+        pieces << writePiece(step, line, "2010");
+    QCOMPARE(pieces, (QList<QByteArray>{"N0CALL    12", "Teste" + QByteArray(28, ' '), QByteArray(32, ' '),
+                                        QByteArray(31, ' '), "/f010600-23.558000-51.054000035011", "2010"}));
+    // Cut by position: a short line gives what is there; steps outside the table give nothing.
+    QCOMPARE(writePiece(4, line.left(120), "2010"), line.mid(112, 8));
+    QCOMPARE(writePiece(3, line.left(60), "2010"), QByteArray());
+    QCOMPARE(writePiece(6, line, "2010"), QByteArray());
+    QCOMPARE(writePiece(-1, line, "2010"), QByteArray());
 }
 
 QTEST_APPLESS_MAIN(tst_configline)

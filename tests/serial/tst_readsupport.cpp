@@ -26,6 +26,9 @@ private slots:
     void isAcceptableReply();
     void stripLeadingNoise_data();
     void stripLeadingNoise();
+    void judgeReply_data();
+    void judgeReply();
+    void appendCapped();
 };
 
 void tst_readsupport::splitPortList_data()
@@ -140,6 +143,43 @@ void tst_readsupport::stripLeadingNoise()
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, stripped);
     QCOMPARE(quorvex::stripLeadingNoise(text), stripped);
+}
+
+void tst_readsupport::judgeReply_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("verdict");
+    const QByteArray line = configLikeLine(146) + "\r\n";
+    QTest::newRow("line at the first tick") << line << 1 << int(quorvex::ReplyVerdict::Accept);
+    QTest::newRow("line at the last tick") << line << 9 << int(quorvex::ReplyVerdict::Accept);
+    QTest::newRow("nothing at the first tick") << QByteArray() << 1 << int(quorvex::ReplyVerdict::Wait);
+    QTest::newRow("noise at the eighth tick") << QByteArray("--;\r\n") << 8 << int(quorvex::ReplyVerdict::Wait);
+    QTest::newRow("nothing at the ninth tick") << QByteArray() << 9 << int(quorvex::ReplyVerdict::GiveUp);
+    QTest::newRow("a 150-byte line at the ninth tick") << configLikeLine(150) << 9 << int(quorvex::ReplyVerdict::GiveUp);
+}
+
+void tst_readsupport::judgeReply()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, ticks);
+    QFETCH(int, verdict);
+    QCOMPARE(int(quorvex::judgeReply(buffer, ticks)), verdict);
+}
+
+void tst_readsupport::appendCapped()
+{
+    QByteArray buffer("start");
+    quorvex::appendCapped(buffer, QByteArray(quorvex::kReceiveBufferCap, 'x'));
+    QCOMPARE(buffer.size(), quorvex::kReceiveBufferCap);
+    QVERIFY(buffer.startsWith("startxx"));
+    quorvex::appendCapped(buffer, "more");
+    QCOMPARE(buffer.size(), quorvex::kReceiveBufferCap);
+    QVERIFY(buffer.endsWith("xxx"));
+
+    QByteArray small;
+    quorvex::appendCapped(small, QByteArray("\0\r\n\xff", 4));
+    QCOMPARE(small, QByteArray("\0\r\n\xff", 4));
 }
 
 QTEST_APPLESS_MAIN(tst_readsupport)

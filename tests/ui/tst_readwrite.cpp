@@ -6,6 +6,7 @@
 #include "Unit3.h"
 #include "boardsim.h"
 #include "messageboxes.h"
+#include "readsupport.h"
 #include "serialport.h"
 
 #include <QCheckBox>
@@ -716,9 +717,9 @@ void tst_readwrite::floodAfterTheReadIsCapped()
     board.command("mode flood");
     board.command("answer");
     QVERIFY(board.waitForEvent("drained", drained + 1, 30s));
-    QVERIFY(QTest::qWaitFor([&] { return form().Memo1.size() >= TForm1::kReceiveBufferCap; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return form().Memo1.size() >= quorvex::kReceiveBufferCap; }, 10000));
     QTest::qWait(200);
-    QCOMPARE(form().Memo1.size(), TForm1::kReceiveBufferCap);
+    QCOMPARE(form().Memo1.size(), quorvex::kReceiveBufferCap);
     QVERIFY(form().Memo1.startsWith(accepted));
 
     // The write is not disturbed by it.
