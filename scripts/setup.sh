@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
+    g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()
