@@ -78,17 +78,18 @@ programs=()
 if build check_winports "$here/tests/windows/check_winports.cpp" "$here/link/winports.cpp"; then
     programs+=(check_winports)
 fi
-# The resource script is compiled by the same script the CTest check uses.
-if "$here/tests/resources/check-windows-resources.sh" "$here" x86_64-w64-mingw32-windres "$bin/quorvex.res.o" \
+# The resource script is compiled by the same script the CTest check uses; should that find a
+# fault, the program below still shows what Windows makes of the result.
+if ! "$here/tests/resources/check-windows-resources.sh" "$here" x86_64-w64-mingw32-windres "$bin/quorvex.res.o" \
     >"$scratch/windres.log" 2>&1; then
-    if build check_resources -DQUORVEX_VERSION_MAJOR="$major" -DQUORVEX_VERSION_MINOR="$minor" \
+    cat "$scratch/windres.log" >&2
+    fail "tests/resources/check-windows-resources.sh finds a fault in resources/windows/quorvex.rc"
+fi
+if [[ -f "$bin/quorvex.res.o" ]] \
+    && build check_resources -DQUORVEX_VERSION_MAJOR="$major" -DQUORVEX_VERSION_MINOR="$minor" \
         -DQUORVEX_VERSION="\"$major.$minor\"" "$here/tests/windows/check_resources.cpp" "$bin/quorvex.res.o" \
         -lversion -lgdi32; then
-        programs+=(check_resources)
-    fi
-else
-    cat "$scratch/windres.log" >&2
-    fail "resources/windows/quorvex.rc does not compile"
+    programs+=(check_resources)
 fi
 
 if ! wait "$boot_pid"; then
