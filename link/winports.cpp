@@ -20,8 +20,8 @@ std::vector<std::wstring> registrySerialPorts()
         wchar_t data[1024];
         DWORD dataBytes = DWORD(sizeof(data));
         DWORD type = 0;
-        const LONG result = RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
-                                          reinterpret_cast<BYTE *>(data), &dataBytes);
+        const LONG result =
+            RegEnumValueW(key, index, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE *>(data), &dataBytes);
         if (result == ERROR_NO_MORE_ITEMS)
             break;
         if (result != ERROR_SUCCESS || type != REG_SZ)

@@ -74,6 +74,17 @@ build() {
     cat "$scratch/$name.build.log" >&2
 }
 
+# The Windows branch of SerialPort::systemPorts, where the registry's names become QStrings,
+# cannot be linked without a Qt for MinGW, but it can be compiled against Debian's Qt headers.
+qt=$(pkg-config --variable=includedir Qt6Core)
+if "${cxx[@]}" -fsyntax-only -I "$qt" -I "$qt/QtCore" -I "$qt/QtSerialPort" "$here/link/serialport.cpp" \
+    >"$scratch/serialport.log" 2>&1; then
+    passed=$((passed + 1))
+else
+    cat "$scratch/serialport.log" >&2
+    fail "link/serialport.cpp does not compile for Windows"
+fi
+
 programs=()
 if build check_winports "$here/tests/windows/check_winports.cpp" "$here/link/winports.cpp"; then
     programs+=(check_winports)

@@ -78,8 +78,7 @@ void manifest()
 
     int languages = 0;
     EnumResourceLanguagesW(nullptr, RT_MANIFEST, MAKEINTRESOURCEW(1), countLanguage, LONG_PTR(&languages));
-    check::report(languages == 1, "the manifest exists in one language only",
-                  std::to_string(languages) + " languages");
+    check::report(languages == 1, "the manifest exists in one language only", std::to_string(languages) + " languages");
 
     const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
     const HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
@@ -118,8 +117,8 @@ void manifest()
         return;
 
     ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION runLevel{};
-    bool queried = QueryActCtxW(0, context, nullptr, RunlevelInformationInActivationContext, &runLevel,
-                                sizeof runLevel, nullptr);
+    bool queried =
+        QueryActCtxW(0, context, nullptr, RunlevelInformationInActivationContext, &runLevel, sizeof runLevel, nullptr);
     check::report(queried && runLevel.RunLevel == ACTCTX_RUN_LEVEL_AS_INVOKER && runLevel.UiAccess == 0,
                   "the system runs the program with the invoking user's rights",
                   queried ? "run level " + std::to_string(int(runLevel.RunLevel)) + ", uiAccess "
@@ -142,8 +141,8 @@ void manifest()
         std::vector<BYTE> buffer(needed);
         auto *assembly = reinterpret_cast<ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION *>(buffer.data());
         if (needed < sizeof *assembly
-            || !QueryActCtxW(0, context, &index, AssemblyDetailedInformationInActivationContext, assembly,
-                             needed, nullptr))
+            || !QueryActCtxW(0, context, &index, AssemblyDetailedInformationInActivationContext, assembly, needed,
+                             nullptr))
             continue;
         const std::wstring identity(assembly->lpAssemblyEncodedAssemblyIdentity,
                                     assembly->ulEncodedAssemblyIdentityLength / sizeof(wchar_t));
@@ -230,8 +229,8 @@ void icon(int side)
     check::report(stored == side, what + ": the system picks an image of that size",
                   "it picks icon " + std::to_string(id) + ", stored at " + std::to_string(stored) + " px");
 
-    const auto handle = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+    const auto handle =
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
     ICONINFO info{};
     if (!handle || !GetIconInfo(handle, &info)) {
         check::report(false, what + ": loads", check::systemMessage(GetLastError()));
@@ -302,8 +301,7 @@ void versionBlock()
 
     // Explorer reads the texts of the language the translation table names first.
     WORD *translation = nullptr;
-    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation),
-                        &length)
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length)
         || length < 2 * sizeof(WORD)) {
         check::report(false, "the version block names its language", "no \\VarFileInfo\\Translation");
         return;

@@ -125,18 +125,16 @@ void valuesOfEveryKind()
     // The registry decides the order (Wine sorts by value name, Windows keeps the drivers'
     // order), so each value is looked for on its own...
     for (const Value &v : values()) {
-        const auto found = std::count(ports.begin(), ports.end(), v.listedAs);
         if (v.listedAs.empty()) {
             // A skipped value must not turn up in any form, cut at a NUL or not.
-            const std::wstring data(reinterpret_cast<const wchar_t *>(v.data.data()),
-                                    v.data.size() / sizeof(wchar_t));
+            const std::wstring data(reinterpret_cast<const wchar_t *>(v.data.data()), v.data.size() / sizeof(wchar_t));
             const std::wstring head(data.c_str());
-            const bool leaked = std::any_of(ports.begin(), ports.end(),
-                                            [&](const std::wstring &p) { return p == data || p == head; });
+            const bool leaked =
+                std::any_of(ports.begin(), ports.end(), [&](const std::wstring &p) { return p == data || p == head; });
             check::report(!leaked, v.what, got);
         } else {
-            check::report(found == 1, std::string(v.what) + " is listed once as " + check::quoted(v.listedAs),
-                          got);
+            const auto found = std::count(ports.begin(), ports.end(), v.listedAs);
+            check::report(found == 1, std::string(v.what) + " is listed once as " + check::quoted(v.listedAs), got);
         }
     }
     check::report(ports.size() == 3, "nothing but the three string values is listed", got);
