@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_WIN
-#include <qt_windows.h>
+#include "winports.h"
 #else
 #include <fcntl.h>
 #include <grp.h>
@@ -19,39 +19,6 @@
 namespace quorvex {
 
 namespace {
-
-#ifdef Q_OS_WIN
-// The port names are the data of the values under SERIALCOMM, in the order the registry gives
-// them. QSettings cannot be used here: the value names ("\Device\Serial0") hold backslashes,
-// which it takes for group separators.
-QStringList registryPorts()
-{
-    QStringList ports;
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_QUERY_VALUE, &key)
-        != ERROR_SUCCESS)
-        return ports;
-    for (DWORD index = 0;; ++index) {
-        wchar_t name[16384];
-        DWORD nameLength = DWORD(std::size(name));
-        wchar_t data[1024];
-        DWORD dataBytes = DWORD(sizeof(data));
-        DWORD type = 0;
-        const LONG result = RegEnumValueW(key, index, name, &nameLength, nullptr, &type,
-                                          reinterpret_cast<BYTE *>(data), &dataBytes);
-        if (result == ERROR_NO_MORE_ITEMS)
-            break;
-        if (result != ERROR_SUCCESS || type != REG_SZ)
-            continue;
-        qsizetype length = qsizetype(dataBytes / sizeof(wchar_t));
-        while (length > 0 && data[length - 1] == L'\0')
-            --length;
-        ports.append(QString::fromWCharArray(data, length));
-    }
-    RegCloseKey(key);
-    return ports;
-}
-#endif
 
 #ifndef Q_OS_WIN
 // Who owns a device node the user may not use, as far as the node tells.
@@ -117,7 +84,10 @@ SerialPort::~SerialPort()
 QStringList SerialPort::systemPorts()
 {
 #ifdef Q_OS_WIN
-    return registryPorts();
+    QStringList ports;
+    for (const std::wstring &name : registrySerialPorts())
+        ports.append(QString::fromStdWString(name));
+    return ports;
 #else
     QStringList ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())

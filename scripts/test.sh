@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite offscreen; then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing pass.
-# Usage: scripts/test.sh [--quick]     --quick: the ordinary suite only
+# Installs what is missing, builds, and runs the whole test suite offscreen; then the Windows-only
+# code, cross-built with MinGW and run under Wine; then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short fuzzing pass.
+# Usage: scripts/test.sh [--quick]     --quick: without the sanitizer build and the fuzzing
+# The last line is CTest's summary; the line before it, "N passed, N failed", is Wine's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 quick=0
@@ -16,6 +18,13 @@ trap 'rm -f "$log"' EXIT
 (cd "$here/build" && ctest --output-on-failure --timeout 300 -j2) | tee "$log"
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)
 
+echo
+echo "== the Windows-only code under Wine =="
+wine_status=0
+wine_summary=$("$here/scripts/wine-check.sh") || wine_status=$?
+wine_summary=${wine_summary:-"0 passed, 1 failed"}
+echo "$wine_summary"
+
 if ((quick == 0)); then
     echo
     echo "== the suite again under AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -26,4 +35,7 @@ if ((quick == 0)); then
 fi
 
 echo
+echo "Windows-only code under Wine:"
+echo "$wine_summary"
 echo "$summary"
+exit "$wine_status"

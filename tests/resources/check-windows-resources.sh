@@ -2,11 +2,14 @@
 # Compiles resources/windows/quorvex.rc with MinGW's windres, the way a Windows build does,
 # and reads the result back: the icon group MAINICON with every size of the .ico, the
 # manifest as resource 1 of type 24, and the version block.
-# Usage: check-windows-resources.sh <source-dir> <windres>
+# Usage: check-windows-resources.sh <source-dir> <windres> [<object>]
+# With <object>, the compiled resources are also kept there: scripts/wine-check.sh links them
+# into a program that reads them back under Wine.
 # Exit status 77 when windres is missing (Debian package binutils-mingw-w64-x86-64).
 set -euo pipefail
 src=$1
 windres=${2:-}
+object=${3:-}
 if [[ -z "$windres" || ! -x "$(command -v "$windres" || true)" ]]; then
     echo "windres not found: install binutils-mingw-w64-x86-64 to check the Windows resources" >&2
     exit 77
@@ -35,4 +38,7 @@ expect "every size of the .ico" 'Has 6 elements'
 expect "manifest resource 1" '1 24 /* RT_MANIFEST */'
 expect "manifest asks for common controls 6" 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""'
 expect "version block" 'VALUE "ProductName", "Quorvex APRS Config"'
+if [[ -n "$object" ]]; then
+    cp "$scratch/quorvex.res.o" "$object"
+fi
 exit $status
