@@ -7,6 +7,7 @@
 #include "settingsjson.h"
 #include "writesession.h"
 
+#include <QLocale>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -344,7 +345,7 @@ void writeBoard(Board &board, const Settings &settings)
     });
     say(Cli::tr("Writing the settings to the tracker on %1 (six pieces, %2 s apart)...")
             .arg(board.port.device())
-            .arg(double(board.timing.write.pieceInterval.count()) / 1000.0));
+            .arg(QLocale().toString(double(board.timing.write.pieceInterval.count()) / 1000.0)));
     session.start(settings);
     if (!runUntil([&] { return done; })) {
         const int sent = session.piecesSent();
