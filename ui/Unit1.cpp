@@ -120,7 +120,9 @@ const Help kHelp[] = {
     {"posicaofixa", nullptr,
      "QTH é o local da estação. Marcado, o rastreador transmite como posição a latitude e a longitude "
      "digitadas abaixo; só pode ser marcado com o SmartBeacon desmarcado."},
-    {"comentario", "comentarioLabel", "Texto livre transmitido junto com a posição, até 50 caracteres."},
+    {"comentario", "comentarioLabel",
+     "Texto livre transmitido junto com a posição: até 50 caracteres e 96 bytes (letras acentuadas "
+     "ocupam dois bytes)."},
     {"lat", "latLabel",
      "Latitude do QTH fixo em graus decimais, com ponto. Negativa ao sul do equador, como -23.558."},
     {"long", "longLabel",
