@@ -2,7 +2,6 @@
 
 #include "readsupport.h"
 
-#include <QThread>
 
 #include <algorithm>
 
@@ -55,11 +54,7 @@ void ReadSession::start(const QString &device)
     }
 
     // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
-    port_->setDtr(true);
-    port_->setRts(true);
-    QThread::msleep(static_cast<unsigned long>(timing_.pulseLength.count()));
-    port_->setDtr(false);
-    port_->setRts(false);
+    port_->pulse(timing_.pulseLength);
     if (!port_->isActive()) {
         fail(ReadFault::LostConnection);
         return;

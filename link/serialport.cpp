@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPortInfo>
+#include <QThread>
 
 #include <algorithm>
 
@@ -191,6 +192,15 @@ void SerialPort::setRts(bool on)
 {
     if (!port_.setRequestToSend(on))
         clearHarmlessError();
+}
+
+void SerialPort::pulse(std::chrono::milliseconds length)
+{
+    setDtr(true);
+    setRts(true);
+    QThread::msleep(static_cast<unsigned long>(length.count()));
+    setDtr(false);
+    setRts(false);
 }
 
 bool SerialPort::write(QByteArrayView bytes)

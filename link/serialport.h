@@ -92,6 +92,9 @@ public:
 
     void setDtr(bool on);
     void setRts(bool on);
+    // Raises DTR, then RTS, holds them for `length` (blocking the caller), then drops DTR, then
+    // RTS: the pulse that restarts the board, which then sends its configuration line.
+    void pulse(std::chrono::milliseconds length);
 
     // Sends every byte as it is, blocking at most kWriteLimit. False when the port is closed
     // (nothing is sent) or when not all bytes could be sent (time limit, device error).

@@ -20,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -759,11 +758,7 @@ void TForm1::btCarregarConfClick()
     }
 
     // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
-    LazSerial1->setDtr(true);
-    LazSerial1->setRts(true);
-    QThread::msleep(static_cast<unsigned long>(quorvex::kPulseLength.count()));
-    LazSerial1->setDtr(false);
-    LazSerial1->setRts(false);
+    LazSerial1->pulse(quorvex::kPulseLength);
 
     Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
     // An adapter pulled out during the pulse: nothing will arrive.
