@@ -67,8 +67,8 @@ struct Timing {
 Timing timingFromEnvironment()
 {
     Timing timing;
-    const QByteArray spec = qgetenv("QUORVEX_CLI_INTERVALS");
-    for (const QByteArray &item : spec.split(',')) {
+    const QByteArray intervals = qgetenv("QUORVEX_CLI_INTERVALS");
+    for (const QByteArray &item : intervals.split(',')) {
         const qsizetype eq = item.indexOf('=');
         if (eq < 0)
             continue;

@@ -5,6 +5,7 @@
 #include "buildconfig.h"
 #include "readsupport.h"
 #include "serialport.h"
+#include "settingscheck.h"
 #include "toolkit.h"
 #include "updateaddress.h"
 #include "updatecheck.h"
@@ -285,12 +286,12 @@ void TForm1::createControls()
     Label9 = label("Label9", QStringLiteral("Intervalo Fixo do beacon:"));
     indicativo = edit("indicativo", QStringLiteral("N0CALL"), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
     Label2 = label("Label2", QStringLiteral("-"));
-    ssid = spin("ssid", 0, 15, 12);
+    ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, 12);
     wide = list("wide",
                 {QStringLiteral("WIDE1-1"), QStringLiteral("WIDE2-1"), QStringLiteral("WIDE2-2"),
                  QStringLiteral("WIDE3-3")},
                 0);
-    intervalo = spin("intervalo", 20, 999, 60);
+    intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, 60);
     Label10 = label("Label10", QStringLiteral("segundos"));
     posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), false);
     comentario = edit("comentario", QStringLiteral("Tracker APRS - ") + makerHost(), 50, &comentarioLabel,
@@ -302,7 +303,7 @@ void TForm1::createControls()
     tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, 0);
     simbolo = edit("simbolo", QStringLiteral("f"), 1, &simboloLabel, QStringLiteral("Símbolo:"));
     Button1 = button("Button1", QStringLiteral("ver tabela"));
-    preamble = spin("preamble", 250, 5000, 350);
+    preamble = spin("preamble", quorvex::kPreambleRange.low, quorvex::kPreambleRange.high, 350);
     Label11 = label("Label11", QStringLiteral("Se usar com VOX\nrecomenda-se 500 a 800"));
     Label13 = label("Label13", QStringLiteral("Dados da Estação (PHG):"));
     Label14 = label("Label14", QStringLiteral("Potência:"));

@@ -1,4 +1,5 @@
 #include "configline.h"
+#include "settingscheck.h"
 
 #include <QTest>
 
@@ -405,30 +406,7 @@ void tst_configline::anyBytesDecodeToAPrefix()
 void tst_configline::decodeThenEncodeKeepsColumns()
 {
     // A line that decodes whole re-encodes with every field back at its column.
-    const Decoded d = decodeConfigLine(receivedExample());
-    Settings s;
-    for (const DecodeStep &st : d.steps) {
-        switch (st.field) {
-        case Field::Callsign: s.callsign = st.text; break;
-        case Field::Ssid: s.ssid = st.number; break;
-        case Field::Comment: s.comment = st.text; break;
-        case Field::Power: s.power = st.number; break;
-        case Field::Direction: s.direction = st.number; break;
-        case Field::Gain: s.gain = st.number; break;
-        case Field::Height: s.height = st.number; break;
-        case Field::Table: s.table = st.text; break;
-        case Field::Symbol: s.symbol = st.text; break;
-        case Field::Path: s.path = st.number; break;
-        case Field::SmartBeacon: s.smartBeacon = st.number == 1; break;
-        case Field::Interval: s.interval = st.number; break;
-        case Field::FixedPosition: s.fixedPosition = st.number == 1; break;
-        case Field::Latitude: s.latitude = st.text; break;
-        case Field::Longitude: s.longitude = st.text; break;
-        case Field::Preamble: s.preamble = st.number; break;
-        case Field::Telemetry: s.telemetry = st.number == 1; break;
-        case Field::Digipeater: break;
-        }
-    }
+    const Settings s = settingsFromReceivedLine(receivedExample());
     const QByteArray encoded = encodeConfigLine(s);
     const QByteArray received = receivedExample();
     QCOMPARE(encoded.left(108), received.left(108));

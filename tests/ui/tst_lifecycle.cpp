@@ -2,12 +2,10 @@
 // board simulator on a pseudo-terminal. After every step the whole row is checked: the state,
 // the port, both buttons, the status labels, the progress bar and both timers.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "boardsim.h"
 #include "messageboxes.h"
 #include "serialport.h"
+#include "windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,12 +22,6 @@ namespace {
 
 constexpr int kReplyMs = 200;
 constexpr int kWriteMs = 150;
-
-struct Windows {
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-};
 
 // What the window must show in each state, written out here rather than taken from the
 // program's own table.

@@ -1,9 +1,8 @@
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "messageboxes.h"
 #include "serialport.h"
+#include "settingscheck.h"
 #include "toolkit.h"
+#include "windows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,12 +25,6 @@
 #include <memory>
 
 namespace {
-
-struct Windows {
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-};
 
 // The board's line for a given set of columns over the example configuration.
 QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
@@ -68,6 +61,7 @@ private slots:
     void geometryAfterFit();
     void windowAtStart();
     void defaultsAtStart();
+    void rangesAreTheBoards();
     void fonts();
     void hintLines_data();
     void hintLines();
@@ -234,6 +228,23 @@ void tst_mainwindow::defaultsAtStart()
     QCOMPARE(f.LazSerial1->device(), QStringLiteral("/dev/ttyS0"));
     QCOMPARE(f.bar->minimum(), 0);
     QCOMPARE(f.bar->maximum(), 6);
+}
+
+void tst_mainwindow::rangesAreTheBoards()
+{
+    // The command line checks files against the same ranges and list lengths the window offers.
+    TForm1 &f = w->form1;
+    const std::pair<QSpinBox *, quorvex::IntRange> spins[] = {
+        {f.ssid, quorvex::kSsidRange}, {f.intervalo, quorvex::kIntervalRange}, {f.preamble, quorvex::kPreambleRange}};
+    for (const auto &[box, range] : spins) {
+        QCOMPARE(box->minimum(), range.low);
+        QCOMPARE(box->maximum(), range.high);
+    }
+    QCOMPARE(f.potencia->count(), quorvex::kPowerEntries);
+    QCOMPARE(f.dir->count(), quorvex::kDirectionEntries);
+    QCOMPARE(f.gain->count(), quorvex::kGainEntries);
+    QCOMPARE(f.alt->count(), quorvex::kHeightEntries);
+    QCOMPARE(f.wide->count(), quorvex::kPathEntries);
 }
 
 void tst_mainwindow::fonts()

@@ -1,13 +1,11 @@
 // The read, edit and write cycle end to end: the real windows on one side, the board simulator
 // on a pseudo-terminal on the other. The timers run shortened; everything else is as shipped.
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "boardsim.h"
 #include "messageboxes.h"
 #include "readsupport.h"
 #include "serialport.h"
+#include "windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,12 +45,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
-
-struct Windows {
-    TForm1 form1;
-    TForm2 form2;
-    TForm3 form3;
-};
 
 } // namespace
 
