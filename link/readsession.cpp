@@ -47,14 +47,13 @@ void ReadSession::start(const QString &device)
         port_->open();
     } catch (const SerialError &error) {
         openError_ = QString::fromUtf8(error.what());
-    }
-    if (!port_->isActive()) {
         fail(ReadFault::OpenFailed);
         return;
     }
 
     // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
     port_->pulse(timing_.pulseLength);
+    // Gone while the port was being set up or pulsed: nothing will arrive.
     if (!port_->isActive()) {
         fail(ReadFault::LostConnection);
         return;

@@ -752,8 +752,6 @@ void TForm1::btCarregarConfClick()
     } catch (const quorvex::SerialError &error) {
         toolkit::showMessage(
             quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
-    }
-    if (!LazSerial1->isActive()) {
         enterState(LinkState::OpenFailed);
         return;
     }
@@ -762,7 +760,7 @@ void TForm1::btCarregarConfClick()
     LazSerial1->pulse(quorvex::kPulseLength);
 
     Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
-    // An adapter pulled out during the pulse: nothing will arrive.
+    // An adapter pulled out while the port was being set up or pulsed: nothing will arrive.
     enterState(LazSerial1->isActive() ? LinkState::Reading : LinkState::LostConnection);
 }
 

@@ -7,7 +7,8 @@
 namespace boardsim {
 
 // How the simulated board answers. Every mode but silent, z-only and vanish-read answers the
-// open of the port (after the boot delay); every mode but silent answers each "Z".
+// open of the port (after the boot delay; vanish-read vanishes then instead); every mode but
+// silent answers each "Z".
 // Every mode stores a whole write (146 bytes, the six pieces in the transmitted order) and sends
 // it from then on in the received order. corrupt stores it with its first comment byte changed;
 // silent-after-write answers as normal until a write is stored and never after that.

@@ -158,6 +158,10 @@ private:
             return;
         if (answerDue_ && monotonicMs() >= *answerDue_) {
             answerDue_.reset();
+            if (options_.mode == Mode::VanishRead) {
+                vanish();
+                return;
+            }
             answer();
         }
         flushPending();
@@ -173,14 +177,12 @@ private:
     {
         slaveOpen_ = true;
         note("open");
-        if (options_.mode == Mode::VanishRead) {
-            vanish();
-            return;
-        }
         // A write that was cut off by a close is not kept.
         incoming_.clear();
-        // The DTR/RTS pulse restarts a real board; it speaks once it has booted.
-        if (answersOpen(options_.mode) && !mute())
+        // The DTR/RTS pulse restarts a real board; it speaks once it has booted. vanish-read goes
+        // at that moment instead: the program's open has long finished (going in the middle of
+        // it would be a failed open, not a board lost during the read).
+        if ((answersOpen(options_.mode) && !mute()) || options_.mode == Mode::VanishRead)
             answerDue_ = monotonicMs() + options_.bootDelayMs;
     }
 
