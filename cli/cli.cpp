@@ -304,7 +304,7 @@ ReadResult readBoard(Board &board, bool verifying = false)
             fail(PortProblem, Cli::tr("There are several serial ports; choose one with --port:\n  %1")
                                   .arg(session.ports().join(QStringLiteral("\n  "))));
         case quorvex::ReadFault::OpenFailed:
-            fail(PortProblem, Cli::tr("Cannot open %1: %2").arg(device, session.openError()));
+            fail(PortProblem, openFailureMessage(*session.openFailure()));
         case quorvex::ReadFault::GaveUp:
             fail(NoAnswer, Cli::tr("No answer from the tracker on %1.").arg(device));
         case quorvex::ReadFault::LostConnection:
@@ -756,6 +756,25 @@ int commandEncode(const Options &options)
 }
 
 } // namespace
+
+QString openFailureMessage(const quorvex::SerialError &error)
+{
+    QString text = Cli::tr("Cannot open %1: %2").arg(error.device(), QString::fromUtf8(error.what()));
+#ifndef Q_OS_WIN
+    if (const auto &denied = error.denied()) {
+        text += u'\n';
+        if (denied->groupMayReadWrite)
+            text += Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "
+                            "and log in again.")
+                        .arg(error.device(), denied->group, denied->user);
+        else
+            text += Cli::tr("Your user may not use %1: ask the system administrator for read and write "
+                            "access to it.")
+                        .arg(error.device());
+    }
+#endif
+    return text;
+}
 
 int Cli::run(const QByteArrayList &arguments)
 {

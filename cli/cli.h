@@ -3,6 +3,8 @@
 // quorvex-cli's commands. Each returns the process's exit status (exitstatus below); messages go
 // to stderr, data (tables, JSON, lines, pieces) to stdout.
 
+#include "serialport.h"
+
 #include <QByteArrayList>
 #include <QCoreApplication>
 
@@ -29,5 +31,9 @@ public:
     // argv as the bytes the shell gave: texts of FIELD=VALUE reach the board unchanged.
     static int run(const QByteArrayList &arguments);
 };
+
+// "Cannot open DEVICE: reason", and when the user lacks the rights on the device (not on
+// Windows), a second line saying how to get them.
+QString openFailureMessage(const quorvex::SerialError &error);
 
 } // namespace cli

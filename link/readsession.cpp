@@ -25,7 +25,7 @@ void ReadSession::start(const QString &device)
     cancel();
     buffer_.clear();
     ticks_ = 0;
-    openError_.clear();
+    openFailure_.reset();
     running_ = true;
     port_->close();
 
@@ -46,7 +46,7 @@ void ReadSession::start(const QString &device)
     try {
         port_->open();
     } catch (const SerialError &error) {
-        openError_ = QString::fromUtf8(error.what());
+        openFailure_ = error;
         fail(ReadFault::OpenFailed);
         return;
     }

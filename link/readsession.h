@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 
 namespace quorvex {
 
@@ -47,8 +48,8 @@ public:
 
     QStringList ports() const { return ports_; }
     QString device() const { return port_->device(); }
-    // The system's reason when the open failed.
-    QString openError() const { return openError_; }
+    // Why the open failed, when it did.
+    const std::optional<SerialError> &openFailure() const { return openFailure_; }
     int ticks() const { return ticks_; }
 
 signals:
@@ -67,7 +68,7 @@ private:
     QTimer timer_;
     QByteArray buffer_;
     QStringList ports_;
-    QString openError_;
+    std::optional<SerialError> openFailure_;
     int ticks_ = 0;
     bool running_ = false;
 };

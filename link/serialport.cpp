@@ -22,6 +22,13 @@ namespace quorvex {
 namespace {
 
 #ifndef Q_OS_WIN
+QString loginName()
+{
+    if (const passwd *user = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(user->pw_name);
+    return qEnvironmentVariable("USER", QStringLiteral("$USER"));
+}
+
 // Who owns a device node the user may not use, as far as the node tells.
 std::optional<SerialError::DeniedDevice> deniedDevice(const QString &device)
 {
@@ -35,14 +42,8 @@ std::optional<SerialError::DeniedDevice> deniedDevice(const QString &device)
         denied.group = QString::number(node.st_gid);
     // Joining root's group is no advice to give, and a group without both rights gains nothing.
     denied.groupMayReadWrite = node.st_gid != 0 && (node.st_mode & S_IRGRP) && (node.st_mode & S_IWGRP);
+    denied.user = loginName();
     return denied;
-}
-
-QString loginName()
-{
-    if (const passwd *user = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(user->pw_name);
-    return qEnvironmentVariable("USER", QStringLiteral("$USER"));
 }
 #endif
 
@@ -65,7 +66,7 @@ QString openFailureText(const QString &message, const SerialError &error)
     return message
            + QStringLiteral("\nSeu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
                             "(sudo usermod -aG %2 %3) e entre de novo na sessão.")
-                 .arg(error.device(), denied.group, loginName());
+                 .arg(error.device(), denied.group, denied.user);
 #endif
 }
 

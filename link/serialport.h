@@ -29,6 +29,7 @@ public:
     struct DeniedDevice {
         QString group;            // the group that owns the node, by name
         bool groupMayReadWrite;   // joining that group would give access
+        QString user;             // the login name to add to that group
     };
 
     SerialError(const std::string &reason, QString device, std::optional<DeniedDevice> denied)

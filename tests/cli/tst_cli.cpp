@@ -2,8 +2,10 @@
 // board's timings are shortened through QUORVEX_CLI_INTERVALS; everything else is the program.
 
 #include "boardsim.h"
+#include "cli.h"
 #include "configline.h"
 #include "schemacheck.h"
+#include "serialport.h"
 #include "writesession.h"
 
 #include <QFile>
@@ -151,6 +153,9 @@ private slots:
     void portsListsWhatIsPlugged();
     void linkFaults_data();
     void linkFaults();
+    void openFailureSaysHowToGetAccess_data();
+    void openFailureSaysHowToGetAccess();
+    void heldPortIsNoPermissionProblem();
     void decodeAndEncode();
     void messagesFollowTheLocale_data();
     void messagesFollowTheLocale();
@@ -494,6 +499,52 @@ void TestCli::linkFaults()
     QCOMPARE(board.received().count('Z'), ticks);
 }
 
+void TestCli::openFailureSaysHowToGetAccess_data()
+{
+    QTest::addColumn<bool>("denied");
+    QTest::addColumn<bool>("groupMayReadWrite");
+    QTest::addColumn<QString>("expected");
+    const QString first = QStringLiteral("Cannot open /dev/ttyUSB0: Permission denied");
+    QTest::newRow("not a question of rights") << false << false << first;
+    QTest::newRow("the group may: join it")
+        << true << true
+        << first + QStringLiteral("\nYour user may not use /dev/ttyUSB0: add it to the group \"dialout\" "
+                                  "(sudo usermod -aG dialout ana) and log in again.");
+    QTest::newRow("the group may not: ask")
+        << true << false
+        << first + QStringLiteral("\nYour user may not use /dev/ttyUSB0: ask the system administrator for read "
+                                  "and write access to it.");
+}
+
+void TestCli::openFailureSaysHowToGetAccess()
+{
+    QFETCH(bool, denied);
+    QFETCH(bool, groupMayReadWrite);
+    QFETCH(QString, expected);
+    std::optional<quorvex::SerialError::DeniedDevice> node;
+    if (denied)
+        node = quorvex::SerialError::DeniedDevice{QStringLiteral("dialout"), groupMayReadWrite, QStringLiteral("ana")};
+    const quorvex::SerialError error("Permission denied", QStringLiteral("/dev/ttyUSB0"), node);
+    QCOMPARE(cli::openFailureMessage(error), expected);
+}
+
+// A port another program holds fails to open the same way as one the user may not use; the user
+// may use this one, so the message carries no advice about groups.
+void TestCli::heldPortIsNoPermissionProblem()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    quorvex::SerialPort holder;
+    holder.setDevice(board.devicePath());
+    holder.open();
+    QVERIFY(holder.isActive());
+    const Run run = runCli({"read", "--port", board.devicePath()});
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains("Cannot open " + board.devicePath().toUtf8() + ": "), run.err);
+    QVERIFY2(!run.err.contains("Your user"), run.err);
+    QCOMPARE(run.out, QByteArray());
+}
+
 void TestCli::decodeAndEncode()
 {
     const Run decoded = runCli({"decode"}, {}, "\x00\x01" + BoardSimulator::exampleReceivedLine() + "\r\n");
@@ -565,16 +616,20 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QVERIFY(first.received().contains(pieces));
     QVERIFY(err.contains("\a"));
     QVERIFY(waitFor("Unplug", 1));
+    // Unplugged: the device goes, and so does its node, as udev removes it. A link left behind
+    // would come alive again with the next pseudo-terminal to take the same number, whoever's.
     first.command("vanish");
+    QVERIFY(QFile::remove(ports.filePath("board1")));
     QVERIFY2(waitFor("Waiting for a tracker", 2), err);
 
     BoardSimulator second({"--mode", "corrupt"});
     QVERIFY(second.start());
     QVERIFY(QFile::link(second.devicePath(), ports.filePath("board2")));
     QVERIFY2(waitFor("FAILED", 1), err);
-    QVERIFY(second.received().contains(pieces));
+    QVERIFY2(second.received().contains(pieces), err + "\nboard got: " + second.received().toHex());
     QVERIFY(waitFor("Unplug", 2));
     second.command("vanish");
+    QVERIFY(QFile::remove(ports.filePath("board2")));
     QVERIFY2(waitFor("Waiting for a tracker", 3), err);
 
     ::kill(pid_t(cli.processId()), SIGINT);

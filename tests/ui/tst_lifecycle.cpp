@@ -207,8 +207,9 @@ void tst_lifecycle::sequences_data()
     QTest::newRow("read done, unplug, read again") << QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "unplug -> lost connection",
         "write -> lost connection", "plug -> lost connection", "read -> reading", "wait -> read done"};
+    // The board goes when its boot delay is over; 300 ms leaves the open well behind it.
     QTest::newRow("unplug during the read") << QStringList{
-        "plug --mode vanish-read -> idle", "read -> *", "wait -> lost connection",
+        "plug --mode vanish-read --boot-delay-ms 300 -> idle", "read -> *", "wait -> lost connection",
         "plug -> lost connection", "read -> reading", "wait -> read done"};
     QTest::newRow("give-up, then a read with no port") << QStringList{
         "plug --mode silent -> idle", "read -> reading", "wait -> gave up", "no-port -> gave up",
