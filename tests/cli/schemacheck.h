@@ -4,7 +4,9 @@
 // const, enum, minimum, maximum, pattern, required, properties, additionalProperties: false,
 // oneOf and local $ref. Returns the problems found, each with its JSON path; empty means valid.
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -17,8 +19,20 @@ class SchemaCheck
 public:
     explicit SchemaCheck(QJsonObject root) : root_(std::move(root)) {}
 
+    // The committed schema of the settings files; empty when it cannot be read.
+    static QJsonObject settingsSchema()
+    {
+        QFile file(QStringLiteral(QUORVEX_SOURCE_DIR "/docs/quorvex-settings.schema.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
     QStringList check(const QJsonValue &value) const
     {
+        // An empty schema would pass anything: a missing or broken file must not look like success.
+        if (root_.isEmpty())
+            return {QStringLiteral("$: no schema to check against")};
         QStringList problems;
         check(value, root_, QStringLiteral("$"), problems);
         return problems;

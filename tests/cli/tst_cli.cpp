@@ -65,10 +65,7 @@ Run runCli(const QStringList &args, const QStringList &env = {}, const QByteArra
 
 QJsonObject schema()
 {
-    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/docs/quorvex-settings.schema.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return SchemaCheck::settingsSchema();
 }
 
 // The example line with another comment, padded to its 96 bytes.

@@ -29,10 +29,7 @@ namespace {
 
 QJsonObject schema()
 {
-    QFile file(qEnvironmentVariable("QUORVEX_SOURCE_DIR") + QStringLiteral("/docs/quorvex-settings.schema.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return SchemaCheck::settingsSchema();
 }
 
 Settings unusual()
