@@ -454,6 +454,8 @@ void TForm1::describeControls()
         QStringLiteral("Procura a porta serial da placa e lê a configuração gravada nela."));
     Button2->setAccessibleDescription(QStringLiteral("Grava na placa as configurações mostradas na janela."));
     Label3->setAccessibleDescription(QStringLiteral("Abre a página do fabricante no navegador."));
+    // The link at the foot of the window comes last, as it is read.
+    setTabOrder(previous, Label3);
 }
 
 void TForm1::connectHandlers()

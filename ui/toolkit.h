@@ -84,17 +84,25 @@ void setHint(QWidget *control, const QString &text);
 QString breakIntoLines(const QString &text, qsizetype lineLength);
 
 // A label that behaves as a link: hand cursor, and clicked() on a left-button click.
+// A label that acts as a link: a click, or Enter or Space while it has the keyboard focus (it
+// takes it from Tab, and shows it by underlining its text).
 class LinkLabel : public QLabel
 {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void underline(bool on);
 };
 
 // The faces that stand for the family names the layout asks for, best first. The layout's widths

@@ -393,7 +393,7 @@ void tst_mainwindow::tabFollowsTheReadingOrder()
     };
     const QStringList reading{"btCarregarConf", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
                               "posicaofixa", "comentario", "lat", "long", "tabela", "simbolo", "Button1",
-                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2"};
+                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2", "Label3"};
     f.btCarregarConf->setFocus(Qt::OtherFocusReason);
     QStringList forward{focusedControl()};
     for (qsizetype step = 0; step < reading.size(); ++step) {
@@ -646,6 +646,20 @@ void tst_mainwindow::popupMenuAndLinks()
     f.show();
     QTest::mouseClick(f.Label3, Qt::LeftButton);
     QCOMPARE(opened, QStringList{QStringLiteral("https://www.quorvex.example/")});
+    // From the keyboard: Enter and Space open it; other keys, and Ctrl+Enter, do not.
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Label3->setFocus(Qt::TabFocusReason);
+    QVERIFY(f.Label3->hasFocus());
+    QVERIFY(f.Label3->font().underline());
+    QTest::keyClick(f.Label3, Qt::Key_A);
+    QTest::keyClick(f.Label3, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(opened.size(), 1);
+    QTest::keyClick(f.Label3, Qt::Key_Return);
+    QTest::keyClick(f.Label3, Qt::Key_Space);
+    QCOMPARE(opened.size(), 3);
+    f.btCarregarConf->setFocus(Qt::TabFocusReason);
+    QVERIFY(!f.Label3->font().underline());
     toolkit::setUrlOpener({});
 }
 
