@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int kReplyMs = 200;
-constexpr int kWriteMs = 150;
-
 // What the window must show in each state, written out here rather than taken from the
 // program's own table.
 const std::map<QString, QString> kExpectedRows = {
@@ -73,18 +70,12 @@ class tst_lifecycle : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Windows> w;
+    std::unique_ptr<DrivenWindows> w;
     std::vector<std::unique_ptr<BoardSimulator>> boards;
-    bool terminated = false;
     bool closeChooser = false;
 
     TForm1 &form() { return w->form1; }
     BoardSimulator *board() { return boards.empty() ? nullptr : boards.back().get(); }
-
-    void pointAt(const QStringList &ports)
-    {
-        form().LazSerial1->setPortLister([ports] { return ports; });
-    }
 
     // One step of a sequence. Returns false, with a message, when the step itself could not be
     // carried out (as opposed to the window ending in the wrong state).
@@ -102,7 +93,7 @@ class tst_lifecycle : public QObject
                 why = QStringLiteral("the simulator did not start");
                 return false;
             }
-            pointAt({board()->devicePath()});
+            w->pointAt({board()->devicePath()});
             closeChooser = false;
         } else if (verb == QLatin1String("unplug")) {
             const LinkState before = f.linkState();
@@ -113,11 +104,11 @@ class tst_lifecycle : public QObject
             }
             (void)QTest::qWaitFor([&] { return f.linkState() != before; }, 2000);
         } else if (verb == QLatin1String("no-port")) {
-            pointAt({});
+            w->pointAt({});
         } else if (verb == QLatin1String("bad-port")) {
-            pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
+            w->pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
         } else if (verb == QLatin1String("two-ports")) {
-            pointAt({QStringLiteral("/dev/quorvex-no-such-port-1"), QStringLiteral("/dev/quorvex-no-such-port-2")});
+            w->pointAt({QStringLiteral("/dev/quorvex-no-such-port-1"), QStringLiteral("/dev/quorvex-no-such-port-2")});
             closeChooser = true;
         } else if (verb == QLatin1String("read")) {
             if (closeChooser) {
@@ -166,13 +157,8 @@ class tst_lifecycle : public QObject
 private slots:
     void init()
     {
-        w = std::make_unique<Windows>();
-        form().Timer1->setInterval(kReplyMs);
-        form().Timer2->setInterval(kWriteMs);
-        terminated = false;
+        w = std::make_unique<DrivenWindows>();
         closeChooser = false;
-        form().requestTermination = [this] { terminated = true; };
-        form().show();
     }
     void cleanup()
     {

@@ -25,9 +25,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kReplyMs = 200;
-constexpr int kWriteMs = 150;
-
 const QString kReadFailed = QStringLiteral("sem resposta do tracker");
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
@@ -52,19 +49,13 @@ class tst_readwrite : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<Windows> w;
-    bool terminated = false;
+    std::unique_ptr<DrivenWindows> w;
 
     TForm1 &form() { return w->form1; }
 
-    void pointAt(const QStringList &ports)
-    {
-        form().LazSerial1->setPortLister([ports] { return ports; });
-    }
-
     bool readFrom(BoardSimulator &board)
     {
-        pointAt({board.devicePath()});
+        w->pointAt({board.devicePath()});
         form().btCarregarConf->click();
         // Done when the window says so and every "Z" of the read has reached the board.
         return QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000)
@@ -102,12 +93,7 @@ class tst_readwrite : public QObject
 private slots:
     void init()
     {
-        w = std::make_unique<Windows>();
-        form().Timer1->setInterval(kReplyMs);
-        form().Timer2->setInterval(kWriteMs);
-        terminated = false;
-        form().requestTermination = [this] { terminated = true; };
-        form().show();
+        w = std::make_unique<DrivenWindows>();
     }
     void cleanup() { w.reset(); }
 
@@ -180,7 +166,7 @@ void tst_readwrite::acceptsFirstLines()
     QFETCH(bool, accepted);
     BoardSimulator board(args + QStringList{"--line", QString::fromLatin1(boardLine()), "--boot-delay-ms", "50"});
     QVERIFY(board.start());
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
 
     if (accepted) {
@@ -197,7 +183,7 @@ void tst_readwrite::noiseLineIsRefusedThenReadAtTheNextTick()
 {
     BoardSimulator board({"--mode", "noise-line", "--line", QString::fromLatin1(boardLine()), "--boot-delay-ms", "50"});
     QVERIFY(board.start());
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     // The raw first line is the noise: the first tick refuses, whatever follows it.
     QVERIFY(board.waitForReceived(1));
@@ -216,7 +202,7 @@ void tst_readwrite::lineSplitOverSeveralReceiveEvents()
     form().Timer1->setInterval(1500);
     int receiveEvents = 0;
     connect(form().LazSerial1, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     QVERIFY(board.waitForEvent("open"));
 
@@ -236,7 +222,7 @@ void tst_readwrite::silentBoardGivesUpAfterNineTicks()
     BoardSimulator board({"--mode", "silent"});
     QVERIFY(board.start());
     form().Label5->setText(QStringLiteral("x"));
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     QCOMPARE(form().Label5->text(), QStringLiteral("Lendo Quorvex em ") + board.devicePath());
     QVERIFY(readGaveUp());
@@ -267,7 +253,7 @@ void tst_readwrite::boardVanishingMidRead()
 {
     BoardSimulator board({"--mode", "vanish-read"});
     QVERIFY(board.start());
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     QVERIFY(QTest::qWaitFor([&] { return form().btCarregarConf->isEnabled(); }, 10000));
     QVERIFY(!form().LazSerial1->isActive());
@@ -294,7 +280,7 @@ void tst_readwrite::floodsAndCutLines()
     QFETCH(QStringList, args);
     BoardSimulator board(args + QStringList{"--boot-delay-ms", "50"});
     QVERIFY(board.start());
-    pointAt({board.devicePath()});
+    w->pointAt({board.devicePath()});
     MessageBoxes boxes; // a decoding error would be reported and answered
     form().btCarregarConf->click();
     // Either the read completes or it gives up; it never hangs.
@@ -313,7 +299,7 @@ void tst_readwrite::noPort_data()
 void tst_readwrite::noPort()
 {
     QFETCH(QStringList, ports);
-    pointAt(ports);
+    w->pointAt(ports);
     MessageBoxes boxes;
     form().btCarregarConf->click();
     QCOMPARE(boxes.texts,
@@ -326,7 +312,7 @@ void tst_readwrite::noPort()
 
 void tst_readwrite::openFailure()
 {
-    pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
+    w->pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
     MessageBoxes boxes;
     form().btCarregarConf->click();
     QCOMPARE(boxes.texts, QStringList{QStringLiteral("Erro ao tentar conectar-se com a porta serial!")});
@@ -371,7 +357,7 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
         w->form3.portas->setCurrentIndex(0);
         w->form3.Button1->click();
     } else {
-        pointAt({board.devicePath()});
+        w->pointAt({board.devicePath()});
         form().btCarregarConf->click();
     }
     QCOMPARE(boxes.texts.size(), 1);
@@ -393,7 +379,7 @@ void tst_readwrite::chooserWithTwoPorts()
     BoardSimulator board({"--mode", "z-only", "--line", QString::fromLatin1(boardLine())});
     QVERIFY(board.start());
     const QString missing = QStringLiteral("/dev/quorvex-no-such-port");
-    pointAt({missing, board.devicePath()});
+    w->pointAt({missing, board.devicePath()});
     MessageBoxes boxes;
     TForm3 &chooser = w->form3;
 
@@ -439,7 +425,7 @@ void tst_readwrite::chooserWithTwoPorts()
 
 void tst_readwrite::chooserClosedWithoutAChoice()
 {
-    pointAt({QStringLiteral("COM3"), QStringLiteral("COM7")});
+    w->pointAt({QStringLiteral("COM3"), QStringLiteral("COM7")});
     QTimer::singleShot(0, this, [&] {
         if (QTest::qWaitFor([&] { return w->form3.isVisible(); }, 5000))
             w->form3.close();
@@ -529,7 +515,7 @@ void tst_readwrite::writesTheWholeCycle()
     QVERIFY(f.Label19->isVisible());
     QVERIFY(f.Label5->isHidden());
 
-    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     QCOMPARE(sent.size(), 146);
     QCOMPARE(board.received().mid(readBytes), sent);
@@ -571,7 +557,7 @@ void tst_readwrite::editsDuringTheWrite()
     QVERIFY(board.waitForReceived(readBytes + 12));
     f.comentario->setText(QStringLiteral("Tarde demais"));
     f.potencia->setCurrentIndex(9);
-    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     const QByteArray sent = board.received().mid(readBytes);
     QCOMPARE(sent.mid(12, 5), QByteArray("Teste"));
@@ -668,7 +654,7 @@ void tst_readwrite::boardVanishingMidWrite()
              QStringList{QStringLiteral("A configuração não foi gravada por completo no tracker: a comunicação com "
                                         "a placa falhou.\nReconecte a placa, faça a leitura dos dados e grave "
                                         "novamente.")});
-    QVERIFY(!terminated);
+    QVERIFY(!w->terminated);
     QVERIFY(f.bar->isHidden());
     QVERIFY(f.Label19->isHidden());
     QCOMPARE(f.Button2->text(), kWriteCaption);
@@ -694,7 +680,7 @@ void tst_readwrite::closingTheWindowMidWrite()
     QTest::qWait(4 * kWriteMs);
     QCOMPARE(board.received().size(), sent);
     QVERIFY(!form().Timer2->isActive());
-    QVERIFY(!terminated);
+    QVERIFY(!w->terminated);
 }
 
 void tst_readwrite::floodAfterTheReadIsCapped()
@@ -718,7 +704,7 @@ void tst_readwrite::floodAfterTheReadIsCapped()
     const qsizetype readBytes = board.received().size();
     MessageBoxes boxes;
     form().Button2->click();
-    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     QCOMPARE(board.received().size(), readBytes + 146);
 }
@@ -737,7 +723,7 @@ void tst_readwrite::unchangedBytesGoBackToTheBoard()
 
     MessageBoxes boxes;
     form().Button2->click();
-    QVERIFY(QTest::qWaitFor([&] { return terminated; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     // The board gets its own bytes back, in the order a write sends them (PHG digits last).
     QCOMPARE(board.received().mid(readBytes), line.left(108) + line.mid(112) + line.mid(108, 4));
