@@ -19,9 +19,12 @@
 #include <QSerialPortInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <unistd.h>
 
 using quorvex::Field;
@@ -444,6 +447,12 @@ struct Options {
     QByteArrayList rest;
 };
 
+// The options that take no value, and what each one switches on.
+constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
+    {"--json", &Options::json},           {"--line", &Options::line}, {"--dry-run", &Options::dryRun},
+    {"--no-verify", &Options::noVerify}, {"--each", &Options::each},
+};
+
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
 {
     Options options;
@@ -454,7 +463,12 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
                 fail(UsageError, Cli::tr("Option %1 does not go with this command; see quorvex-cli --help.")
                                      .arg(QLatin1String(name)));
         };
-        if (arg == "--port" || arg.startsWith("--port=")) {
+        const auto *toggle = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                          [&](const auto &entry) { return arg == entry.first; });
+        if (toggle != std::end(kSwitches)) {
+            allowedHere(toggle->first);
+            options.*(toggle->second) = true;
+        } else if (arg == "--port" || arg.startsWith("--port=")) {
             allowedHere("--port");
             if (arg == "--port") {
                 if (i + 1 >= args.size())
@@ -463,21 +477,6 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
             } else {
                 options.port = QString::fromLocal8Bit(arg.mid(7));
             }
-        } else if (arg == "--json") {
-            allowedHere("--json");
-            options.json = true;
-        } else if (arg == "--line") {
-            allowedHere("--line");
-            options.line = true;
-        } else if (arg == "--dry-run") {
-            allowedHere("--dry-run");
-            options.dryRun = true;
-        } else if (arg == "--no-verify") {
-            allowedHere("--no-verify");
-            options.noVerify = true;
-        } else if (arg == "--each") {
-            allowedHere("--each");
-            options.each = true;
         } else if (arg == "--") {
             options.rest += args.mid(i + 1);
             break;
