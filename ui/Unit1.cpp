@@ -162,7 +162,6 @@ const Help kHelp[] = {
 constexpr int kEditLabelHeight = 25;
 constexpr int kEditLabelGap = 3;
 
-
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 
 QString makerHost()
@@ -582,7 +581,6 @@ void TForm1::DecodeConfigLine(QByteArrayView line)
     using quorvex::Field;
     const quorvex::Decoded decoded = quorvex::decodeConfigLine(line);
     for (const quorvex::DecodeStep &step : decoded.steps) {
-        const QString text = QString::fromUtf8(step.text);
         switch (step.field) {
         case Field::Callsign: setDecodedText(indicativo, step.text); break;
         case Field::Ssid: ssid->setValue(step.number); break;
@@ -591,7 +589,7 @@ void TForm1::DecodeConfigLine(QByteArrayView line)
         case Field::Direction: toolkit::setListIndex(dir, step.number); break;
         case Field::Gain: toolkit::setListIndex(gain, step.number); break;
         case Field::Height: toolkit::setListIndex(alt, step.number); break;
-        case Field::Table: toolkit::setListText(tabela, text); break;
+        case Field::Table: toolkit::setListText(tabela, QString::fromUtf8(step.text)); break;
         case Field::Symbol: setDecodedText(simbolo, step.text); break;
         case Field::Path: toolkit::setListIndex(wide, step.number); break;
         case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
