@@ -1,5 +1,8 @@
 #include "settingscheck.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorvex {
 
 std::optional<IntRange> fieldRange(Field field)
@@ -17,7 +20,41 @@ std::optional<IntRange> fieldRange(Field field)
     }
 }
 
-std::optional<SettingsProblem> findSettingsProblem(const Settings &s)
+bool hasControlByte(QByteArrayView text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+bool isReadableCallsign(QByteArrayView callsign)
+{
+    if (callsign.isEmpty())
+        return false;
+    const char first = callsign.front();
+    return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+}
+
+std::optional<UnreadableText> findUnreadableText(const Settings &s, const Settings *asReceived)
+{
+    const std::pair<Field, QByteArray Settings::*> texts[] = {
+        {Field::Callsign, &Settings::callsign}, {Field::Comment, &Settings::comment},
+        {Field::Table, &Settings::table},       {Field::Symbol, &Settings::symbol},
+        {Field::Latitude, &Settings::latitude}, {Field::Longitude, &Settings::longitude},
+    };
+    for (const auto &[field, text] : texts) {
+        if (asReceived && s.*text == asReceived->*text)
+            continue;
+        if (field == Field::Callsign && !isReadableCallsign(s.*text))
+            return UnreadableText{field, UnreadableText::CallsignStart};
+        if (hasControlByte(s.*text))
+            return UnreadableText{field, UnreadableText::ControlByte};
+    }
+    return std::nullopt;
+}
+
+std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Settings *asReceived)
 {
     const std::pair<Field, int> numbers[] = {
         {Field::Ssid, s.ssid},           {Field::Power, s.power},       {Field::Direction, s.direction},
@@ -31,6 +68,10 @@ std::optional<SettingsProblem> findSettingsProblem(const Settings &s)
     }
     if (s.table != "/" && s.table != "\\")
         return SettingsProblem{SettingsProblem::BadTable, Field::Table, 0, 1};
+    if (const auto text = findUnreadableText(s, asReceived))
+        return SettingsProblem{text->kind == UnreadableText::ControlByte ? SettingsProblem::ControlByte
+                                                                        : SettingsProblem::CallsignStart,
+                               text->field};
     if (const auto over = findOverWidthField(s))
         return SettingsProblem{SettingsProblem::TooWide, over->field, 0, over->limit};
     return std::nullopt;

@@ -30,16 +30,42 @@ inline constexpr IntRange kPreambleRange{250, 5000};
 // on/off fields.
 std::optional<IntRange> fieldRange(Field field);
 
+// ---- texts the next read could not give back -------------------------------------------------
+
+// A byte below 0x20 or DEL. A CR or LF ends the board's line early and the read never accepts it;
+// the others are no part of a station's texts and may do the same on the board's side.
+bool hasControlByte(QByteArrayView text);
+// The read takes everything before the line's first ASCII letter or digit as noise, so a callsign
+// that is empty or begins with anything else comes back shifted and misaligns every column.
+bool isReadableCallsign(QByteArrayView callsign);
+
+struct UnreadableText {
+    enum Kind {
+        ControlByte,   // a control byte (hasControlByte)
+        CallsignStart, // a callsign that is empty or does not begin with a letter or digit
+    };
+    Field field;
+    Kind kind;
+};
+
+// The first text, in field order, that would leave the board with a line the read cannot take
+// back. Texts equal to those of `asReceived` (the settings as the board sent them) came from the
+// board and go back as they are: only texts the user gave are held to these rules.
+std::optional<UnreadableText> findUnreadableText(const Settings &settings, const Settings *asReceived = nullptr);
+
+// ---- every check before a write ---------------------------------------------------------------
+
 struct SettingsProblem {
-    enum Kind { TooWide, OutOfRange, BadTable };
+    enum Kind { TooWide, OutOfRange, BadTable, ControlByte, CallsignStart };
     Kind kind;
     Field field;
     int low = 0;   // OutOfRange: the range; TooWide: high is the width in bytes
     int high = 0;
 };
 
-// The first problem in field order, or nothing when the settings may be sent.
-std::optional<SettingsProblem> findSettingsProblem(const Settings &settings);
+// The first problem, or nothing when the settings may be sent: ranges, then the table, then the
+// texts the read could not give back (see findUnreadableText for `asReceived`), then widths.
+std::optional<SettingsProblem> findSettingsProblem(const Settings &settings, const Settings *asReceived = nullptr);
 
 // A received line as a settings record: the decoding of configline.h, plus the digipeater flag
 // of column 146 ("1" on, anything else off). Throws the ConversionError of the first field that

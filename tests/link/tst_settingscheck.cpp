@@ -1,0 +1,140 @@
+// The checks every settings record passes before anything is sent: above all, no text may leave
+// the board with a line that the next read cannot take back.
+
+#include "configline.h"
+#include "readsupport.h"
+#include "settingscheck.h"
+#include "writesession.h"
+
+#include <QTest>
+
+using quorvex::Field;
+using quorvex::Settings;
+using quorvex::SettingsProblem;
+
+Q_DECLARE_METATYPE(quorvex::Field)
+
+class TestSettingsCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unreadableTextsAreRefused_data();
+    void unreadableTextsAreRefused();
+    void whatTheBoardSentGoesBackAsItIs();
+    void refusedTextsWouldNotComeBack_data();
+    void refusedTextsWouldNotComeBack();
+};
+
+namespace {
+
+Settings with(Field field, const QByteArray &text)
+{
+    Settings s;
+    switch (field) {
+    case Field::Callsign: s.callsign = text; break;
+    case Field::Comment: s.comment = text; break;
+    case Field::Symbol: s.symbol = text; break;
+    case Field::Latitude: s.latitude = text; break;
+    case Field::Longitude: s.longitude = text; break;
+    default: break;
+    }
+    return s;
+}
+
+} // namespace
+
+void TestSettingsCheck::unreadableTextsAreRefused_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("kind"); // -1: accepted
+    const int control = SettingsProblem::ControlByte;
+    const int start = SettingsProblem::CallsignStart;
+    QTest::newRow("callsign with a hyphen first") << Field::Callsign << QByteArray("-PY2") << start;
+    QTest::newRow("callsign with a blank first") << Field::Callsign << QByteArray(" N0CALL") << start;
+    QTest::newRow("empty callsign") << Field::Callsign << QByteArray() << start;
+    QTest::newRow("callsign with an accent first") << Field::Callsign << QByteArray("\xc3\x89PY") << start;
+    QTest::newRow("callsign with a digit first") << Field::Callsign << QByteArray("2E0ABC") << -1;
+    QTest::newRow("callsign with a hyphen inside") << Field::Callsign << QByteArray("PY2-X") << -1;
+    QTest::newRow("comment with LF") << Field::Comment << QByteArray("a\nb") << control;
+    QTest::newRow("comment with CR LF") << Field::Comment << QByteArray("x\r\ny") << control;
+    QTest::newRow("comment with NUL") << Field::Comment << QByteArray("a\0b", 3) << control;
+    QTest::newRow("comment with TAB") << Field::Comment << QByteArray("a\tb") << control;
+    QTest::newRow("comment with DEL") << Field::Comment << QByteArray("a\x7f") << control;
+    QTest::newRow("comment with accents and blanks") << Field::Comment << QByteArray("Esta\xc3\xa7\xc3\xa3o  m\xc3\xb3vel ") << -1;
+    QTest::newRow("symbol CR") << Field::Symbol << QByteArray("\r") << control;
+    QTest::newRow("latitude with ESC") << Field::Latitude << QByteArray("-23\x1b") << control;
+    QTest::newRow("longitude with LF") << Field::Longitude << QByteArray("\n") << control;
+}
+
+void TestSettingsCheck::unreadableTextsAreRefused()
+{
+    QFETCH(Field, field);
+    QFETCH(QByteArray, text);
+    QFETCH(int, kind);
+    const auto problem = quorvex::findSettingsProblem(with(field, text));
+    if (kind < 0) {
+        QVERIFY(!problem);
+        return;
+    }
+    QVERIFY(problem);
+    QCOMPARE(int(problem->kind), kind);
+    QCOMPARE(problem->field, field);
+}
+
+// A board may hold control bytes in its comment (another tool put them there); a read that took
+// them and a write that sends them unedited do no harm the board has not already done.
+void TestSettingsCheck::whatTheBoardSentGoesBackAsItIs()
+{
+    Settings board;
+    board.comment = QByteArray("a\x01", 2);
+    board.latitude = "-23\x7f";
+    QVERIFY(quorvex::findSettingsProblem(board));
+    QVERIFY(!quorvex::findSettingsProblem(board, &board));
+
+    Settings edited = board;
+    edited.symbol = "\r"; // the user's own
+    const auto problem = quorvex::findSettingsProblem(edited, &board);
+    QVERIFY(problem);
+    QCOMPARE(problem->field, Field::Symbol);
+    edited.symbol = ">";
+    edited.callsign = "-PY2"; // the board's was readable; this one is the user's
+    QCOMPARE(quorvex::findSettingsProblem(edited, &board)->kind, SettingsProblem::CallsignStart);
+}
+
+// What the rules stand for: each refused value, written, gives a line the read misreads.
+void TestSettingsCheck::refusedTextsWouldNotComeBack_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("callsign -PY2") << Field::Callsign << QByteArray("-PY2");
+    QTest::newRow("callsign blank first") << Field::Callsign << QByteArray(" N0CALL");
+    QTest::newRow("empty callsign") << Field::Callsign << QByteArray();
+    QTest::newRow("comment a LF b") << Field::Comment << QByteArray("a\nb");
+    QTest::newRow("symbol CR") << Field::Symbol << QByteArray("\r");
+}
+
+void TestSettingsCheck::refusedTextsWouldNotComeBack()
+{
+    QFETCH(Field, field);
+    QFETCH(QByteArray, text);
+    const Settings sent = with(field, text);
+    QVERIFY(quorvex::findSettingsProblem(sent));
+    // The line as the board would send it back, then as a read prepares it.
+    const QByteArray back = quorvex::expectedReceivedLine(sent) + "\r\n";
+    bool readBack = quorvex::isAcceptableReply(back);
+    if (readBack) {
+        try {
+            const Settings got = quorvex::settingsFromReceivedLine(
+                quorvex::firstLine(quorvex::stripLeadingNoise(back)).toByteArray());
+            readBack = got.callsign == sent.callsign.toUpper() && got.ssid == sent.ssid && got.preamble == sent.preamble;
+        } catch (const quorvex::ConversionError &) {
+            readBack = false;
+        }
+    }
+    QVERIFY2(!readBack, "the read would have got this value back: the rule refuses too much");
+}
+
+QTEST_APPLESS_MAIN(TestSettingsCheck)
+#include "tst_settingscheck.moc"
