@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "files.h"
 #include "readsession.h"
 #include "readsupport.h"
 #include "serialport.h"
@@ -7,22 +8,23 @@
 #include "settingsjson.h"
 #include "writesession.h"
 
-#include <QLocale>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QLocale>
 #include <QSerialPortInfo>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <utility>
 #include <unistd.h>
@@ -36,6 +38,11 @@ namespace {
 
 // ---- output ------------------------------------------------------------------------------------
 
+// Ends the command: the message has been said, the status is the process's.
+struct Exit {
+    int status;
+};
+
 void say(const QString &text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
@@ -43,76 +50,59 @@ void say(const QString &text)
     std::fflush(stderr);
 }
 
-void out(const QByteArray &bytes)
-{
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
-}
-
-// Ends the command: the message has been said, the status is the process's.
-struct Exit {
-    int status;
-};
-
 [[noreturn]] void fail(int status, const QString &message)
 {
     say(message);
     throw Exit{status};
 }
 
-// ---- testing hooks -----------------------------------------------------------------------------
-
-// QUORVEX_CLI_INTERVALS="reply=MS,pulse=MS,piece=MS" shortens the board's timings for tests.
-struct Timing {
-    quorvex::ReadTiming read;
-    quorvex::WriteTiming write;
-};
-
-Timing timingFromEnvironment()
+// Data a script takes: a full disk or a closed pipe must not pass for a copy made.
+void out(const QByteArray &bytes)
 {
-    Timing timing;
-    const QByteArray intervals = qgetenv("QUORVEX_CLI_INTERVALS");
-    for (const QByteArray &item : intervals.split(',')) {
-        const qsizetype eq = item.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QByteArray name = item.left(eq).trimmed();
-        bool ok = false;
-        const int ms = item.mid(eq + 1).trimmed().toInt(&ok);
-        if (!ok || ms < 0)
-            continue;
-        if (name == "reply")
-            timing.read.replyInterval = std::chrono::milliseconds(ms);
-        else if (name == "pulse")
-            timing.read.pulseLength = std::chrono::milliseconds(ms);
-        else if (name == "piece")
-            timing.write.pieceInterval = std::chrono::milliseconds(ms);
-    }
-    return timing;
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    if (std::fflush(stdout) != 0 || !written || std::ferror(stdout))
+        fail(BadInput, Cli::tr("Cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-// Pseudo-terminals are never among the system's serial ports. QUORVEX_CLI_PORTS_DIR names a
-// folder whose entries (symbolic links to devices) stand for the plugged-in ports instead; a
-// link whose device is gone is a port unplugged.
-QStringList listPorts()
-{
-    const QByteArray dir = qgetenv("QUORVEX_CLI_PORTS_DIR");
-    if (dir.isEmpty())
-        return quorvex::SerialPort::systemPorts();
-    QStringList ports;
-    const QDir folder(QString::fromLocal8Bit(dir));
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
-        if (entry.exists())
-            ports.append(entry.absoluteFilePath());
-    return ports;
-}
+// ---- Ctrl+C and SIGTERM ------------------------------------------------------------------------
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void onInterrupt(int)
+extern "C" void onInterrupt(int signal)
 {
+    // A second one is not asked twice: whatever the program was waiting for, it ends now.
+    if (interrupted) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
     interrupted = 1;
 }
+
+// While a command talks to the board, an interrupt ends it at the next step with a word on what
+// the board holds, and the port is released as the command unwinds.
+class InterruptCatcher
+{
+public:
+    InterruptCatcher()
+    {
+        interrupted = 0;
+        previousInt_ = std::signal(SIGINT, onInterrupt);
+        previousTerm_ = std::signal(SIGTERM, onInterrupt);
+    }
+    ~InterruptCatcher()
+    {
+        std::signal(SIGINT, previousInt_);
+        std::signal(SIGTERM, previousTerm_);
+    }
+    InterruptCatcher(const InterruptCatcher &) = delete;
+    InterruptCatcher &operator=(const InterruptCatcher &) = delete;
+
+private:
+    void (*previousInt_)(int);
+    void (*previousTerm_)(int);
+};
 
 // Runs the event loop until done() or an interrupt; false on an interrupt.
 template <typename Done>
@@ -122,7 +112,7 @@ bool runUntil(Done done)
         return true;
     QEventLoop loop;
     QTimer poll;
-    poll.setInterval(50);
+    poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done() || interrupted)
             loop.quit();
@@ -133,11 +123,12 @@ bool runUntil(Done done)
     return done();
 }
 
-void pause(std::chrono::milliseconds length)
+// False when interrupted before the time was over.
+bool pause(std::chrono::milliseconds length)
 {
     bool over = false;
-    QTimer::singleShot(length, [&] { over = true; });
-    runUntil([&] { return over; });
+    QTimer::singleShot(length, Qt::PreciseTimer, [&] { over = true; });
+    return runUntil([&] { return over; });
 }
 
 // ---- texts -------------------------------------------------------------------------------------
@@ -147,11 +138,12 @@ QString fieldKey(Field field)
     return QLatin1String(fieldInfo(field).key);
 }
 
-// A text for a message: quoted when its bytes are UTF-8, as hex digits when not.
+// A text for a message: quoted when its bytes are UTF-8 with no control byte, as hex digits when
+// not (a line end shown as it is would break the message, and would not show).
 QString shownText(const QByteArray &bytes)
 {
     const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() == bytes)
+    if (text.toUtf8() == bytes && !quorvex::hasControlByte(bytes))
         return u'"' + text + u'"';
     return QStringLiteral("hex:") + QString::fromLatin1(bytes.toHex());
 }
@@ -172,14 +164,18 @@ QString problemMessage(const quorvex::SettingsProblem &problem, const Settings &
             .arg(problem.high);
     case quorvex::SettingsProblem::BadTable:
         return Cli::tr("%1: must be \"/\" or \"\\\", not %2.").arg(key, shownText(settings.table));
+    case quorvex::SettingsProblem::ControlByte:
+        return Cli::tr("%1: %2 holds a control character (a line end, a tab or the like); the tracker's line "
+                       "cannot carry it and would not be read back.")
+            .arg(key, shownText(fieldText(settings, problem.field)));
+    case quorvex::SettingsProblem::CallsignStart:
+        if (settings.callsign.isEmpty())
+            return Cli::tr("%1: must not be empty.").arg(key);
+        return Cli::tr("%1: %2 must begin with a letter or a digit; the tracker's line would be read back "
+                       "shifted.")
+            .arg(key, shownText(settings.callsign));
     }
     return {};
-}
-
-void refuseBadSettings(const Settings &settings)
-{
-    if (const auto problem = quorvex::findSettingsProblem(settings))
-        fail(BadInput, problemMessage(*problem, settings) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
 }
 
 // A label for every entry of the board's list, no more and no fewer.
@@ -242,56 +238,129 @@ QByteArray settingsTable(const Settings &settings)
     return table;
 }
 
-QByteArray documentText(const Settings &settings, const QByteArray &line)
-{
-    return QJsonDocument(documentToJson(settings, line)).toJson(QJsonDocument::Indented);
-}
-
 // ---- files -------------------------------------------------------------------------------------
 
-Settings readSettingsFile(const QString &path, QByteArray *receivedLine = nullptr)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(BadInput, Cli::tr("Cannot read %1: %2").arg(path, file.errorString()));
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError)
-        fail(BadInput, Cli::tr("%1 is not a JSON file: %2 at byte %3.").arg(path, error.errorString()).arg(error.offset));
-    if (!document.isObject())
-        fail(BadInput, Cli::tr("%1: the file must hold one JSON object.").arg(path));
+struct SettingsFile {
+    QByteArray path;
     Settings settings;
-    QByteArray line;
-    if (const auto problem = documentFromJson(document.object(), settings, line))
-        fail(BadInput, path + QStringLiteral(": ") + QCoreApplication::translate("Cli", problem->what).arg(problem->key));
-    if (receivedLine)
-        *receivedLine = line;
-    return settings;
+    QByteArray receivedLine; // empty when the file keeps none
+};
+
+SettingsFile readSettingsFile(const QByteArray &path)
+{
+    const QString name = shownPath(path);
+    const FileResult file = readInputFile(path);
+    if (file.error)
+        fail(BadInput, *file.error);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(BadInput, Cli::tr("%1 is not a JSON file: %2 at byte %3.").arg(name, error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        fail(BadInput, Cli::tr("%1: the file must hold one JSON object.").arg(name));
+    SettingsFile result{path, {}, {}};
+    if (const auto problem = documentFromJson(document.object(), result.settings, result.receivedLine))
+        fail(BadInput, name + QStringLiteral(": ") + QCoreApplication::translate("Cli", problem->what).arg(problem->key));
+    return result;
+}
+
+// What a write sends and what the board should send back after it.
+struct Outgoing {
+    QByteArrayList pieces;
+    QByteArray expectedLine;
+};
+
+Outgoing outgoingFromSettings(const Settings &settings)
+{
+    return Outgoing{quorvex::writePieces(settings), quorvex::expectedReceivedLine(settings)};
+}
+
+// One rule for every file: its settings are what is written. The line a backup kept goes back
+// byte for byte only where the settings are exactly what it decodes to (an unedited backup):
+// that gives the board its own bytes again, values outside the window's ranges included.
+// Anything else passes every check first; texts equal to the kept line's came from a board.
+Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
+{
+    std::optional<Settings> kept;
+    if (!file.receivedLine.isEmpty()) {
+        try {
+            kept = quorvex::settingsFromReceivedLine(file.receivedLine);
+        } catch (const quorvex::ConversionError &) {
+        }
+    }
+    if (kept && *kept == file.settings && file.receivedLine.size() == quorvex::kConfigLineLength)
+        return Outgoing{quorvex::piecesFromReceivedLine(file.receivedLine), file.receivedLine};
+    if (const auto problem = quorvex::findSettingsProblem(file.settings, kept ? &*kept : nullptr)) {
+        QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, file.settings);
+        if (toTheBoard)
+            message += u'\n' + Cli::tr("Nothing was sent to the tracker.");
+        fail(BadInput, message);
+    }
+    return outgoingFromSettings(file.settings);
 }
 
 // ---- the board ---------------------------------------------------------------------------------
 
-struct Board {
-    quorvex::SerialPort port;
-    Timing timing = timingFromEnvironment();
-    QString device; // as given with --port; empty for the one port there is
+QStringList listPorts(const Environment &environment)
+{
+    return environment.listPorts ? environment.listPorts() : quorvex::SerialPort::systemPorts();
+}
 
-    Board() { port.setPortLister(&listPorts); }
+struct Board {
+    Board(const Environment &environment, QString device)
+        : environment(environment)
+        , device(std::move(device))
+    {
+        port.setPortLister([this] { return listPorts(this->environment); });
+    }
+
+    quorvex::SerialPort port;
+    Environment environment;
+    QString device; // as given with --port; empty for the one port there is
 };
 
 struct ReadResult {
     QByteArray line;
-    Settings settings;
+    std::optional<Settings> settings;   // nothing when the line does not decode
+    QString decodeError;
 };
 
-// The read of the window. Throws Exit with its message when it fails; with verifying set, a
-// missing answer is "could not verify".
-ReadResult readBoard(Board &board, bool verifying = false)
+enum class Stage {
+    BeforeWriting, // a read of its own, or the read before a write: nothing written yet
+    Verifying,     // the read after a write
+};
+
+[[noreturn]] void failOpening(quorvex::ReadFault fault, const quorvex::PortOpening &opening, const QString &device)
 {
-    quorvex::ReadSession session(&board.port, board.timing.read);
+    switch (fault) {
+    case quorvex::ReadFault::NoPort:
+        fail(PortProblem, Cli::tr("No serial port found. Check the connections, that the board is on and "
+                                  "that its drivers are installed."));
+    case quorvex::ReadFault::SeveralPorts:
+        fail(PortProblem, Cli::tr("There are several serial ports; choose one with --port:\n  %1")
+                              .arg(opening.ports.join(QStringLiteral("\n  "))));
+    case quorvex::ReadFault::OpenFailed:
+        fail(PortProblem, openFailureMessage(*opening.failure));
+    case quorvex::ReadFault::GaveUp:
+        fail(NoAnswer, Cli::tr("No answer from the tracker on %1.").arg(device));
+    case quorvex::ReadFault::LostConnection:
+        break;
+    }
+    fail(LinkFailed, Cli::tr("The connection to %1 was lost during the read.").arg(device));
+}
+
+// The read of the window, taking the line as soon as it is whole. Throws Exit with its message
+// when it fails; while verifying, a missing answer is "could not verify".
+ReadResult readBoard(Board &board, Stage stage)
+{
+    quorvex::ReadSession session(&board.port, board.environment.read);
     bool done = false;
     std::optional<quorvex::ReadFault> fault;
     QByteArray line;
+    QObject::connect(&session, &quorvex::ReadSession::opening, [&](const QString &device) {
+        if (stage == Stage::BeforeWriting)
+            say(Cli::tr("Reading the tracker on %1...").arg(device));
+    });
     QObject::connect(&session, &quorvex::ReadSession::accepted, [&](const QByteArray &l) {
         line = l;
         done = true;
@@ -300,49 +369,68 @@ ReadResult readBoard(Board &board, bool verifying = false)
         fault = f;
         done = true;
     });
-    if (!verifying)
-        say(Cli::tr("Reading the tracker%1...")
-                .arg(board.device.isEmpty() ? QString() : Cli::tr(" on %1").arg(board.device)));
     session.start(board.device);
     if (!runUntil([&] { return done; })) {
         session.cancel();
         board.port.close();
-        fail(LinkFailed, Cli::tr("Interrupted."));
+        if (stage == Stage::Verifying)
+            fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
+                                      "holds was not checked; read it to see."));
+        fail(Interrupted, Cli::tr("Interrupted during the read; nothing was written to the tracker."));
     }
     const QString device = board.port.device();
     if (fault) {
-        if (verifying)
+        if (stage == Stage::Verifying && *fault != quorvex::ReadFault::OpenFailed)
             fail(VerifyNoAnswer, Cli::tr("Could not verify: the tracker on %1 did not answer after the restart. "
                                          "The settings were sent; read the tracker to see what it holds.")
                                      .arg(device));
-        switch (*fault) {
-        case quorvex::ReadFault::NoPort:
-            fail(PortProblem, Cli::tr("No serial port found. Check the connections, that the board is on and "
-                                      "that its drivers are installed."));
-        case quorvex::ReadFault::SeveralPorts:
-            fail(PortProblem, Cli::tr("There are several serial ports; choose one with --port:\n  %1")
-                                  .arg(session.ports().join(QStringLiteral("\n  "))));
-        case quorvex::ReadFault::OpenFailed:
-            fail(PortProblem, openFailureMessage(*session.openFailure()));
-        case quorvex::ReadFault::GaveUp:
-            fail(NoAnswer, Cli::tr("No answer from the tracker on %1.").arg(device));
-        case quorvex::ReadFault::LostConnection:
-            fail(LinkFailed, Cli::tr("The connection to %1 was lost during the read.").arg(device));
-        }
+        quorvex::PortOpening opening;
+        opening.ports = session.ports();
+        opening.failure = session.openFailure();
+        failOpening(*fault, opening, device);
     }
+    ReadResult result{line, std::nullopt, {}};
     try {
-        return ReadResult{line, quorvex::settingsFromReceivedLine(line)};
+        result.settings = quorvex::settingsFromReceivedLine(line);
     } catch (const quorvex::ConversionError &error) {
-        if (verifying)
-            return ReadResult{line, Settings{}}; // compared as a line below
-        fail(NoAnswer, Cli::tr("The tracker's line cannot be read: %1").arg(QString::fromUtf8(error.message())));
+        result.decodeError = QString::fromUtf8(error.message());
     }
+    return result;
+}
+
+// A read whose line must decode: that of read, backup and write.
+ReadResult readSettingsOfBoard(Board &board)
+{
+    ReadResult result = readBoard(board, Stage::BeforeWriting);
+    if (!result.settings) {
+        board.port.close();
+        fail(NoAnswer, Cli::tr("The tracker's line cannot be read: %1").arg(result.decodeError));
+    }
+    return result;
+}
+
+// For a board that never sends a line the read accepts: restart it and give it the time a read
+// gives it before its first look, then write without having heard it.
+void restartWithoutReading(Board &board)
+{
+    quorvex::PortOpening opening;
+    opening.onOpening = [](const QString &device) {
+        say(Cli::tr("Restarting the tracker on %1 without reading it...").arg(device));
+    };
+    const auto fault = quorvex::openAndRestart(board.port, board.device, board.environment.read.pulseLength, opening);
+    if (fault)
+        failOpening(*fault, opening, board.port.device());
+    if (!pause(board.environment.read.replyInterval))
+        fail(Interrupted, Cli::tr("Interrupted before the write; nothing was written to the tracker."));
+    if (!board.port.isActive())
+        fail(LinkFailed, Cli::tr("The connection to %1 was lost before the write.").arg(board.port.device()));
+    board.port.readAll(); // what it said while starting is not wanted
 }
 
 // The six pieces, a progress bar on a terminal and a line per piece otherwise.
-void writeBoard(Board &board, const Settings &settings)
+void writeBoard(Board &board, const QByteArrayList &pieces)
 {
-    quorvex::WriteSession session(&board.port, board.timing.write);
+    quorvex::WriteSession session(&board.port, board.environment.write);
     const bool terminal = isatty(STDERR_FILENO);
     bool done = false;
     std::optional<quorvex::WriteFault> fault;
@@ -364,17 +452,17 @@ void writeBoard(Board &board, const Settings &settings)
     });
     say(Cli::tr("Writing the settings to the tracker on %1 (six pieces, %2 s apart)...")
             .arg(board.port.device())
-            .arg(QLocale().toString(double(board.timing.write.pieceInterval.count()) / 1000.0)));
-    session.start(settings);
+            .arg(QLocale().toString(double(board.environment.write.pieceInterval.count()) / 1000.0)));
+    session.start(pieces);
     if (!runUntil([&] { return done; })) {
         const int sent = session.piecesSent();
         session.cancel();
         board.port.close();
         if (terminal)
             say(QString());
-        fail(LinkFailed, Cli::tr("Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.")
-                             .arg(sent)
-                             .arg(quorvex::kWritePieces));
+        fail(Interrupted, Cli::tr("Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.")
+                              .arg(sent)
+                              .arg(quorvex::kWritePieces));
     }
     if (fault) {
         if (terminal)
@@ -386,17 +474,11 @@ void writeBoard(Board &board, const Settings &settings)
     }
 }
 
-// After the write the tracker restarts and sends what it holds: compare it, field by field, with
-// the line it should send now.
-int verifyBoard(Board &board, const Settings &sent)
+// Field by field, what the board sends back against what it should send after the write.
+QStringList lineDifferences(const QByteArray &expectedLine, const QByteArray &gotLine)
 {
-    say(Cli::tr("Verifying: restarting the tracker and reading it back..."));
-    // Closing and opening again drops and raises DTR, and the read pulses it: the board restarts.
-    board.device = board.port.device();
-    const ReadResult back = readBoard(board, true);
-    const quorvex::Decoded expected = quorvex::decodeConfigLine(quorvex::expectedReceivedLine(sent));
-    const quorvex::Decoded got = quorvex::decodeConfigLine(back.line);
-
+    const quorvex::Decoded expected = quorvex::decodeConfigLine(expectedLine);
+    const quorvex::Decoded got = quorvex::decodeConfigLine(gotLine);
     QStringList differences;
     for (std::size_t i = 0; i < expected.steps.size(); ++i) {
         const quorvex::DecodeStep &want = expected.steps[i];
@@ -412,11 +494,23 @@ int verifyBoard(Board &board, const Settings &sent)
             differences << Cli::tr("  %1: sent %2, the tracker has %3")
                                .arg(QLatin1String(info.key), shownText(want.text), shownText(have.text));
     }
-    const QByteArray digipeater = quorvex::columns(back.line, quorvex::kConfigLineLength, 1).toByteArray();
-    if (digipeater != (sent.digipeater ? "1" : "0"))
+    const QByteArray sentFlag = quorvex::columns(expectedLine, quorvex::kConfigLineLength, 1).toByteArray();
+    const QByteArray gotFlag = quorvex::columns(gotLine, quorvex::kConfigLineLength, 1).toByteArray();
+    if (sentFlag != gotFlag)
         differences << Cli::tr("  %1: sent %2, the tracker has %3")
-                           .arg(QStringLiteral("digipeater"), shownText(sent.digipeater ? "1" : "0"), shownText(digipeater));
+                           .arg(QStringLiteral("digipeater"), shownText(sentFlag), shownText(gotFlag));
+    return differences;
+}
+
+// After the write the tracker restarts and sends what it holds.
+int verifyBoard(Board &board, const QByteArray &expectedLine)
+{
+    say(Cli::tr("Verifying: restarting the tracker and reading it back..."));
+    // Closing and opening again drops and raises DTR, and the read pulses it: the board restarts.
+    board.device = board.port.device();
+    const ReadResult back = readBoard(board, Stage::Verifying);
     board.port.close();
+    const QStringList differences = lineDifferences(expectedLine, back.line);
     if (!differences.isEmpty())
         fail(VerifyDifferent, Cli::tr("Verify FAILED: the tracker holds other settings than those sent:\n%1")
                                   .arg(differences.join(u'\n')));
@@ -424,15 +518,23 @@ int verifyBoard(Board &board, const Settings &sent)
     return Success;
 }
 
-int writeAndVerify(Board &board, const Settings &settings, bool verify)
+int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
 {
-    writeBoard(board, settings);
+    writeBoard(board, outgoing.pieces);
     if (!verify) {
         board.port.close();
         say(Cli::tr("Settings sent (not verified)."));
         return Success;
     }
-    return verifyBoard(board, settings);
+    // The board may store what it got only after the last byte has come. A restart in the middle
+    // of that could leave it half-stored, so it gets the same time after the last piece as it had
+    // between two pieces before the verify's pulse restarts it.
+    if (!pause(board.environment.write.pieceInterval)) {
+        board.port.close();
+        fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
+                                  "holds was not checked; read it to see."));
+    }
+    return verifyBoard(board, outgoing.expectedLine);
 }
 
 // ---- command line ------------------------------------------------------------------------------
@@ -444,13 +546,16 @@ struct Options {
     bool dryRun = false;
     bool noVerify = false;
     bool each = false;
+    bool force = false;
+    bool withoutRead = false;
     QByteArrayList rest;
 };
 
 // The options that take no value, and what each one switches on.
 constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
-    {"--json", &Options::json},           {"--line", &Options::line}, {"--dry-run", &Options::dryRun},
-    {"--no-verify", &Options::noVerify}, {"--each", &Options::each},
+    {"--json", &Options::json},         {"--line", &Options::line},   {"--dry-run", &Options::dryRun},
+    {"--no-verify", &Options::noVerify}, {"--each", &Options::each},   {"--force", &Options::force},
+    {"--without-read", &Options::withoutRead},
 };
 
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
@@ -489,41 +594,6 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
     return options;
 }
 
-QString helpText()
-{
-    return Cli::tr(
-        "Usage: quorvex-cli COMMAND [OPTIONS]\n"
-        "Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.\n"
-        "\n"
-        "Commands:\n"
-        "  ports [--json]                       list the serial ports\n"
-        "  read [--port P] [--json | --line]    read the tracker and print its settings\n"
-        "  write [--port P] [--dry-run] [--no-verify] FIELD=VALUE...\n"
-        "                                       read the tracker, change the fields given, write and verify\n"
-        "  backup [--port P] FILE               save the tracker's settings to a JSON file\n"
-        "  restore [--port P] [--no-verify] FILE\n"
-        "                                       write the settings of a JSON file to the tracker and verify\n"
-        "  restore --each [--no-verify] FILE    restore every tracker plugged in, one after the other,\n"
-        "                                       until Ctrl+C\n"
-        "  decode                               a line as the tracker sends it, on stdin, to JSON\n"
-        "  encode FILE                          a JSON file to the six pieces a write sends\n"
-        "\n"
-        "Without --port the one serial port there is is used. The fields are callsign, ssid, comment,\n"
-        "power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,\n"
-        "latitude, longitude, preamble, telemetry and digipeater (see the man page).\n"
-        "\n"
-        "Exit status:\n"
-        "  0  success (after a write: verified)\n"
-        "  1  wrong command line\n"
-        "  2  a file or value was refused, or a file could not be read or written; nothing was sent\n"
-        "  3  no serial port, several ports without --port, or the port could not be opened\n"
-        "  4  the tracker did not answer, or its line could not be read\n"
-        "  5  the connection was lost or a piece could not be sent\n"
-        "  6  verify failed: the tracker holds other settings than those sent\n"
-        "  7  could not verify: the tracker did not answer after the write\n"
-        "  8  restore --each: at least one tracker failed\n");
-}
-
 // FIELD=VALUE arguments, checked before anything is read or sent.
 std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList &args)
 {
@@ -536,8 +606,8 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
             QStringList keys;
             for (const FieldInfo &f : fields())
                 keys << QLatin1String(f.key);
-            fail(BadInput, Cli::tr("%1: not FIELD=VALUE with a known field (%2).")
-                               .arg(QString::fromLocal8Bit(arg), keys.join(QStringLiteral(", "))));
+            fail(UsageError, Cli::tr("%1: not FIELD=VALUE with a known field (%2).")
+                                 .arg(QString::fromLocal8Bit(arg), keys.join(QStringLiteral(", "))));
         }
         const QByteArray value = arg.mid(eq + 1);
         if (!setFieldFromText(probe, info->field, value))
@@ -547,32 +617,29 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
                                      .arg(QLatin1String(info->key), shownText(value)));
         assignments.emplace_back(info->field, value);
     }
-    // A value that cannot fit is refused before the board is even read.
-    if (const auto problem = quorvex::findSettingsProblem(probe)) {
-        for (const auto &[field, value] : assignments)
-            if (field == problem->field)
-                fail(BadInput, problemMessage(*problem, probe) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
-    }
+    // A value that cannot be written is refused before the board is even read. The probe holds
+    // the given values on top of good ones, so the first problem found is one of them.
+    if (const auto problem = quorvex::findSettingsProblem(probe))
+        fail(BadInput, problemMessage(*problem, probe) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
     return assignments;
 }
 
-void printPieces(const Settings &settings)
+void printPieces(const QByteArrayList &pieces)
 {
-    for (const QByteArray &piece : quorvex::writePieces(settings))
-        out(piece + '\n');
+    out(pieces.join('\n') + '\n');
 }
 
 // ---- commands ----------------------------------------------------------------------------------
 
-int commandPorts(const Options &options)
+int commandPorts(const Options &options, const Environment &environment)
 {
     struct Port {
         QString path, description, manufacturer, serial;
         std::optional<quint16> vendor, product;
     };
     QList<Port> ports;
-    if (qEnvironmentVariableIsSet("QUORVEX_CLI_PORTS_DIR")) {
-        for (const QString &path : listPorts())
+    if (environment.listPorts) {
+        for (const QString &path : environment.listPorts())
             ports.append(Port{path, {}, {}, {}, {}, {}});
     } else {
         for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
@@ -614,166 +681,274 @@ int commandPorts(const Options &options)
     return Success;
 }
 
-int commandRead(const Options &options)
+int commandRead(const Options &options, const Environment &environment)
 {
     if (options.json && options.line)
         fail(UsageError, Cli::tr("Choose one of --json and --line."));
     if (!options.rest.isEmpty())
         fail(UsageError, Cli::tr("read takes no arguments; see quorvex-cli --help."));
-    Board board;
-    board.device = options.port;
-    const ReadResult result = readBoard(board);
-    board.port.close();
+    Board board(environment, options.port);
+    ReadResult result;
+    {
+        InterruptCatcher catcher;
+        result = options.line ? readBoard(board, Stage::BeforeWriting) : readSettingsOfBoard(board);
+        board.port.close();
+    }
     if (options.line)
         out(result.line + '\n');
     else if (options.json)
-        out(documentText(result.settings, result.line));
+        out(QJsonDocument(documentToJson(*result.settings, result.line)).toJson(QJsonDocument::Indented));
     else
-        out(settingsTable(result.settings));
+        out(settingsTable(*result.settings));
     return Success;
 }
 
-int commandWrite(const Options &options)
+int commandWrite(const Options &options, const Environment &environment)
 {
     const auto assignments = parseAssignments(options.rest);
     if (assignments.empty() && !options.dryRun)
         fail(UsageError, Cli::tr("Give at least one FIELD=VALUE to write, e.g. comment=\"Tracker 1\"."));
-    Board board;
-    board.device = options.port;
-    const ReadResult read = readBoard(board);
-    Settings settings = read.settings;
+    InterruptCatcher catcher;
+    Board board(environment, options.port);
+    const ReadResult read = readSettingsOfBoard(board);
+    Settings settings = *read.settings;
     for (const auto &[field, value] : assignments)
         setFieldFromText(settings, field, value);
-    if (const auto problem = quorvex::findSettingsProblem(settings)) {
+    // What the board sent and the user left alone goes back as it is.
+    if (const auto problem = quorvex::findSettingsProblem(settings, &*read.settings)) {
         board.port.close();
-        refuseBadSettings(settings);
+        fail(BadInput, problemMessage(*problem, settings) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
     }
     if (options.dryRun) {
         board.port.close();
-        printPieces(settings);
+        printPieces(quorvex::writePieces(settings));
         say(Cli::tr("Dry run: nothing was written."));
         return Success;
     }
-    return writeAndVerify(board, settings, !options.noVerify);
+    return writeAndVerify(board, outgoingFromSettings(settings), !options.noVerify);
 }
 
-int commandBackup(const Options &options)
+int commandBackup(const Options &options, const Environment &environment)
 {
     if (options.rest.size() != 1)
-        fail(UsageError, Cli::tr("backup needs one FILE; see quorvex-cli --help."));
-    const QString path = QString::fromLocal8Bit(options.rest.first());
-    Board board;
-    board.device = options.port;
-    const ReadResult read = readBoard(board);
-    board.port.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(documentText(read.settings, read.line)) < 0 || !file.commit())
-        fail(BadInput, Cli::tr("Cannot write %1: %2").arg(path, file.errorString()));
-    say(Cli::tr("Backup of the tracker on %1 written to %2.").arg(board.port.device(), path));
+        fail(UsageError, Cli::tr("backup needs one FILE, or - for standard output; see quorvex-cli --help."));
+    const QByteArray path = options.rest.first();
+    const bool toStandardOutput = path == "-";
+    const Replace replace = options.force ? Replace::RegularFile : Replace::Never;
+    // Refused before the board is read, so that nothing is done for a copy that cannot be kept.
+    if (!toStandardOutput) {
+        if (const auto problem = outputPathProblem(path, replace))
+            fail(BadInput, *problem);
+    }
+    Board board(environment, options.port);
+    ReadResult read;
+    {
+        InterruptCatcher catcher;
+        read = readSettingsOfBoard(board);
+        board.port.close();
+    }
+    const QByteArray document = QJsonDocument(documentToJson(*read.settings, read.line)).toJson(QJsonDocument::Indented);
+    if (toStandardOutput) {
+        out(document);
+        say(Cli::tr("Backup of the tracker on %1 written to standard output.").arg(board.port.device()));
+        return Success;
+    }
+    if (const auto error = writeOutputFile(path, document, replace))
+        fail(BadInput, *error);
+    say(Cli::tr("Backup of the tracker on %1 written to %2.").arg(board.port.device(), shownPath(path)));
     return Success;
 }
 
-int restoreOne(Board &board, const Settings &settings, bool verify)
+int restoreOne(Board &board, const Outgoing &outgoing, bool verify, bool withoutRead)
 {
-    readBoard(board);
-    return writeAndVerify(board, settings, verify);
-}
-
-QStringList waitForPorts(const std::function<bool(const QStringList &)> &ready)
-{
-    QStringList ports = listPorts();
-    while (!ready(ports)) {
-        pause(std::chrono::milliseconds(250));
-        if (interrupted)
-            return {};
-        ports = listPorts();
+    if (withoutRead) {
+        restartWithoutReading(board);
+    } else {
+        const ReadResult read = readBoard(board, Stage::BeforeWriting);
+        // A board whose own line does not decode is the one most in need of a restore.
+        if (!read.settings)
+            say(Cli::tr("The tracker's line cannot be read (%1); the file's settings are written all the same.")
+                    .arg(read.decodeError));
     }
-    return ports;
+    return writeAndVerify(board, outgoing, verify);
 }
 
-int restoreEach(const Settings &settings, bool verify)
+void ring(int times)
 {
-    interrupted = 0;
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
-    int done = 0;
+    for (int i = 0; i < times; ++i) {
+        if (i > 0 && !pause(std::chrono::milliseconds(300)))
+            return;
+        std::fputc('\a', stderr);
+        std::fflush(stderr);
+    }
+}
+
+// A workshop restores one board after another. The ports there before the start (a built-in
+// serial port, a modem) are not boards to serve; a port that appears is, and once served it is
+// left alone until it goes away and comes back, so that unplugging is not awaited before the
+// next board is taken.
+int restoreEach(const Outgoing &outgoing, const Environment &environment, bool verify, bool withoutRead)
+{
+    InterruptCatcher catcher;
+    QStringList known = listPorts(environment);
+    if (!known.isEmpty())
+        say(Cli::tr("Left alone, as they were there before: %1").arg(known.join(QStringLiteral(", "))));
+    int boards = 0;
     int failed = 0;
     while (!interrupted) {
         say(Cli::tr("Waiting for a tracker to be plugged in (Ctrl+C ends)..."));
-        const QStringList ports = waitForPorts([](const QStringList &p) { return !p.isEmpty(); });
-        if (interrupted)
+        QString device;
+        while (device.isEmpty()) {
+            const QStringList now = listPorts(environment);
+            known.removeIf([&](const QString &port) { return !now.contains(port); });
+            for (const QString &port : now)
+                if (!known.contains(port)) {
+                    device = port;
+                    break;
+                }
+            if (device.isEmpty() && !pause(std::chrono::milliseconds(250)))
+                break;
+        }
+        if (device.isEmpty())
             break;
-        const QString device = ports.first();
-        Board board;
-        board.device = device;
+        known.append(device);
+        ++boards;
+        say(Cli::tr("Tracker %1, on %2:").arg(boards).arg(device));
+        Board board(environment, device);
         int status = Success;
         try {
-            status = restoreOne(board, settings, verify);
+            status = restoreOne(board, outgoing, verify, withoutRead);
         } catch (const Exit &exit) {
             status = exit.status;
         }
         board.port.close();
         if (status == Success) {
-            ++done;
-            say(Cli::tr("Tracker on %1 done.").arg(device) + u'\a');
+            say(Cli::tr("Tracker %1, on %2: done.").arg(boards).arg(device));
+            ring(1);
         } else {
             ++failed;
-            say(Cli::tr("Tracker on %1 FAILED.").arg(device) + u'\a');
+            say(Cli::tr("*** Tracker %1, on %2: FAILED (see above). Set it apart. ***").arg(boards).arg(device));
+            ring(3);
         }
-        if (interrupted)
-            break;
-        say(Cli::tr("Unplug the tracker."));
-        waitForPorts([&](const QStringList &p) { return !p.contains(device); });
+        if (!interrupted)
+            say(Cli::tr("Unplug it; plug in the next one."));
     }
-    say(Cli::tr("%1 tracker(s) restored, %2 failed.").arg(done).arg(failed));
+    say(Cli::tr("%1 tracker(s) restored, %2 failed.").arg(boards - failed).arg(failed));
     return failed > 0 ? SomeBoardsFailed : Success;
 }
 
-int commandRestore(const Options &options)
+int commandRestore(const Options &options, const Environment &environment)
 {
     if (options.rest.size() != 1)
         fail(UsageError, Cli::tr("restore needs one FILE; see quorvex-cli --help."));
     if (options.each && !options.port.isEmpty())
         fail(UsageError, Cli::tr("--each takes every port that appears; it does not go with --port."));
-    const Settings settings = readSettingsFile(QString::fromLocal8Bit(options.rest.first()));
-    refuseBadSettings(settings);
+    const Outgoing outgoing = outgoingFromFile(readSettingsFile(options.rest.first()), true);
     if (options.each)
-        return restoreEach(settings, !options.noVerify);
-    Board board;
-    board.device = options.port;
-    return restoreOne(board, settings, !options.noVerify);
+        return restoreEach(outgoing, environment, !options.noVerify, options.withoutRead);
+    InterruptCatcher catcher;
+    Board board(environment, options.port);
+    return restoreOne(board, outgoing, !options.noVerify, options.withoutRead);
 }
 
-int commandDecode(const Options &options)
+int commandDecode(const Options &options, const Environment &)
 {
     if (!options.rest.isEmpty())
         fail(UsageError, Cli::tr("decode reads the line from stdin and takes no arguments."));
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        fail(BadInput, Cli::tr("Cannot read stdin."));
-    const QByteArray line = quorvex::firstLine(quorvex::stripLeadingNoise(input.readAll())).toByteArray();
+    const FileResult input = readStandardInput();
+    if (input.error)
+        fail(BadInput, *input.error);
+    const QByteArray line = quorvex::firstLine(quorvex::stripLeadingNoise(input.bytes)).toByteArray();
+    Settings settings;
     try {
-        out(documentText(quorvex::settingsFromReceivedLine(line), line));
+        settings = quorvex::settingsFromReceivedLine(line);
     } catch (const quorvex::ConversionError &error) {
         fail(BadInput, Cli::tr("The line cannot be decoded: %1").arg(QString::fromUtf8(error.message())));
     }
+    out(QJsonDocument(documentToJson(settings, line)).toJson(QJsonDocument::Indented));
     return Success;
 }
 
-int commandEncode(const Options &options)
+int commandEncode(const Options &options, const Environment &)
 {
     if (options.rest.size() != 1)
         fail(UsageError, Cli::tr("encode needs one FILE; see quorvex-cli --help."));
-    const Settings settings = readSettingsFile(QString::fromLocal8Bit(options.rest.first()));
-    refuseBadSettings(settings);
-    printPieces(settings);
+    printPieces(outgoingFromFile(readSettingsFile(options.rest.first()), false).pieces);
     return Success;
+}
+
+// ---- the command table -------------------------------------------------------------------------
+
+struct Command {
+    const char *name;
+    const char *synopsis;    // translatable; continuation lines start with blanks
+    QStringList options;
+    int (*run)(const Options &, const Environment &);
+};
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table{
+        {"ports", QT_TRANSLATE_NOOP("Cli", "ports [--json]                       list the serial ports"),
+         {"--json"}, commandPorts},
+        {"read", QT_TRANSLATE_NOOP("Cli", "read [--port P] [--json | --line]    read the tracker and print its settings"),
+         {"--port", "--json", "--line"}, commandRead},
+        {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] FIELD=VALUE...\n"
+                                           "                                       read the tracker, change the fields given, write and verify"),
+         {"--port", "--dry-run", "--no-verify"}, commandWrite},
+        {"backup", QT_TRANSLATE_NOOP("Cli", "backup [--port P] [--force] FILE|-     save the tracker's settings to a new JSON file\n"
+                                            "                                       (--force: replace an existing one; -: standard output)"),
+         {"--port", "--force"}, commandBackup},
+        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--no-verify] [--without-read] FILE\n"
+                                             "                                       write the settings of a JSON file to the tracker and verify\n"
+                                             "                                       (--without-read: for a board that never answers a read)\n"
+                                             "  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,\n"
+                                             "                                       one after the other, until Ctrl+C"),
+         {"--port", "--no-verify", "--each", "--without-read"}, commandRestore},
+        {"decode", QT_TRANSLATE_NOOP("Cli", "decode                               a line as the tracker sends it, on stdin, to JSON"),
+         {}, commandDecode},
+        {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
+         {}, commandEncode},
+    };
+    return table;
+}
+
+QString helpText()
+{
+    QString text = Cli::tr("Usage: quorvex-cli COMMAND [OPTIONS]\n"
+                           "Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.\n"
+                           "\n"
+                           "Commands:\n");
+    for (const Command &command : commands())
+        text += QStringLiteral("  ") + QCoreApplication::translate("Cli", command.synopsis) + u'\n';
+    text += Cli::tr(
+        "\n"
+        "Without --port the one serial port there is is used. The fields are callsign, ssid, comment,\n"
+        "power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,\n"
+        "latitude, longitude, preamble, telemetry and digipeater (see the man page).\n"
+        "\n"
+        "Exit status:\n"
+        "  0  success (after a write: verified)\n"
+        "  1  wrong command line\n"
+        "  2  a file or value was refused, or a file could not be read or written; nothing was sent\n"
+        "  3  no serial port, several ports without --port, or the port could not be opened\n"
+        "  4  the tracker did not answer, or its line could not be read\n"
+        "  5  the connection was lost or a piece could not be sent\n"
+        "  6  verify failed: the tracker holds other settings than those sent\n"
+        "  7  could not verify: the tracker did not answer after the write\n"
+        "  8  restore --each: at least one tracker failed\n"
+        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n");
+    return text;
 }
 
 } // namespace
 
 QString openFailureMessage(const quorvex::SerialError &error)
 {
+    if (error.busy())
+        return Cli::tr("Cannot open %1: another program is using the port. Close it (a terminal, another "
+                       "configuration tool, a modem manager) and try again.")
+            .arg(error.device());
     QString text = Cli::tr("Cannot open %1: %2").arg(error.device(), QString::fromUtf8(error.what()));
 #ifndef Q_OS_WIN
     if (const auto &denied = error.denied()) {
@@ -791,7 +966,7 @@ QString openFailureMessage(const quorvex::SerialError &error)
     return text;
 }
 
-int Cli::run(const QByteArrayList &arguments)
+int Cli::run(const QByteArrayList &arguments, const Environment &environment)
 {
     try {
         if (arguments.isEmpty() || arguments.first() == "--help" || arguments.first() == "-h"
@@ -803,30 +978,36 @@ int Cli::run(const QByteArrayList &arguments)
             out("quorvex-cli " + QCoreApplication::applicationVersion().toUtf8() + '\n');
             return Success;
         }
-        const QByteArray command = arguments.first();
+        const QByteArray name = arguments.first();
         const QByteArrayList rest = arguments.mid(1);
         if (rest.contains("--help") || rest.contains("-h")) {
             out(helpText().toUtf8());
             return Success;
         }
-        if (command == "ports")
-            return commandPorts(parseOptions(rest, {"--json"}));
-        if (command == "read")
-            return commandRead(parseOptions(rest, {"--port", "--json", "--line"}));
-        if (command == "write")
-            return commandWrite(parseOptions(rest, {"--port", "--dry-run", "--no-verify"}));
-        if (command == "backup")
-            return commandBackup(parseOptions(rest, {"--port"}));
-        if (command == "restore")
-            return commandRestore(parseOptions(rest, {"--port", "--no-verify", "--each"}));
-        if (command == "decode")
-            return commandDecode(parseOptions(rest, {}));
-        if (command == "encode")
-            return commandEncode(parseOptions(rest, {}));
-        fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(QString::fromLocal8Bit(command)));
+        for (const Command &command : commands())
+            if (name == command.name)
+                return command.run(parseOptions(rest, command.options), environment);
+        fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(QString::fromLocal8Bit(name)));
     } catch (const Exit &exit) {
         return exit.status;
     }
+}
+
+int runMain(int argc, char **argv, const Environment &environment)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvex-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
+
+    // Portuguese when the locale's language is; English, the source texts, otherwise.
+    QTranslator translator;
+    if (translator.load(QLocale::system(), QStringLiteral("quorvex-cli"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
+
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return Cli::run(arguments, environment);
 }
 
 } // namespace cli

@@ -3,10 +3,15 @@
 // quorvex-cli's commands. Each returns the process's exit status (exitstatus below); messages go
 // to stderr, data (tables, JSON, lines, pieces) to stdout.
 
+#include "readsession.h"
 #include "serialport.h"
+#include "writesession.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <functional>
 
 namespace cli {
 
@@ -21,6 +26,18 @@ enum ExitStatus : int {
     VerifyDifferent = 6,  // the tracker answered after the write with other settings
     VerifyNoAnswer = 7,   // the tracker did not answer after the write: could not verify
     SomeBoardsFailed = 8, // restore --each: at least one tracker failed
+    Interrupted = 9,      // Ctrl+C or SIGTERM; the message says what the tracker may hold
+};
+
+// What the program takes from the system. The shipped program takes the board's own timings and
+// the system's serial ports; tests build one of their own with other ones (a pseudo-terminal is
+// never among the system's ports, and nobody waits 2.5 s a piece in a test). Nothing here is read
+// from the environment.
+struct Environment {
+    quorvex::ReadTiming read{.acceptWholeLineAtOnce = true};
+    quorvex::WriteTiming write;
+    // The plugged-in ports; unset: the system's serial ports.
+    std::function<QStringList()> listPorts;
 };
 
 class Cli
@@ -29,8 +46,11 @@ class Cli
 
 public:
     // argv as the bytes the shell gave: texts of FIELD=VALUE reach the board unchanged.
-    static int run(const QByteArrayList &arguments);
+    static int run(const QByteArrayList &arguments, const Environment &environment);
 };
+
+// The program: the application object, the messages in the locale's language, and run().
+int runMain(int argc, char **argv, const Environment &environment);
 
 // "Cannot open DEVICE: reason", and when the user lacks the rights on the device (not on
 // Windows), a second line saying how to get them.

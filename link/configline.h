@@ -112,6 +112,8 @@ struct Settings {
     int preamble = 350;
     bool telemetry = true;
     bool digipeater = true;
+
+    friend bool operator==(const Settings &, const Settings &) = default;
 };
 
 // The outgoing line: 146 bytes when every text fits its width.

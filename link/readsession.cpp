@@ -20,6 +20,37 @@ ReadSession::ReadSession(SerialPort *port, ReadTiming timing, QObject *parent)
     connect(port_, &SerialPort::lostConnection, this, &ReadSession::lost);
 }
 
+std::optional<ReadFault> openAndRestart(SerialPort &port, const QString &device, std::chrono::milliseconds pulseLength,
+                                        PortOpening &opening)
+{
+    port.close();
+    opening.ports = splitPortList(port.listPorts());
+    QString chosen = device;
+    if (chosen.isEmpty()) {
+        if (opening.ports.isEmpty())
+            return ReadFault::NoPort;
+        if (opening.ports.size() > 1)
+            return ReadFault::SeveralPorts;
+        chosen = opening.ports.first();
+    }
+    port.setDevice(chosen);
+    if (opening.onOpening)
+        opening.onOpening(chosen);
+    try {
+        port.open();
+    } catch (const SerialError &error) {
+        opening.failure = error;
+        return ReadFault::OpenFailed;
+    }
+
+    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
+    port.pulse(pulseLength);
+    // Gone while the port was being set up or pulsed: nothing will arrive.
+    if (!port.isActive())
+        return ReadFault::LostConnection;
+    return std::nullopt;
+}
+
 void ReadSession::start(const QString &device)
 {
     cancel();
@@ -27,35 +58,14 @@ void ReadSession::start(const QString &device)
     ticks_ = 0;
     openFailure_.reset();
     running_ = true;
-    port_->close();
 
-    ports_ = splitPortList(port_->listPorts());
-    QString chosen = device;
-    if (chosen.isEmpty()) {
-        if (ports_.isEmpty()) {
-            fail(ReadFault::NoPort);
-            return;
-        }
-        if (ports_.size() > 1) {
-            fail(ReadFault::SeveralPorts);
-            return;
-        }
-        chosen = ports_.first();
-    }
-    port_->setDevice(chosen);
-    try {
-        port_->open();
-    } catch (const SerialError &error) {
-        openFailure_ = error;
-        fail(ReadFault::OpenFailed);
-        return;
-    }
-
-    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
-    port_->pulse(timing_.pulseLength);
-    // Gone while the port was being set up or pulsed: nothing will arrive.
-    if (!port_->isActive()) {
-        fail(ReadFault::LostConnection);
+    PortOpening opening;
+    opening.onOpening = [this](const QString &chosen) { emit this->opening(chosen); };
+    const auto fault = openAndRestart(*port_, device, timing_.pulseLength, opening);
+    ports_ = opening.ports;
+    openFailure_ = opening.failure;
+    if (fault) {
+        fail(*fault);
         return;
     }
     timer_.start();
@@ -72,6 +82,10 @@ void ReadSession::receive()
     if (!running_)
         return;
     appendCapped(buffer_, port_->readAll());
+    // A line is whole once its end has come; the same test as the tick's, on the raw first line.
+    const bool lineEnded = buffer_.contains('\r') || buffer_.contains('\n');
+    if (timing_.acceptWholeLineAtOnce && lineEnded && isAcceptableReply(buffer_))
+        accept();
 }
 
 void ReadSession::tick()
@@ -86,12 +100,9 @@ void ReadSession::tick()
     ++ticks_;
 
     switch (judgeReply(buffer_, ticks_, timing_.ticksBeforeGivingUp)) {
-    case ReplyVerdict::Accept: {
-        const QByteArray line = firstLine(stripLeadingNoise(buffer_)).toByteArray();
-        running_ = false;
-        emit accepted(line);
+    case ReplyVerdict::Accept:
+        accept();
         return;
-    }
     case ReplyVerdict::GiveUp:
         fail(ReadFault::GaveUp);
         return;
@@ -102,6 +113,13 @@ void ReadSession::tick()
     // is the first line the next tick examines.
     buffer_.clear();
     timer_.start();
+}
+
+void ReadSession::accept()
+{
+    timer_.stop();
+    running_ = false;
+    emit accepted(firstLine(stripLeadingNoise(buffer_)).toByteArray());
 }
 
 void ReadSession::lost()

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace quorvex {
@@ -23,6 +24,10 @@ struct ReadTiming {
     std::chrono::milliseconds replyInterval = kReplyInterval;
     std::chrono::milliseconds pulseLength = kPulseLength;
     int ticksBeforeGivingUp = kReplyTicksBeforeGivingUp;
+    // Take the line as soon as a whole acceptable one is in (it ends at CR or LF), without
+    // waiting for the next tick; the ticks with their "Z" go on for a board that has not answered.
+    // The window keeps to the ticks alone.
+    bool acceptWholeLineAtOnce = false;
 };
 
 enum class ReadFault {
@@ -32,6 +37,19 @@ enum class ReadFault {
     GaveUp,          // no acceptable line after the last tick
     LostConnection,  // the device went away during the read
 };
+
+// What choosing and opening the port found, for the caller to report.
+struct PortOpening {
+    QStringList ports;                          // the ports the system listed
+    std::optional<SerialError> failure;         // why the open failed, when it did
+    std::function<void(const QString &)> onOpening; // told the device just before it is opened
+};
+
+// The start of every read: with no device given, the one port the system lists; then open it and
+// pulse DTR and RTS so that the board restarts. Nothing, or the fault that ended it. Also the way
+// to restart a board whose line is not to be waited for.
+std::optional<ReadFault> openAndRestart(SerialPort &port, const QString &device, std::chrono::milliseconds pulseLength,
+                                        PortOpening &opening);
 
 class ReadSession : public QObject
 {
@@ -53,6 +71,8 @@ public:
     int ticks() const { return ticks_; }
 
 signals:
+    // The device about to be opened, chosen from the list when none was given.
+    void opening(const QString &device);
     // The first line, leading noise stripped (146 to 149 bytes before stripping).
     void accepted(const QByteArray &line);
     void failed(quorvex::ReadFault fault);
@@ -60,6 +80,7 @@ signals:
 private:
     void receive();
     void tick();
+    void accept();
     void lost();
     void fail(ReadFault fault);
 

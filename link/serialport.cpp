@@ -146,15 +146,23 @@ void SerialPort::open()
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         const QString reason = port_.errorString();
-        [[maybe_unused]] const QSerialPort::SerialPortError code = port_.error();
+        const QSerialPort::SerialPortError code = port_.error();
         port_.clearError();
         std::optional<SerialError::DeniedDevice> denied;
+        bool busy = false;
 #ifndef Q_OS_WIN
         // A device that another program holds locked fails the same way, yet the user may use it.
-        if (code == QSerialPort::PermissionError && !accessCheck_(device_))
-            denied = deniedDevice(device_);
+        if (code == QSerialPort::PermissionError) {
+            if (accessCheck_(device_))
+                busy = true;
+            else
+                denied = deniedDevice(device_);
+        }
+#else
+        // Windows opens a COM port for one program at a time and says "access denied" to the next.
+        busy = code == QSerialPort::PermissionError;
 #endif
-        throw SerialError(reason.toStdString(), device_, std::move(denied));
+        throw SerialError(reason.toStdString(), device_, std::move(denied), busy);
     }
     setDtr(true);
     setRts(true);

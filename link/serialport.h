@@ -32,8 +32,8 @@ public:
         QString user;             // the login name to add to that group
     };
 
-    SerialError(const std::string &reason, QString device, std::optional<DeniedDevice> denied)
-        : runtime_error(reason), device_(std::move(device)), denied_(std::move(denied))
+    SerialError(const std::string &reason, QString device, std::optional<DeniedDevice> denied, bool busy = false)
+        : runtime_error(reason), device_(std::move(device)), denied_(std::move(denied)), busy_(busy)
     {
     }
 
@@ -41,10 +41,14 @@ public:
     // Set only when the open failed because the user may not read and write the device node;
     // never on Windows, and never for a device that another program holds locked.
     const std::optional<DeniedDevice> &denied() const { return denied_; }
+    // The user may use the device, but another program holds it (its lock file, or on Windows its
+    // handle): closing that program is the remedy, not a group or a driver.
+    bool busy() const { return busy_; }
 
 private:
     QString device_;
     std::optional<DeniedDevice> denied_;
+    bool busy_ = false;
 };
 
 // The message shown when opening the port failed: `message` itself, and on systems other than

@@ -12,6 +12,15 @@ QByteArrayList writePieces(const Settings &settings)
     return pieces;
 }
 
+QByteArrayList piecesFromReceivedLine(QByteArrayView line)
+{
+    const QByteArray phg = columns(line, 12 + kReceivedCommentWidth + 1, 4).toByteArray();
+    QByteArrayList pieces;
+    for (int step = 0; step < kWritePieces; ++step)
+        pieces.append(writePiece(step, line, phg));
+    return pieces;
+}
+
 QByteArray expectedReceivedLine(const Settings &settings)
 {
     const QByteArray line = encodeConfigLine(settings);
@@ -31,9 +40,14 @@ WriteSession::WriteSession(SerialPort *port, WriteTiming timing, QObject *parent
 
 void WriteSession::start(const Settings &settings)
 {
+    start(writePieces(settings));
+}
+
+void WriteSession::start(const QByteArrayList &pieces)
+{
     cancel();
     sent_ = 0;
-    pieces_ = writePieces(settings);
+    pieces_ = pieces;
     running_ = true;
     if (!port_->isActive()) {
         fail(WriteFault::NotOpen);

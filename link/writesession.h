@@ -19,6 +19,9 @@ namespace quorvex {
 
 // The six pieces as they are sent: five cut from the outgoing line, then the PHG digits.
 QByteArrayList writePieces(const Settings &settings);
+// The six pieces that give the board a line it sent before, byte for byte: the transmitted order
+// of its columns, the PHG digits (columns 109-112) last. The line must be 146 bytes.
+QByteArrayList piecesFromReceivedLine(QByteArrayView line);
 // The line the board sends back after taking these settings: PHG in columns 109-112 and only
 // the 96 comment bytes that were sent.
 QByteArray expectedReceivedLine(const Settings &settings);
@@ -43,6 +46,8 @@ public:
 
     // The settings must have passed the checks (settingscheck.h); they are not checked here.
     void start(const Settings &settings);
+    // Six pieces made elsewhere (piecesFromReceivedLine).
+    void start(const QByteArrayList &pieces);
     void cancel();
     bool isRunning() const { return running_; }
     int piecesSent() const { return sent_; }

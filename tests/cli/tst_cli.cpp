@@ -1,5 +1,6 @@
 // quorvex-cli run as a user runs it, against the board simulator on a real pseudo-terminal. The
-// board's timings are shortened through QUORVEX_CLI_INTERVALS; everything else is the program.
+// tests run the program's test build, whose board timings are shortened through
+// QUORVEX_TEST_INTERVALS; everything else is the program.
 
 #include "boardsim.h"
 #include "cli.h"
@@ -17,6 +18,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef QUORVEX_CLI
 #error "QUORVEX_CLI must name the quorvex-cli executable"
@@ -35,7 +40,7 @@ struct Run {
 QProcessEnvironment cliEnvironment(const QStringList &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUORVEX_CLI_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
+    env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
@@ -45,10 +50,13 @@ QProcessEnvironment cliEnvironment(const QStringList &extra = {})
     return env;
 }
 
-Run runCli(const QStringList &args, const QStringList &env = {}, const QByteArray &input = {})
+Run runCli(const QStringList &args, const QStringList &env = {}, const QByteArray &input = {},
+           const std::function<void(QProcess &)> &setUp = {})
 {
     QProcess process;
     process.setProcessEnvironment(cliEnvironment(env));
+    if (setUp)
+        setUp(process);
     process.start(QStringLiteral(QUORVEX_CLI), args);
     if (!process.waitForStarted(5000))
         return {};
@@ -157,6 +165,23 @@ private slots:
     void messagesFollowTheLocale_data();
     void messagesFollowTheLocale();
     void restoreEachTakesBoardsOneAfterTheOther();
+    void readTakesTheLineOnceWhole();
+    void restoreRepairsABoardWhoseLineDoesNotDecode();
+    void restoreWithoutReadingWritesABoardThatNeverAnswers();
+    void verifyWaitsForTheBoardToStore();
+    void backupNeverReplacesUnasked();
+    void backupNeverWritesAPartialCopy();
+    void standardOutputErrorsFail_data();
+    void standardOutputErrorsFail();
+    void backupOfAnyBoardRestoresByteForByte_data();
+    void backupOfAnyBoardRestoresByteForByte();
+    void inputFilesAreBounded_data();
+    void inputFilesAreBounded();
+    void interruptedCommandsSayWhatTheBoardHolds_data();
+    void interruptedCommandsSayWhatTheBoardHolds();
+    void shippedProgramReadsNoTestHook();
+    void fileNamesAreTheBytesGiven();
+    void unknownFieldIsACommandLineError();
 };
 
 void TestCli::readPrintsTheBoard_data()
@@ -362,6 +387,18 @@ void TestCli::refusedValuesSendNothing_data()
     QTest::newRow("symbol 2 bytes") << "symbol" << QJsonValue("é") << "symbol=é" << QByteArray("symbol: 2 bytes is too long; at most 1 bytes");
     QTest::newRow("latitude 11 bytes") << "latitude" << QJsonValue("-23.5580001") << "latitude=-23.5580001" << QByteArray("latitude: 11 bytes");
     QTest::newRow("longitude 11 bytes") << "longitude" << QJsonValue("-51.0540001") << "longitude=-51.0540001" << QByteArray("longitude: 11 bytes");
+    // Values the next read could not get back: the line would be shifted, or end early.
+    QTest::newRow("callsign -PY2") << "callsign" << QJsonValue("-PY2") << "callsign=-PY2"
+                                   << QByteArray("callsign: \"-PY2\" must begin with a letter or a digit");
+    QTest::newRow("callsign after a blank") << "callsign" << QJsonValue(" N0CALL") << "callsign= N0CALL"
+                                            << QByteArray("must begin with a letter or a digit");
+    QTest::newRow("empty callsign") << "callsign" << QJsonValue("") << "callsign=" << QByteArray("callsign: must not be empty");
+    QTest::newRow("comment with LF") << "comment" << QJsonValue("a\nb") << "comment=a\nb"
+                                     << QByteArray("comment: hex:610a62 holds a control character");
+    QTest::newRow("comment with CR LF") << "comment" << QJsonValue("x\r\ny") << "comment=x\r\ny"
+                                        << QByteArray("comment: hex:780d0a79 holds a control character");
+    QTest::newRow("symbol CR") << "symbol" << QJsonValue("\r") << "symbol=\r" << QByteArray("symbol: hex:0d holds");
+    QTest::newRow("latitude with TAB") << "latitude" << QJsonValue("-23\t5") << "latitude=-23\t5" << QByteArray("latitude: hex:");
 }
 
 void TestCli::refusedValuesSendNothing()
@@ -382,6 +419,12 @@ void TestCli::refusedValuesSendNothing()
     QCOMPARE(restore.status, 2);
     QVERIFY2(restore.err.contains(message), restore.err);
     QVERIFY(restore.err.contains("Nothing was sent"));
+    QVERIFY2(restore.err.startsWith(file.toUtf8() + ": settings."), restore.err); // which file, which key
+    const Run encode = runCli({"encode", file});
+    QCOMPARE(encode.status, 2);
+    QVERIFY2(encode.err.contains(message), encode.err);
+    QVERIFY2(!encode.err.contains("Nothing was sent"), encode.err); // encode never sends anything
+    QVERIFY(encode.out.isEmpty());
     const Run write = runCli({"write", "--port", board.devicePath(), assignment});
     QCOMPARE(write.status, 2);
     QVERIFY2(write.err.contains(message), write.err);
@@ -416,7 +459,7 @@ void TestCli::portChoiceWithoutPortOption_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("none") << 0 << 3 << QByteArray("No serial port found");
-    QTest::newRow("one") << 1 << 0 << QByteArray("Reading the tracker...");
+    QTest::newRow("one") << 1 << 0 << QByteArray("Reading the tracker on ");
     QTest::newRow("two") << 2 << 3 << QByteArray("several serial ports; choose one with --port");
 }
 
@@ -432,11 +475,13 @@ void TestCli::portChoiceWithoutPortOption()
         QVERIFY(sims.back()->start());
         QVERIFY(QFile::link(sims.back()->devicePath(), dir.filePath(QStringLiteral("tty%1").arg(i))));
     }
-    const Run run = runCli({"read", "--line"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    const Run run = runCli({"read", "--line"}, {"QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), run.err);
-    if (boards == 1)
+    if (boards == 1) { // the port taken is named before anything else happens
         QCOMPARE(run.out, BoardSimulator::exampleReceivedLine() + '\n');
+        QVERIFY2(run.err.startsWith("Reading the tracker on " + dir.filePath("tty0").toUtf8() + "..."), run.err);
+    }
     if (boards == 2) // every port is named, so the user can choose
         QVERIFY(run.err.contains(dir.filePath("tty0").toUtf8()) && run.err.contains(dir.filePath("tty1").toUtf8()));
 }
@@ -448,14 +493,14 @@ void TestCli::portsListsWhatIsPlugged()
     QVERIFY(board.start());
     QVERIFY(QFile::link(board.devicePath(), dir.filePath("ttyA")));
     QVERIFY(QFile::link("/nonexistent/tty", dir.filePath("ttyGone"))); // unplugged
-    const Run json = runCli({"ports", "--json"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    const Run json = runCli({"ports", "--json"}, {"QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(json.status, 0);
     const QJsonArray ports = QJsonDocument::fromJson(json.out).array();
     QCOMPARE(ports.size(), 1);
     QCOMPARE(ports.at(0).toObject().value("path").toString(), dir.filePath("ttyA"));
     for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId"})
         QVERIFY2(ports.at(0).toObject().contains(key), key);
-    const Run text = runCli({"ports"}, {"QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    const Run text = runCli({"ports"}, {"QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(text.status, 0);
     QCOMPARE(text.out, dir.filePath("ttyA").toUtf8() + "\t-\t-\t-\t-\n");
 }
@@ -471,10 +516,11 @@ void TestCli::linkFaults_data()
                                << QByteArray("No answer from the tracker") << 9;
     QTest::newRow("open failed") << QStringList{} << QStringList{"read", "--port", "/nonexistent/tty"} << 3
                                  << QByteArray("Cannot open /nonexistent/tty") << 0;
-    // Unplugged after the reply tick and the first piece (12 bytes): the rest is never sent.
-    QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "13"}
+    // Unplugged after the first piece (12 bytes): the rest is never sent. The line came at once,
+    // so no reply tick was needed.
+    QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "12"}
                                            << QStringList{"write", "ssid=3"} << 5
-                                           << QByteArray("after 1 of 6 pieces") << 1;
+                                           << QByteArray("after 1 of 6 pieces") << 0;
     QTest::newRow("lost during the read") << QStringList{"--mode", "vanish-read"} << QStringList{"read"} << 5
                                           << QByteArray("was lost during the read") << 0;
 }
@@ -537,7 +583,8 @@ void TestCli::heldPortIsNoPermissionProblem()
     QVERIFY(holder.isActive());
     const Run run = runCli({"read", "--port", board.devicePath()});
     QCOMPARE(run.status, 3);
-    QVERIFY2(run.err.contains("Cannot open " + board.devicePath().toUtf8() + ": "), run.err);
+    QVERIFY2(run.err.contains("Cannot open " + board.devicePath().toUtf8() + ": another program is using the port"),
+             run.err);
     QVERIFY2(!run.err.contains("Your user"), run.err);
     QCOMPARE(run.out, QByteArray());
 }
@@ -578,7 +625,7 @@ void TestCli::messagesFollowTheLocale()
     QFETCH(QString, lang);
     QFETCH(QByteArray, message);
     QTemporaryDir dir;
-    const Run run = runCli({"read"}, {"LANG=" + lang, "QUORVEX_CLI_PORTS_DIR=" + dir.path()});
+    const Run run = runCli({"read"}, {"LANG=" + lang, "QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(run.status, 3);
     QVERIFY2(run.err.contains(message), run.err);
 }
@@ -590,9 +637,14 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QVERIFY(ports.mkpath("."));
     const QString file = dir.filePath("club.json");
     QVERIFY(writeFile(file, document(validSettings())));
+    // A port that is there before the start (a built-in serial port that answers nothing) is
+    // not a board to serve.
+    BoardSimulator builtIn({"--mode", "silent"});
+    QVERIFY(builtIn.start());
+    QVERIFY(QFile::link(builtIn.devicePath(), ports.filePath("board0")));
 
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_CLI_PORTS_DIR=" + ports.path()}));
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
     cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--each", file});
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -611,7 +663,8 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QVERIFY(QFile::link(first.devicePath(), ports.filePath("board1")));
     QVERIFY2(waitFor("done", 1), err);
     QVERIFY(first.received().contains(pieces));
-    QVERIFY(err.contains("\a"));
+    QVERIFY2(err.contains("Tracker 1, on " + ports.filePath("board1").toUtf8() + ": done."), err);
+    QVERIFY(waitFor("\a", 1));
     QVERIFY(waitFor("Unplug", 1));
     // Unplugged: the device goes, and so does its node, as udev removes it. A link left behind
     // would come alive again with the next pseudo-terminal to take the same number, whoever's.
@@ -623,7 +676,9 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QVERIFY(second.start());
     QVERIFY(QFile::link(second.devicePath(), ports.filePath("board2")));
     QVERIFY2(waitFor("FAILED", 1), err);
+    QVERIFY2(err.contains("Tracker 2, on " + ports.filePath("board2").toUtf8() + ": FAILED"), err);
     QVERIFY2(second.received().contains(pieces), err + "\nboard got: " + second.received().toHex());
+    QVERIFY2(waitFor("\a", 4), err); // a failure rings three times, a success once
     QVERIFY(waitFor("Unplug", 2));
     second.command("vanish");
     QVERIFY(QFile::remove(ports.filePath("board2")));
@@ -635,6 +690,370 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     QCOMPARE(cli.exitCode(), 8);
     QVERIFY2(err.contains("1 tracker(s) restored, 1 failed."), err);
+    QVERIFY2(err.contains("Left alone, as they were there before: " + ports.filePath("board0").toUtf8()), err);
+    QVERIFY(builtIn.waitForEvent("ready"));
+    QCOMPARE(builtIn.eventCount("open"), 0);
+}
+
+// The board answers at once; a read takes its line then, without waiting for a reply tick.
+void TestCli::readTakesTheLineOnceWhole()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run run = runCli({"read", "--port", board.devicePath(), "--line"},
+                           {"QUORVEX_TEST_INTERVALS=reply=3000,pulse=10,piece=50"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, BoardSimulator::exampleReceivedLine() + '\n');
+    QVERIFY(settle(board));
+    QCOMPARE(board.received(), QByteArray()); // no "Z": the first tick never came
+}
+
+// A board whose stored line does not decode is the one most in need of a restore.
+void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode()
+{
+    QByteArray broken = BoardSimulator::exampleReceivedLine();
+    broken.replace(10, 2, "AB"); // the SSID
+    BoardSimulator board({"--line-hex", QString::fromLatin1(broken.toHex())});
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+
+    const Run read = runCli({"read", "--port", board.devicePath()});
+    QCOMPARE(read.status, 4);
+    const Run restore = runCli({"restore", "--port", board.devicePath(), file});
+    QVERIFY2(restore.status == 0, restore.err);
+    QVERIFY2(restore.err.contains("The tracker's line cannot be read (\"AB\" is an invalid integer); the file's "
+                                  "settings are written all the same."),
+             restore.err);
+    QVERIFY(restore.err.contains("Verified"));
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, quorvex::expectedReceivedLine(validAsSettings()) + '\n');
+}
+
+// A board that never sends a line the read takes: restarted, given its start-up time, written.
+void TestCli::restoreWithoutReadingWritesABoardThatNeverAnswers()
+{
+    BoardSimulator board({"--mode", "silent"});
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=400"}));
+    cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--without-read", "--port", board.devicePath(), file});
+    QVERIFY(cli.waitForStarted());
+    // Once the board has taken the write it answers again, as a repaired board would.
+    QVERIFY(board.waitForEvent("stored", 1, std::chrono::seconds(20)));
+    board.command("mode normal");
+    QVERIFY(cli.waitForFinished(30000));
+    const QByteArray err = cli.readAllStandardError();
+    QVERIFY2(cli.exitCode() == 0, err);
+    QVERIFY2(err.contains("Restarting the tracker on " + board.devicePath().toUtf8() + " without reading it"), err);
+    QVERIFY(err.contains("Verified"));
+    // Nothing but the six pieces: no reply tick was needed before them.
+    QVERIFY(board.received().startsWith(quorvex::writePieces(validAsSettings()).join()));
+}
+
+// The verify's restart must not come while the board may still be storing the last piece.
+void TestCli::verifyWaitsForTheBoardToStore()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"},
+                           {"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=600"});
+    QVERIFY2(run.status == 0, run.err);
+    QVERIFY(settle(board));
+    const auto chunks = board.receivedChunks();
+    QVERIFY(!chunks.isEmpty());
+    const QList<qint64> opens = board.eventTimes("open");
+    QCOMPARE(opens.size(), 2); // the read, then the verify's restart
+    const qint64 lastPiece = chunks.last().first;
+    // At least one piece interval; the simulator sees the piece a little after it was sent and
+    // the open a little after it happened, so allow it that.
+    QVERIFY2(opens.last() - lastPiece >= 600 - 50,
+             qPrintable(QStringLiteral("restart %1 ms after the last piece").arg(opens.last() - lastPiece)));
+}
+
+void TestCli::backupNeverReplacesUnasked()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tracker.json");
+    QVERIFY(writeFile(file, "the first board's copy"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    const Run refused = runCli({"backup", "--port", board.devicePath(), file});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("already exists; give --force to replace it"), refused.err);
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), 0); // refused before the board is read
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the first board's copy"));
+    kept.close();
+
+    const Run forced = runCli({"backup", "--force", "--port", board.devicePath(), file});
+    QVERIFY2(forced.status == 0, forced.err);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(kept.readAll()).object().value("receivedLine").toString().toLatin1(),
+             BoardSimulator::exampleReceivedLine().toHex());
+    struct stat mode {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &mode), 0);
+    QCOMPARE(mode.st_mode & 0777, 0640u); // the replaced file's own permissions
+
+    // Only a regular file is ever replaced: a FIFO or a folder stays what it is, --force or not.
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &target : {fifo, dir.path()}) {
+        const Run run = runCli({"backup", "--force", "--port", board.devicePath(), target});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("is not a regular file"), run.err);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+
+    const Run toOutput = runCli({"backup", "--port", board.devicePath(), "-"});
+    QCOMPARE(toOutput.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(toOutput.out).object().value("receivedLine").toString().toLatin1(),
+             BoardSimulator::exampleReceivedLine().toHex());
+}
+
+// A disk that fills up (here a file size limit, which fails a write the same way) must fail the
+// command and leave the earlier copy whole.
+void TestCli::backupNeverWritesAPartialCopy()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tracker.json");
+    QVERIFY(writeFile(file, "the earlier copy"));
+    const Run run = runCli({"backup", "--force", "--port", board.devicePath(), file}, {}, {}, [](QProcess &process) {
+        process.setChildProcessModifier([] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{256, 256}; // room for the port's lock file, not for the copy
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    QVERIFY2(run.status == 2, run.err);
+    QVERIFY2(run.err.contains("Cannot write " + file.toUtf8()), run.err);
+    QVERIFY(!run.err.contains("written to"));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the earlier copy"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tracker.json"}); // no leftovers
+}
+
+void TestCli::standardOutputErrorsFail_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("read --json") << QStringList{"read", "--json"};
+    QTest::newRow("backup to -") << QStringList{"backup", "-"};
+    QTest::newRow("encode") << QStringList{"encode"};
+}
+
+void TestCli::standardOutputErrorsFail()
+{
+    QFETCH(QStringList, args);
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+    if (args.first() == QLatin1String("encode"))
+        args << file;
+    else
+        args << "--port" << board.devicePath();
+    const Run run = runCli(args, {}, {}, [](QProcess &process) { process.setStandardOutputFile("/dev/full"); });
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("Cannot write to standard output"), run.err);
+    QVERIFY2(!run.err.contains("written to"), run.err);
+}
+
+// Boards may hold values the window's controls would not take; their backups are still backups.
+void TestCli::backupOfAnyBoardRestoresByteForByte_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("SSID 20") << 11 << QByteArray("20");
+    QTest::newRow("interval 005") << 117 << QByteArray("005");
+    QTest::newRow("blank table") << 113 << QByteArray(" ");
+    QTest::newRow("height 9") << 112 << QByteArray("9");
+    QTest::newRow("lower-case callsign") << 1 << QByteArray("py2xyz    ");
+}
+
+void TestCli::backupOfAnyBoardRestoresByteForByte()
+{
+    QFETCH(int, column);
+    QFETCH(QByteArray, value);
+    QByteArray original = BoardSimulator::exampleReceivedLine();
+    original.replace(column - 1, value.size(), value);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(original.toHex())});
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString backup = dir.filePath("backup.json");
+    const QString other = dir.filePath("other.json");
+    QVERIFY(writeFile(other, document(validSettings())));
+
+    const Run saved = runCli({"backup", "--port", board.devicePath(), backup});
+    QVERIFY2(saved.status == 0, saved.err);
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(SchemaCheck(schema()).check(QJsonDocument::fromJson(file.readAll()).object()), QStringList());
+
+    const Run changed = runCli({"restore", "--port", board.devicePath(), other});
+    QVERIFY2(changed.status == 0, changed.err);
+    const Run restored = runCli({"restore", "--port", board.devicePath(), backup});
+    QVERIFY2(restored.status == 0, restored.err);
+    QVERIFY(restored.err.contains("Verified"));
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, original + '\n');
+}
+
+void TestCli::inputFilesAreBounded_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("endless device") << "/dev/zero" << QByteArray("/dev/zero is not a regular file");
+    QTest::newRow("FIFO with no writer") << "fifo" << QByteArray("is not a regular file");
+    QTest::newRow("folder") << "folder" << QByteArray("is not a regular file");
+    QTest::newRow("200 KiB file") << "big" << QByteArray("is larger than 64 KiB: not a settings file");
+}
+
+void TestCli::inputFilesAreBounded()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = dir.path();
+    } else if (kind == QLatin1String("big")) {
+        path = dir.filePath("big.json");
+        QVERIFY(writeFile(path, QByteArray(200 * 1024, ' ')));
+    }
+    for (const QStringList &args : {QStringList{"restore", "--port", "/nonexistent/tty", path}, QStringList{"encode", path}}) {
+        const Run run = runCli(args);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(message), run.err);
+    }
+    if (kind == QLatin1String("big")) {
+        const Run decode = runCli({"decode"}, {}, QByteArray(200 * 1024, 'x'));
+        QCOMPARE(decode.status, 2);
+        QVERIFY2(decode.err.contains("standard input is larger than 64 KiB"), decode.err);
+    }
+}
+
+void TestCli::interruptedCommandsSayWhatTheBoardHolds_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("after"); // sent once this is on stderr
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("Ctrl+C in the write") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
+                                         << QByteArray("Piece 2 of 6 sent.")
+                                         << QByteArray("Interrupted after 2 of 6 pieces: the tracker may hold part of the new settings.");
+    QTest::newRow("SIGTERM in the read") << SIGTERM << "silent" << QStringList{"read"} << QByteArray("Reading the tracker on")
+                                         << QByteArray("Interrupted during the read; nothing was written to the tracker.");
+    QTest::newRow("Ctrl+C in the verify") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
+                                          << QByteArray("Piece 6 of 6 sent.")
+                                          << QByteArray("Interrupted while verifying: all six pieces were sent");
+}
+
+void TestCli::interruptedCommandsSayWhatTheBoardHolds()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, after);
+    QFETCH(QByteArray, message);
+    BoardSimulator board({"--mode", mode});
+    QVERIFY(board.start());
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=1500"}));
+    cli.start(QStringLiteral(QUORVEX_CLI), args << "--port" << board.devicePath());
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor([&] {
+                 cli.waitForReadyRead(20);
+                 err += cli.readAllStandardError();
+                 return err.contains(after);
+             }, 30000),
+             err);
+    ::kill(pid_t(cli.processId()), signal);
+    QVERIFY(cli.waitForFinished(10000));
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit); // it ended itself, saying so
+    QCOMPARE(cli.exitCode(), 9);
+    QVERIFY2(err.contains(message), err);
+    // The port is free again: another program (here a read) can take it at once.
+    QVERIFY(board.waitForEvent("close"));
+    board.command("mode normal");
+    const Run read = runCli({"read", "--port", board.devicePath()});
+    QVERIFY2(read.status == 0, read.err);
+}
+
+// Timings and port folders are for the tests' own build: the program users run takes neither.
+void TestCli::shippedProgramReadsNoTestHook()
+{
+    QTemporaryDir dir;
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QVERIFY(QFile::link(board.devicePath(), dir.filePath("ttyHook")));
+    QProcess shipped;
+    QProcessEnvironment env = cliEnvironment();
+    for (const char *name : {"QUORVEX_TEST_PORTS_DIR", "QUORVEX_CLI_PORTS_DIR"})
+        env.insert(QLatin1String(name), dir.path());
+    env.insert(QStringLiteral("QUORVEX_CLI_INTERVALS"), QStringLiteral("piece=0"));
+    shipped.setProcessEnvironment(env);
+    shipped.start(QStringLiteral(QUORVEX_SHIPPED_CLI), {"ports"});
+    QVERIFY(shipped.waitForFinished(30000));
+    QCOMPARE(shipped.exitCode(), 0);
+    QVERIFY2(!shipped.readAllStandardOutput().contains("ttyHook"), "the shipped program listed the test's port");
+
+    QFile binary(QStringLiteral(QUORVEX_SHIPPED_CLI));
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    const QByteArray bytes = binary.readAll();
+    for (const char *hook : {"QUORVEX_CLI_INTERVALS", "QUORVEX_TEST_INTERVALS", "QUORVEX_CLI_PORTS_DIR", "QUORVEX_TEST_PORTS_DIR"})
+        QVERIFY2(!bytes.contains(hook), hook);
+}
+
+// A name that is not UTF-8 is the file the user means, not a look-alike with U+FFFD in it.
+void TestCli::fileNamesAreTheBytesGiven()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.setProcessEnvironment(cliEnvironment());
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", "name=$(printf 'bord\\377.json') && \"$0\" backup --port \"$1\" \"$name\" && test -f \"$name\" "
+                       "&& \"$0\" encode \"$name\"",
+                 QStringLiteral(QUORVEX_CLI), board.devicePath()});
+    QVERIFY(shell.waitForFinished(30000));
+    QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError());
+    quorvex::Settings example;
+    example.comment = "Teste";
+    example.latitude = "-23.558000";
+    example.longitude = "-51.054000";
+    QCOMPARE(shell.readAllStandardOutput(), quorvex::writePieces(example).join('\n') + '\n');
+}
+
+void TestCli::unknownFieldIsACommandLineError()
+{
+    const Run run = runCli({"write", "--port", "/nonexistent/tty", "foo=bar"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("foo=bar: not FIELD=VALUE with a known field"), run.err);
+    const Run value = runCli({"write", "--port", "/nonexistent/tty", "ssid=abc"});
+    QCOMPARE(value.status, 2); // a known field with a value refused
 }
 
 QTEST_GUILESS_MAIN(TestCli)

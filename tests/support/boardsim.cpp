@@ -85,6 +85,20 @@ QList<QPair<qint64, QByteArray>> BoardSimulator::receivedChunks() const
     return chunks;
 }
 
+QList<qint64> BoardSimulator::eventTimes(const QByteArray &event) const
+{
+    QList<qint64> times;
+    QFile log(dir_.filePath(QStringLiteral("received.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return times;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QByteArrayList fields = line.split(' ');
+        if (fields.size() == 3 && fields[0] == "#" && fields[2] == event)
+            times.append(fields[1].toLongLong());
+    }
+    return times;
+}
+
 qint64 BoardSimulator::clockOriginMs() const
 {
     QFile log(dir_.filePath(QStringLiteral("received.log")));

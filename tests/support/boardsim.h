@@ -52,6 +52,8 @@ public:
     qint64 clockOriginMs() const;
     // The same per chunk read, with the simulator's monotonic milliseconds since its start.
     QList<QPair<qint64, QByteArray>> receivedChunks() const;
+    // The simulator's milliseconds of each time it reported `event` ("open", "stored"), from its log.
+    QList<qint64> eventTimes(const QByteArray &event) const;
 
     // Runs the event loop until the event has been reported `occurrence` times in all, or the
     // limit has passed. Events are whole stderr lines ("open", "received 12").

@@ -1,0 +1,266 @@
+#include "files.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace cli {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Cli", text);
+}
+
+QString notRegular(const QString &name)
+{
+    return tr("%1 is not a regular file; a settings file is written only to a regular file or a new one.").arg(name);
+}
+
+QString alreadyThere(const QString &name)
+{
+    return tr("%1 already exists; give --force to replace it.").arg(name);
+}
+
+QString tooLarge(const QString &name)
+{
+    return tr("%1 is larger than %2 KiB: not a settings file.").arg(name).arg(kInputLimit / 1024);
+}
+
+#ifndef Q_OS_WIN
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Reads until the end or one byte past the limit, whichever comes first.
+std::optional<QString> readBounded(int fd, QByteArray &bytes, const QString &name)
+{
+    bytes.clear();
+    char chunk[8192];
+    while (bytes.size() <= kInputLimit) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0)
+            return std::nullopt;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return tr("Cannot read %1: %2").arg(name, systemReason(errno));
+        }
+        bytes.append(chunk, got);
+    }
+    bytes.clear();
+    return tooLarge(name);
+}
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+#endif
+
+} // namespace
+
+QString shownPath(const QByteArray &path)
+{
+    return QString::fromLocal8Bit(path);
+}
+
+#ifndef Q_OS_WIN
+
+FileResult readInputFile(const QByteArray &path)
+{
+    const QString name = shownPath(path);
+    // O_NONBLOCK: opening a FIFO that nobody writes to returns at once instead of waiting.
+    Descriptor file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return {{}, tr("Cannot read %1: %2").arg(name, systemReason(errno))};
+    struct stat info{};
+    if (::fstat(file.fd, &info) != 0)
+        return {{}, tr("Cannot read %1: %2").arg(name, systemReason(errno))};
+    if (!S_ISREG(info.st_mode))
+        return {{}, tr("%1 is not a regular file.").arg(name)};
+    if (info.st_size > kInputLimit)
+        return {{}, tooLarge(name)};
+    FileResult result;
+    result.error = readBounded(file.fd, result.bytes, name);
+    return result;
+}
+
+FileResult readStandardInput()
+{
+    FileResult result;
+    result.error = readBounded(STDIN_FILENO, result.bytes, tr("standard input"));
+    return result;
+}
+
+std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace)
+{
+    struct stat existing{};
+    if (::stat(path.constData(), &existing) != 0)
+        return std::nullopt;
+    if (!S_ISREG(existing.st_mode))
+        return notRegular(shownPath(path));
+    if (replace == Replace::Never)
+        return alreadyThere(shownPath(path));
+    return std::nullopt;
+}
+
+std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
+{
+    const QString name = shownPath(path);
+    auto failed = [&](int error) { return tr("Cannot write %1: %2").arg(name, systemReason(error)); };
+
+    if (const auto problem = outputPathProblem(path, replace))
+        return problem;
+    struct stat existing{};
+    const bool exists = ::stat(path.constData(), &existing) == 0;
+
+    // The new copy is made beside the target, so that taking the name is one rename on one disk.
+    // A link's target is the file that is replaced, as the user sees it.
+    QByteArray target = path;
+    if (exists) {
+        if (char *real = ::realpath(path.constData(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    QByteArray temporary = folder + "/.quorvex-XXXXXX";
+    Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (file.fd < 0)
+        return failed(errno);
+
+    // The permissions an ordinary new file gets, or those of the file it replaces.
+    mode_t mode = 0666;
+    if (exists) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    int error = 0;
+    if (::fchmod(file.fd, mode) != 0 || !writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
+        error = errno;
+    if (::close(file.fd) != 0 && error == 0)
+        error = errno;
+    file.fd = -1;
+    if (error == 0) {
+        if (exists) {
+            if (::rename(temporary.constData(), target.constData()) != 0)
+                error = errno;
+        } else if (::link(temporary.constData(), target.constData()) == 0) {
+            // A hard link takes the name only when it is free: a file that appeared meanwhile stays.
+            ::unlink(temporary.constData());
+            return std::nullopt;
+        } else if (errno == EEXIST || ::access(target.constData(), F_OK) == 0) {
+            ::unlink(temporary.constData());
+            return alreadyThere(name);
+        } else if (::rename(temporary.constData(), target.constData()) == 0) {
+            // A file system without hard links (FAT on a memory stick): checked, then renamed.
+            return std::nullopt;
+        } else {
+            error = errno;
+        }
+    }
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return failed(error);
+    }
+    return std::nullopt;
+}
+
+#else
+
+FileResult readInputFile(const QByteArray &path)
+{
+    const QString name = shownPath(path);
+    const QFileInfo info(QString::fromLocal8Bit(path));
+    if (info.exists() && !info.isFile())
+        return {{}, tr("%1 is not a regular file.").arg(name)};
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, tr("Cannot read %1: %2").arg(name, file.errorString())};
+    if (file.size() > kInputLimit)
+        return {{}, tooLarge(name)};
+    QByteArray bytes = file.read(kInputLimit + 1);
+    if (bytes.size() > kInputLimit)
+        return {{}, tooLarge(name)};
+    return {bytes, std::nullopt};
+}
+
+FileResult readStandardInput()
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return {{}, tr("Cannot read %1: %2").arg(tr("standard input"), input.errorString())};
+    QByteArray bytes;
+    while (bytes.size() <= kInputLimit) {
+        const QByteArray chunk = input.read(8192);
+        if (chunk.isEmpty())
+            return {bytes, std::nullopt};
+        bytes += chunk;
+    }
+    return {{}, tooLarge(tr("standard input"))};
+}
+
+std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace)
+{
+    const QFileInfo info(QString::fromLocal8Bit(path));
+    if (info.exists() && !info.isFile())
+        return notRegular(shownPath(path));
+    if (info.exists() && replace == Replace::Never)
+        return alreadyThere(shownPath(path));
+    return std::nullopt;
+}
+
+std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
+{
+    const QString name = shownPath(path);
+    const QFileInfo info(QString::fromLocal8Bit(path));
+    if (const auto problem = outputPathProblem(path, replace))
+        return problem;
+    QSaveFile file(info.filePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return tr("Cannot write %1: %2").arg(name, file.errorString());
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace cli

@@ -1,0 +1,44 @@
+#pragma once
+
+// The command line's files. Settings files are small (under 2 KB), so what is read is bounded,
+// and only regular files are opened: a device, a FIFO with no writer or /dev/zero given by
+// mistake must neither hang the command nor fill the memory. What is written never replaces an
+// earlier file half-written: it goes to a new file beside it first, and only a whole, flushed
+// copy takes the name. Paths are the bytes the shell gave, so a name that is not UTF-8 is opened
+// as it is.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace cli {
+
+// Generous for a settings file, small for the memory.
+inline constexpr qsizetype kInputLimit = 64 * 1024;
+
+struct FileResult {
+    QByteArray bytes;          // what was read
+    std::optional<QString> error; // why nothing usable was read, in the user's words
+};
+
+// A regular file of at most kInputLimit bytes. Opening never blocks.
+FileResult readInputFile(const QByteArray &path);
+// Standard input up to its end, at most kInputLimit bytes.
+FileResult readStandardInput();
+
+enum class Replace { Never, RegularFile };
+
+// Why `path` cannot take a new file, or nothing: an existing file that may not be replaced, or
+// anything there that is not a regular file.
+std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace);
+
+// Writes `bytes` to `path` through a new file in the same folder that takes the name once it is
+// whole and on the disk. An existing file is kept unless `replace` allows it, and even then only
+// a regular file is replaced. On any error the earlier file is as it was and the message says why.
+std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace);
+
+// The path as it is shown in messages.
+QString shownPath(const QByteArray &path);
+
+} // namespace cli
