@@ -54,6 +54,9 @@ QString openFailureText(const QString &message, const SerialError &error)
 #ifdef Q_OS_WIN
     return message;
 #else
+    if (error.busy())
+        return message
+               + QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.").arg(error.device());
     if (!error.denied())
         return message;
     const SerialError::DeniedDevice &denied = *error.denied();

@@ -1,7 +1,8 @@
 // Times `quorvex-cli restore` (read, six pieces 2.5 s apart, restart and read back, compare) at the
 // board's real timings against the simulator, and `backup` for the read alone. The pacing bounds
-// it: a read answers at the first reply tick (3 s), the write takes five intervals after its first
-// tick (about 15 s), the verify is another read.
+// it: a read takes the line as soon as the board has sent it (its start-up, 0.3 s in the
+// simulator), the write takes six intervals (15 s), then one more interval before the verify's
+// restart, and the verify is another read.
 //
 //   bench_clirestore [runs]      (default 1)
 
@@ -20,7 +21,6 @@ double runCli(const QStringList &args, int &status)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QUORVEX_CLI_INTERVALS"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         if (!board.start())
             return 1;
         int status = 0;
-        const double backup = runCli({"backup", "--port", board.devicePath(), file}, status);
+        const double backup = runCli({"backup", "--force", "--port", board.devicePath(), file}, status);
         if (status != 0) {
             std::fprintf(stderr, "backup ended with status %d\n", status);
             return 1;

@@ -286,7 +286,10 @@ void tst_serialport::permissionAdvice()
         QCOMPARE(checked, QStringList{device});
         QCOMPARE(error.device(), device);
         QCOMPARE(error.denied().has_value(), !userMayUseIt);
+        QCOMPARE(error.busy(), userMayUseIt); // the holder has it: busy, not a question of rights
         QString expected = kOpenFailed;
+        if (userMayUseIt)
+            expected += QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.").arg(device);
         if (wantGroupAdvice)
             expected += u'\n' + groupAdvice(device, groupName(gid));
         if (wantAdminAdvice)

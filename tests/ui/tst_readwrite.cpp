@@ -332,9 +332,9 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse_data()
 
     const QString read = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
     const QString chooser = QStringLiteral("Erro ao tentar conectar-se com a porta serial !");
-    QTest::newRow("read click, device held elsewhere: one line") << false << true << read;
+    QTest::newRow("read click, device held elsewhere: busy") << false << true << read;
     QTest::newRow("read click, access denied: how to get it") << false << false << read;
-    QTest::newRow("chooser, device held elsewhere: one line") << true << true << chooser;
+    QTest::newRow("chooser, device held elsewhere: busy") << true << true << chooser;
     QTest::newRow("chooser, access denied: how to get it") << true << false << chooser;
 }
 
@@ -364,7 +364,8 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
     const QStringList lines = boxes.texts.first().split(u'\n');
     QCOMPARE(lines.first(), firstLine);
     if (userMayUseIt) {
-        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines, (QStringList{firstLine, QStringLiteral("A porta %1 está em uso por outro programa: feche-o e "
+                                                               "tente de novo.").arg(board.devicePath())}));
     } else {
         QCOMPARE(lines.size(), 2);
         const QString advice = QStringLiteral("Seu usuário não tem permissão para usar ") + board.devicePath();
