@@ -2,9 +2,11 @@
 // refuses and how it says so, and what the writer produces against the schema in docs/.
 
 #include "schemacheck.h"
+#include "settingscheck.h"
 #include "settingsjson.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -29,6 +31,12 @@ private slots:
     void unpairedSurrogates();
     void numbersBeyondAnySetting_data();
     void numbersBeyondAnySetting();
+    void boardBackupsMatchTheSchema_data();
+    void boardBackupsMatchTheSchema();
+    void schemaRangesAreTheWriteRanges_data();
+    void schemaRangesAreTheWriteRanges();
+    void schemaCheckerKeywords_data();
+    void schemaCheckerKeywords();
 };
 
 namespace {
@@ -71,6 +79,14 @@ QByteArray fileWithRawValue(const QString &key, const QByteArray &raw)
     settings.insert(key, "@raw@");
     document.insert("settings", settings);
     return QJsonDocument(document).toJson(QJsonDocument::Compact).replace("\"@raw@\"", raw);
+}
+
+// A line as the board sends it, holding what the simulator's board holds.
+QByteArray boardLine()
+{
+    return QByteArray("N0CALL").leftJustified(10, ' ') + "12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
+           + "/" + "f" + "0" + "1" + "060" + "0" + QByteArray("-23.558000").leftJustified(10, ' ')
+           + QByteArray("-51.054000").leftJustified(10, ' ') + "0350" + "1" + "1";
 }
 
 QByteArray deeply(int depth, const QByteArray &open, const QByteArray &inner, const QByteArray &close)
@@ -339,6 +355,164 @@ void TestSettingsJson::numbersBeyondAnySetting()
     if (!problem)
         QCOMPARE(cli::fieldText(read, cli::fieldByKey(key.toLatin1())->field),
                  QByteArray::number(raw.toDouble(), 'f', 0));
+}
+
+void TestSettingsJson::boardBackupsMatchTheSchema_data()
+{
+    QTest::addColumn<int>("column"); // 1-based, where `bytes` go into the board's line
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("decoded"); // the field's value as the line decodes
+    QTest::addColumn<bool>("writable");      // within what a write accepts
+
+    QTest::newRow("ssid 20") << 11 << QByteArray("20") << QByteArray("ssid") << QByteArray("20") << false;
+    QTest::newRow("ssid -5") << 11 << QByteArray("-5") << QByteArray("ssid") << QByteArray("-5") << false;
+    QTest::newRow("height 9") << 112 << QByteArray("9") << QByteArray("height") << QByteArray("9") << false;
+    QTest::newRow("path 7") << 115 << QByteArray("7") << QByteArray("path") << QByteArray("7") << false;
+    QTest::newRow("interval 005") << 117 << QByteArray("005") << QByteArray("interval") << QByteArray("5") << false;
+    QTest::newRow("preamble 9999") << 141 << QByteArray("9999") << QByteArray("preamble") << QByteArray("9999")
+                                   << false;
+    QTest::newRow("preamble -999") << 141 << QByteArray("-999") << QByteArray("preamble") << QByteArray("-999")
+                                   << false;
+    QTest::newRow("blank table") << 113 << QByteArray(" ") << QByteArray("table") << QByteArray("") << false;
+    QTest::newRow("letter table") << 113 << QByteArray("S") << QByteArray("table") << QByteArray("S") << false;
+    QTest::newRow("table not UTF-8") << 113 << QByteArray("\xb0") << QByteArray("table") << QByteArray("\xb0")
+                                     << false;
+    QTest::newRow("as the simulator sends it") << 1 << QByteArray("N") << QByteArray("callsign")
+                                               << QByteArray("N0CALL") << true;
+    QTest::newRow("interval in hex, in range") << 117 << QByteArray("$FF") << QByteArray("interval")
+                                               << QByteArray("255") << true;
+}
+
+void TestSettingsJson::boardBackupsMatchTheSchema()
+{
+    QFETCH(int, column);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, decoded);
+    QFETCH(bool, writable);
+
+    QByteArray line = boardLine();
+    QCOMPARE(line.size(), quorvex::kConfigLineLength);
+    line.replace(column - 1, bytes.size(), bytes);
+    QCOMPARE(line.size(), quorvex::kConfigLineLength);
+    const Settings settings = quorvex::settingsFromReceivedLine(line);
+    QCOMPARE(cli::fieldText(settings, cli::fieldByKey(key)->field), decoded);
+    QCOMPARE(quorvex::findSettingsProblem(settings).has_value(), !writable);
+
+    const SchemaCheck check(schema());
+    const QJsonObject backup = cli::documentToJson(settings, line);
+    QCOMPARE(check.check(backup), QStringList());
+    const QStringList withoutLine = check.check(cli::documentToJson(settings, {}));
+    if (writable) {
+        QCOMPARE(withoutLine, QStringList());
+    } else {
+        QVERIFY(!withoutLine.isEmpty());
+        for (const QString &problem : withoutLine)
+            QVERIFY2(problem.startsWith("$.settings." + key + ":"), qPrintable(problem));
+    }
+
+    // What the schema allows, the reader takes back byte for byte from the text on disk.
+    Settings read;
+    QByteArray readLine;
+    const auto problem = cli::documentFromJson(QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object(),
+                                               read, readLine);
+    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    QCOMPARE(readLine, line);
+    for (const cli::FieldInfo &info : cli::fields())
+        QCOMPARE(cli::fieldText(read, info.field), cli::fieldText(settings, info.field));
+}
+
+void TestSettingsJson::schemaRangesAreTheWriteRanges_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("writable");  // the write check accepts it
+    QTest::addColumn<bool>("decodable"); // a line could decode to it: any 32-bit integer, any text
+
+    for (const cli::FieldInfo &info : cli::fields()) {
+        if (info.kind != cli::ValueKind::Integer)
+            continue;
+        const quorvex::IntRange range = *quorvex::fieldRange(info.field);
+        const auto row = [&](const char *name, double value, bool writable, bool decodable) {
+            QTest::addRow("%s %s", info.key, name) << QString(info.key) << QJsonValue(value) << writable << decodable;
+        };
+        row("low", range.low, true, true);
+        row("high", range.high, true, true);
+        row("below", range.low - 1.0, false, true);
+        row("above", range.high + 1.0, false, true);
+        row("smallest int", -2147483648.0, false, true);
+        row("largest int", 2147483647.0, false, true);
+        row("below int", -2147483649.0, false, false);
+        row("above int", 2147483648.0, false, false);
+    }
+    QTest::newRow("table /") << "table" << QJsonValue("/") << true << true;
+    QTest::newRow("table \\") << "table" << QJsonValue("\\") << true << true;
+    QTest::newRow("table blank") << "table" << QJsonValue("") << false << true;
+    QTest::newRow("table letter") << "table" << QJsonValue("S") << false << true;
+    QTest::newRow("table hex") << "table" << QJsonValue(QJsonObject{{"hex", "b0"}}) << false << true;
+}
+
+void TestSettingsJson::schemaRangesAreTheWriteRanges()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, writable);
+    QFETCH(bool, decodable);
+
+    const SchemaCheck check(schema());
+    for (const bool backup : {false, true}) {
+        QJsonObject document = cli::documentToJson(Settings{}, backup ? "abc" : "");
+        QJsonObject settings = document.value("settings").toObject();
+        settings.insert(key, value);
+        document.insert("settings", settings);
+        const QStringList problems = check.check(document);
+        QVERIFY2(problems.isEmpty() == (backup ? decodable : writable),
+                 qPrintable(QString(backup ? "with" : "without") + " receivedLine: " + problems.join("; ")));
+
+        // The reader and the check before a write agree with the schema.
+        Settings read;
+        QByteArray line;
+        const auto problem = cli::documentFromJson(document, read, line);
+        QCOMPARE(!problem, decodable);
+        if (!problem)
+            QCOMPARE(!quorvex::findSettingsProblem(read), writable);
+    }
+}
+
+void TestSettingsJson::schemaCheckerKeywords_data()
+{
+    QTest::addColumn<QByteArray>("schema");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("valid");
+
+    const QByteArray ifThenElse = R"({"if":{"required":["a"]},"then":{"required":["b"]},"else":{"required":["c"]}})";
+    QTest::newRow("if holds, then holds") << ifThenElse << QByteArray(R"({"a":1,"b":1})") << true;
+    QTest::newRow("if holds, then fails") << ifThenElse << QByteArray(R"({"a":1,"c":1})") << false;
+    QTest::newRow("if fails, else holds") << ifThenElse << QByteArray(R"({"c":1})") << true;
+    QTest::newRow("if fails, else fails") << ifThenElse << QByteArray(R"({"b":1})") << false;
+    QTest::newRow("if without else") << QByteArray(R"({"if":{"required":["a"]},"then":{"required":["b"]}})")
+                                     << QByteArray(R"({"c":1})") << true;
+    QTest::newRow("else without if") << QByteArray(R"({"else":{"required":["b"]}})") << QByteArray("{}") << false;
+    const QByteArray refBeside = R"({"$defs":{"n":{"type":"integer"}},"$ref":"#/$defs/n","maximum":5})";
+    QTest::newRow("$ref and the keyword beside it hold") << refBeside << QByteArray("5") << true;
+    QTest::newRow("$ref holds, the keyword beside it fails") << refBeside << QByteArray("6") << false;
+    QTest::newRow("$ref fails, the keyword beside it holds") << refBeside << QByteArray("4.5") << false;
+    QTest::newRow("$ref leads nowhere") << QByteArray(R"({"$ref":"#/$defs/none"})") << QByteArray("1") << false;
+    QTest::newRow("unknown keyword") << QByteArray(R"({"multipleOf":2})") << QByteArray("4") << false;
+    QTest::newRow("additionalProperties as a schema")
+        << QByteArray(R"({"additionalProperties":{"type":"integer"}})") << QByteArray(R"({"a":1})") << false;
+}
+
+void TestSettingsJson::schemaCheckerKeywords()
+{
+    QFETCH(QByteArray, schema);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, valid);
+    // In an array, so that a bare number is a JSON document too.
+    const QJsonValue parsed = QJsonDocument::fromJson("[" + value + "]").array().first();
+    const QStringList problems = SchemaCheck(QJsonDocument::fromJson(schema).object()).check(parsed);
+    QVERIFY2(problems.isEmpty() == valid, qPrintable(problems.join("; ")));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsJson)
