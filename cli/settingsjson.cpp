@@ -368,10 +368,23 @@ bool setFieldFromText(Settings &settings, Field field, const QByteArray &value)
 
 QString FileProblem::message() const
 {
-    QString text = QCoreApplication::translate("Cli", what).arg(key);
-    for (const QString &argument : arguments)
-        text = text.arg(argument);
-    return text;
+    // In one pass: the key is whatever the file holds, and a "%2" in it must stay as it is
+    // rather than take the place of a later value, as a chain of QString::arg() would.
+    const QString text = QCoreApplication::translate("Cli", what);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const qsizetype place = text[i + 1].unicode() - u'1';
+            const QString *value = place == 0 ? &key : place <= arguments.size() ? &arguments[place - 1] : nullptr;
+            if (value) {
+                result += *value;
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
 }
 
 std::optional<FileProblem> findDuplicateKey(QByteArrayView json)

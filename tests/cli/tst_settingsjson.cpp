@@ -25,6 +25,8 @@ private slots:
     void schemaRefusesWhatTheReaderRefuses();
     void commandLineValues_data();
     void commandLineValues();
+    void problemMessages_data();
+    void problemMessages();
     void duplicateKeys_data();
     void duplicateKeys();
     void unpairedSurrogates_data();
@@ -200,6 +202,30 @@ void TestSettingsJson::commandLineValues()
     QVERIFY(info);
     QCOMPARE(cli::setFieldFromText(s, info->field, value), accepted);
     QCOMPARE(cli::fieldText(s, info->field), stored);
+}
+
+void TestSettingsJson::problemMessages_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QStringList range{"1000", "20", "999"};
+    QTest::newRow("key only") << "settings.ssid" << QStringList()
+                              << "settings.ssid: %2 is out of range; it must be from %3 to %4.";
+    QTest::newRow("all values") << "settings.interval" << range
+                                << "settings.interval: 1000 is out of range; it must be from 20 to 999.";
+    QTest::newRow("a place in the key") << "a%2%3" << range << "a%2%3: 1000 is out of range; it must be from 20 to 999.";
+    QTest::newRow("a place in a value") << "k" << QStringList{"%3", "20", "999"}
+                                        << "k: %3 is out of range; it must be from 20 to 999.";
+}
+
+void TestSettingsJson::problemMessages()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const cli::FileProblem problem{key, "%1: %2 is out of range; it must be from %3 to %4.", arguments};
+    QCOMPARE(problem.message(), message);
 }
 
 void TestSettingsJson::duplicateKeys_data()
