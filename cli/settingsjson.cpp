@@ -436,7 +436,8 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
                         else
                             path += (path.isEmpty() ? QString() : QStringLiteral(".")) + outer.key;
                     }
-                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: the key is given more than once; give it once")};
+                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear "
+                                                                      "only once in its object")};
                 }
                 object.keys.insert(object.key);
             }

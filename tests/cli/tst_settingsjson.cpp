@@ -31,6 +31,8 @@ private slots:
     void duplicateKeys();
     void unpairedSurrogates_data();
     void unpairedSurrogates();
+    void versions_data();
+    void versions();
     void numbersBeyondAnySetting_data();
     void numbersBeyondAnySetting();
     void boardBackupsMatchTheSchema_data();
@@ -292,7 +294,7 @@ void TestSettingsJson::duplicateKeys()
     QCOMPARE(problem.has_value(), !duplicate.isEmpty());
     if (problem) {
         QCOMPARE(problem->key, duplicate);
-        QCOMPARE(problem->message(), duplicate + ": the key is given more than once; give it once");
+        QCOMPARE(problem->message(), duplicate + ": given more than once; a key may appear only once in its object");
     }
 }
 
@@ -336,6 +338,33 @@ void TestSettingsJson::unpairedSurrogates()
     } else {
         QCOMPARE(cli::fieldText(read, cli::fieldByKey(key.toLatin1())->field), bytes);
     }
+}
+
+void TestSettingsJson::versions_data()
+{
+    QTest::addColumn<QByteArray>("raw");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::newRow("1") << QByteArray("1") << "";
+    QTest::newRow("1.0") << QByteArray("1.0") << "";
+    QTest::newRow("2") << QByteArray("2") << "version: only version 1 is known";
+    QTest::newRow("beyond 32 bits") << QByteArray("1e12") << "version: only version 1 is known";
+    QTest::newRow("fraction") << QByteArray("1.5") << "version: must be a whole number";
+    QTest::newRow("string") << QByteArray(R"("1")") << "version: must be a whole number";
+}
+
+void TestSettingsJson::versions()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QString, message);
+    const QByteArray text = QJsonDocument(cli::documentToJson(Settings{}, {})).toJson(QJsonDocument::Compact)
+                                .replace("\"version\":1", "\"version\":" + raw);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    Settings read;
+    QByteArray line;
+    const auto problem = cli::documentFromJson(document.object(), read, line);
+    QCOMPARE(problem ? problem->message() : QString(), message);
 }
 
 void TestSettingsJson::numbersBeyondAnySetting_data()
