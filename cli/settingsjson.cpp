@@ -395,16 +395,20 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
         bool object;
         bool keyNext;    // object: the next string is a key
         qsizetype index; // array: the element being read
+        qsizetype id;    // object: its number in the text, which tells its keys from another's
         QString key;     // object: the key whose value is being read
-        QSet<QString> keys;
     };
     std::vector<Open> open;
+    // Every key read so far, by object: one table for the whole text, so that an object costs
+    // nothing until it has a key ("{"a":{"a":{"a":..." deep is no worse than a flat text).
+    QSet<std::pair<qsizetype, QString>> keys;
+    qsizetype objects = 0;
     const qsizetype size = json.size();
     qsizetype i = 0;
     while (i < size) {
         switch (json[i]) {
-        case '{': open.push_back({true, true, 0, {}, {}}); break;
-        case '[': open.push_back({false, false, 0, {}, {}}); break;
+        case '{': open.push_back({true, true, 0, objects++, {}}); break;
+        case '[': open.push_back({false, false, 0, 0, {}}); break;
         case '}':
         case ']':
             if (!open.empty())
@@ -428,7 +432,9 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
                 Open &object = open.back();
                 object.key = unescapedKey(json.sliced(i + 1, end - i - 1));
                 object.keyNext = false;
-                if (object.keys.contains(object.key)) {
+                const qsizetype known = keys.size();
+                keys.insert({object.id, object.key});
+                if (keys.size() == known) {
                     QString path;
                     for (const Open &outer : open) {
                         if (!outer.object)
@@ -439,7 +445,6 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
                     return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear "
                                                                       "only once in its object")};
                 }
-                object.keys.insert(object.key);
             }
             i = end; // the closing quote, passed below
             break;
