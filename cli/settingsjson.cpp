@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QSet>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -442,8 +441,7 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
                         else
                             path += (path.isEmpty() ? QString() : QStringLiteral(".")) + outer.key;
                     }
-                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear "
-                                                                      "only once in its object")};
+                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear only once in its object")};
                 }
             }
             i = end; // the closing quote, passed below
