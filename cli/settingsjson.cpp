@@ -1,10 +1,14 @@
 #include "settingsjson.h"
 
+#include "settingscheck.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QSet>
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 using quorvex::Field;
 using quorvex::Settings;
@@ -85,15 +89,27 @@ bool isHexDigits(const QString &text)
     return true;
 }
 
-// A JSON number that is a whole number within int.
-std::optional<int> wholeNumber(const QJsonValue &value)
+// A JSON number with no fraction, at any size; nothing for fractions and non-numbers.
+std::optional<double> wholeValue(const QJsonValue &value)
 {
     if (!value.isDouble())
         return std::nullopt;
     const double d = value.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || d < -2147483648.0 || d > 2147483647.0)
+    if (!std::isfinite(d) || std::floor(d) != d)
         return std::nullopt;
-    return int(d);
+    return d;
+}
+
+bool fitsInt(double whole)
+{
+    return whole >= -2147483648.0 && whole <= 2147483647.0;
+}
+
+// A string QJsonDocument built from a \uD800-\uDFFF escape without its pair: toUtf8() would turn
+// it into "?" and the board would get a byte the file never held.
+bool hasUnpairedSurrogate(const QJsonValue &value)
+{
+    return value.isString() && !value.toString().isValidUtf16();
 }
 
 std::optional<QByteArray> jsonToText(const QJsonValue &value)
@@ -109,6 +125,65 @@ std::optional<QByteArray> jsonToText(const QJsonValue &value)
         }
     }
     return std::nullopt;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The text of a key as QJsonDocument holds it: escapes resolved, UTF-8 decoded. Only backslashes
+// split the raw bytes, so no UTF-8 sequence is cut. A cut escape (the text ends inside it) keeps
+// its bytes as they are; that happens only in a text QJsonDocument refused.
+QString unescapedKey(QByteArrayView raw)
+{
+    QString key;
+    qsizetype plain = 0; // the first raw byte not yet in key
+    qsizetype i = 0;
+    while (i < raw.size()) {
+        if (raw[i] != '\\' || i + 1 >= raw.size()) {
+            ++i;
+            continue;
+        }
+        key += QString::fromUtf8(raw.sliced(plain, i - plain));
+        const char escape = raw[i + 1];
+        qsizetype used = 2;
+        switch (escape) {
+        case 'b': key += u'\b'; break;
+        case 'f': key += u'\f'; break;
+        case 'n': key += u'\n'; break;
+        case 'r': key += u'\r'; break;
+        case 't': key += u'\t'; break;
+        case 'u': {
+            char16_t unit = 0;
+            int digits = 0;
+            for (; digits < 4 && i + 2 + digits < raw.size(); ++digits) {
+                const int value = hexValue(raw[i + 2 + digits]);
+                if (value < 0)
+                    break;
+                unit = char16_t(unit * 16 + value);
+            }
+            if (digits == 4) {
+                key += QChar(unit);
+                used = 6;
+            } else {
+                key += QString::fromUtf8(raw.sliced(i, 2));
+            }
+            break;
+        }
+        default: key += QString::fromUtf8(raw.sliced(i + 1, 1)); break; // " \\ / and anything else
+        }
+        i += used;
+        plain = i;
+    }
+    key += QString::fromUtf8(raw.sliced(plain));
+    return key;
 }
 
 } // namespace
@@ -195,6 +270,8 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
         const QJsonValue value = object.value(key);
         switch (info.kind) {
         case ValueKind::Text: {
+            if (hasUnpairedSurrogate(value))
+                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: holds half of a UTF-16 surrogate pair (a \\u escape from D800 to DFFF without its other half), which is no character")};
             const auto text = jsonToText(value);
             if (!text)
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a string or {\"hex\": \"...\"} with an even number of hex digits")};
@@ -202,10 +279,19 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
             break;
         }
         case ValueKind::Integer: {
-            const auto number = wholeNumber(value);
+            const auto number = wholeValue(value);
             if (!number)
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
-            *numberOf(result, info.field) = *number;
+            if (!fitsInt(*number)) {
+                // The same words as the check before a write: a number too big for any setting
+                // is out of range, not a number of the wrong kind.
+                const quorvex::IntRange range =
+                    quorvex::fieldRange(info.field).value_or(quorvex::IntRange{-2147483647 - 1, 2147483647});
+                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: %2 is out of range; it must be from %3 to %4."),
+                                   {QString::number(*number, 'f', 0), QString::number(range.low),
+                                    QString::number(range.high)}};
+            }
+            *numberOf(result, info.field) = int(*number);
             break;
         }
         case ValueKind::OnOff:
@@ -229,9 +315,9 @@ std::optional<FileProblem> documentFromJson(const QJsonObject &object, Settings 
     if (object.value(QLatin1String("format")) != QJsonValue(kFormatName))
         return FileProblem{QStringLiteral("format"), QT_TRANSLATE_NOOP("Cli", "%1: must be \"quorvex-settings\"")};
     const QJsonValue version = object.value(QLatin1String("version"));
-    if (!wholeNumber(version))
+    if (!wholeValue(version))
         return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
-    if (*wholeNumber(version) != kFormatVersion)
+    if (*wholeValue(version) != kFormatVersion)
         return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: only version 1 is known")};
     const QJsonValue settingsValue = object.value(QLatin1String("settings"));
     if (!settingsValue.isObject())
@@ -277,6 +363,95 @@ bool setFieldFromText(Settings &settings, Field field, const QByteArray &value)
         return true;
     }
     return false;
+}
+
+QString FileProblem::message() const
+{
+    // In one pass: the key is whatever the file holds, and a "%2" in it must stay as it is
+    // rather than take the place of a later value, as a chain of QString::arg() would.
+    const QString text = QCoreApplication::translate("Cli", what);
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const qsizetype place = text[i + 1].unicode() - u'1';
+            const QString *value = place == 0 ? &key : place <= arguments.size() ? &arguments[place - 1] : nullptr;
+            if (value) {
+                result += *value;
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
+{
+    // One entry per object or array that is open at the scan position: a stack on the heap,
+    // so a text of nothing but "[[[[" costs memory, never the call stack.
+    struct Open {
+        bool object;
+        bool keyNext;    // object: the next string is a key
+        qsizetype index; // array: the element being read
+        qsizetype id;    // object: its number in the text, which tells its keys from another's
+        QString key;     // object: the key whose value is being read
+    };
+    std::vector<Open> open;
+    // Every key read so far, by object: one table for the whole text, so that an object costs
+    // nothing until it has a key ("{"a":{"a":{"a":..." deep is no worse than a flat text).
+    QSet<std::pair<qsizetype, QString>> keys;
+    qsizetype objects = 0;
+    const qsizetype size = json.size();
+    qsizetype i = 0;
+    while (i < size) {
+        switch (json[i]) {
+        case '{': open.push_back({true, true, 0, objects++, {}}); break;
+        case '[': open.push_back({false, false, 0, 0, {}}); break;
+        case '}':
+        case ']':
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case ',':
+            if (!open.empty()) {
+                if (open.back().object)
+                    open.back().keyNext = true;
+                else
+                    ++open.back().index;
+            }
+            break;
+        case '"': {
+            qsizetype end = i + 1;
+            while (end < size && json[end] != '"')
+                end += json[end] == '\\' ? 2 : 1;
+            if (end >= size)
+                return std::nullopt; // a string without its end: no key to compare, nothing after it
+            if (!open.empty() && open.back().object && open.back().keyNext) {
+                Open &object = open.back();
+                object.key = unescapedKey(json.sliced(i + 1, end - i - 1));
+                object.keyNext = false;
+                const qsizetype known = keys.size();
+                keys.insert({object.id, object.key});
+                if (keys.size() == known) {
+                    QString path;
+                    for (const Open &outer : open) {
+                        if (!outer.object)
+                            path += u'[' + QString::number(outer.index) + u']';
+                        else
+                            path += (path.isEmpty() ? QString() : QStringLiteral(".")) + outer.key;
+                    }
+                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear only once in its object")};
+                }
+            }
+            i = end; // the closing quote, passed below
+            break;
+        }
+        default: break;
+        }
+        ++i;
+    }
+    return std::nullopt;
 }
 
 } // namespace cli

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -40,14 +41,27 @@ QJsonObject settingsToJson(const quorvex::Settings &settings);
 // An empty receivedLine leaves the key out.
 QJsonObject documentToJson(const quorvex::Settings &settings, const QByteArray &receivedLine);
 
-// What went wrong reading a file: the key (dotted path) and what it should have been. The text
-// is a translatable source text with %1 for the key.
+// What went wrong reading a file: the key (dotted path) and what it should have been. `what` is
+// a translatable source text (context "Cli") with %1 for the key and %2, %3, ... for `arguments`.
 struct FileProblem {
     QString key;
     const char *what;
+    QStringList arguments = {};
+
+    // The text for the user, translated where a translation is loaded.
+    QString message() const;
 };
 
-// Every settings key must be there, with its type; unknown keys are errors. Ranges and widths
+// The first key that appears twice in one object of a JSON text, as its dotted path (an array
+// element as [index]); keys compare as their unescaped text, so "a" and "\u0061" are one key.
+// QJsonDocument keeps the last of them without a word, so the file's author could never tell
+// which value was used. Meant for a text QJsonDocument has accepted, but safe on any bytes: one
+// pass, no recursion, memory in proportion to the text.
+std::optional<FileProblem> findDuplicateKey(QByteArrayView json);
+
+// Every settings key must be there, with its type; unknown keys are errors. A string holding an
+// unpaired UTF-16 surrogate is refused (no bytes could stand for it), and so is a whole number
+// that no setting could hold (beyond 32 bits), with the field's range. Other ranges and widths
 // are not checked here (settingscheck.h does).
 std::optional<FileProblem> settingsFromJson(const QJsonObject &object, quorvex::Settings &settings);
 // The whole document: format, version, settings and the optional receivedLine.

@@ -2,7 +2,9 @@
 
 // A small JSON Schema checker for the keywords docs/quorvex-settings.schema.json uses: type,
 // const, enum, minimum, maximum, pattern, required, properties, additionalProperties: false,
-// oneOf and local $ref. Returns the problems found, each with its JSON path; empty means valid.
+// oneOf, if/then/else and local $ref (applied together with the keywords beside it, as in draft
+// 2020-12). Returns the problems found, each with its JSON path; empty means valid. A keyword it
+// does not know is a problem, so a schema cannot pass on a rule the checker never applied.
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 class SchemaCheck
 {
@@ -52,25 +55,52 @@ private:
         return false;
     }
 
-    QJsonObject resolve(const QString &ref) const
+    // A local reference ("#/$defs/text"); nothing when it leads nowhere.
+    std::optional<QJsonObject> resolve(const QString &ref) const
     {
+        if (!ref.startsWith(QLatin1String("#/")))
+            return std::nullopt;
         QJsonValue at = root_;
         for (const QString &part : ref.mid(2).split(u'/'))
             at = at.toObject().value(part);
+        if (!at.isObject())
+            return std::nullopt;
         return at.toObject();
     }
 
-    void check(const QJsonValue &value, const QJsonObject &schemaIn, const QString &path, QStringList &problems) const
+    bool passes(const QJsonValue &value, const QJsonValue &schema, const QString &path) const
     {
-        const QJsonObject schema = schemaIn.contains(QLatin1String("$ref"))
-                                       ? resolve(schemaIn.value(QLatin1String("$ref")).toString())
-                                       : schemaIn;
+        QStringList inner;
+        check(value, schema.toObject(), path, inner);
+        return inner.isEmpty();
+    }
+
+    void check(const QJsonValue &value, const QJsonObject &schema, const QString &path, QStringList &problems) const
+    {
         const QStringList known{"$schema", "$id", "$defs", "$ref", "title", "description", "type", "const", "enum",
                                 "minimum", "maximum", "pattern", "required", "properties",
-                                "additionalProperties", "oneOf"};
+                                "additionalProperties", "oneOf", "if", "then", "else"};
         for (auto it = schema.begin(); it != schema.end(); ++it)
             if (!known.contains(it.key()))
                 problems << path + QStringLiteral(": the checker does not know the keyword ") + it.key();
+        if (schema.contains(QLatin1String("$ref"))) {
+            const QString ref = schema.value(QLatin1String("$ref")).toString();
+            if (const auto target = resolve(ref))
+                check(value, *target, path, problems);
+            else
+                problems << path + QStringLiteral(": $ref leads nowhere: ") + ref;
+        }
+        if (schema.contains(QLatin1String("if"))) {
+            const bool holds = passes(value, schema.value(QLatin1String("if")), path);
+            const QLatin1String branch(holds ? "then" : "else");
+            if (schema.contains(branch))
+                check(value, schema.value(branch).toObject(), path, problems);
+        } else if (schema.contains(QLatin1String("then")) || schema.contains(QLatin1String("else"))) {
+            problems << path + QStringLiteral(": then or else without if");
+        }
+        if (schema.contains(QLatin1String("additionalProperties"))
+            && schema.value(QLatin1String("additionalProperties")) != QJsonValue(false))
+            problems << path + QStringLiteral(": the checker knows additionalProperties only as false");
         if (schema.contains(QLatin1String("type")) && !hasType(value, schema.value(QLatin1String("type")).toString()))
             problems << path + QStringLiteral(": not of type ") + schema.value(QLatin1String("type")).toString();
         if (schema.contains(QLatin1String("const")) && value != schema.value(QLatin1String("const")))
@@ -101,11 +131,8 @@ private:
         }
         if (schema.contains(QLatin1String("oneOf"))) {
             int matching = 0;
-            for (const QJsonValue &option : schema.value(QLatin1String("oneOf")).toArray()) {
-                QStringList inner;
-                check(value, option.toObject(), path, inner);
-                matching += inner.isEmpty() ? 1 : 0;
-            }
+            for (const QJsonValue &option : schema.value(QLatin1String("oneOf")).toArray())
+                matching += passes(value, option, path) ? 1 : 0;
             if (matching != 1)
                 problems << path + QStringLiteral(": matches %1 of the oneOf choices").arg(matching);
         }
