@@ -258,9 +258,12 @@ SettingsFile readSettingsFile(const QByteArray &path)
         fail(BadInput, Cli::tr("%1 is not a JSON file: %2 at byte %3.").arg(name, error.errorString()).arg(error.offset));
     if (!document.isObject())
         fail(BadInput, Cli::tr("%1: the file must hold one JSON object.").arg(name));
+    // The parser keeps the last of two equal keys; which one the user meant is not ours to guess.
+    if (const auto duplicate = findDuplicateKey(file.bytes))
+        fail(BadInput, name + QStringLiteral(": ") + duplicate->message());
     SettingsFile result{path, {}, {}};
     if (const auto problem = documentFromJson(document.object(), result.settings, result.receivedLine))
-        fail(BadInput, name + QStringLiteral(": ") + QCoreApplication::translate("Cli", problem->what).arg(problem->key));
+        fail(BadInput, name + QStringLiteral(": ") + problem->message());
     return result;
 }
 

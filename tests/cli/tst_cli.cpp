@@ -339,6 +339,16 @@ void TestCli::refusedFilesSendNothing_data()
     QTest::newRow("fraction") << document(fraction) << QByteArray("settings.interval: must be a whole number");
     QTest::newRow("bad hex") << document(badHex) << QByteArray("settings.comment: must be a string or");
     QTest::newRow("flag as number") << document(flag) << QByteArray("settings.telemetry: must be true or false");
+    QByteArray twice = document(validSettings());
+    twice.replace("\"ssid\": 9", "\"ssid\": 9, \"ssid\": 3");
+    QTest::newRow("a key given twice") << twice << QByteArray("settings.ssid: given more than once");
+    QByteArray surrogate = document(validSettings());
+    surrogate.replace("\"Clube\"", "\"A\\ud800B\"");
+    QTest::newRow("lone surrogate") << surrogate << QByteArray("settings.comment: holds half of a UTF-16 surrogate pair");
+    QByteArray huge = document(validSettings());
+    huge.replace("\"interval\": 120", "\"interval\": 1e12");
+    QTest::newRow("whole number past 32 bits")
+        << huge << QByteArray("settings.interval: 1000000000000 is out of range; it must be from 20 to 999.");
 }
 
 void TestCli::refusedFilesSendNothing()
