@@ -58,6 +58,20 @@ seeds = {
         b"\x001.000,5", b"\x011,000.5", b"\x021.2.3", b"\x03 1,2\t", b"\x04+0.5E-2", b"\x051 000",
         b"\x011e-4990", b"\x01-0", b"\x01\x001",
     ],
+    # settings files, as restore and encode read them
+    "fuzz_settingsfile": [
+        b'{"format": "quorvex-settings", "version": 1, "settings": {"callsign": "N0CALL", "ssid": 12, '
+        b'"comment": {"hex": "457374e7e36f"}, "power": 2, "direction": 0, "gain": 1, "height": 0, "table": "/", '
+        b'"symbol": "f", "path": 0, "smartBeacon": true, "interval": 60, "fixedPosition": false, '
+        b'"latitude": "-23.558", "longitude": "-51.054", "preamble": 350, "telemetry": true, "digipeater": true}, '
+        b'"receivedLine": "4e30"}',
+        b'{"a": 1, "\\u0061": 2}',
+        b'{"settings": {"ssid": 1, "ssid": 2}}',
+        b'[[[[{"k": [{"k": 1, "k": 2}]}]]]]',
+        b'{"comment": "A\\ud800B"}',
+        b'{"interval": 1e12}',
+        b'{}',
+    ],
 }
 
 for target, cases in seeds.items():

@@ -26,7 +26,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
 fi
 cmake --build "$build" --parallel "$jobs"
 
-targets=(${FUZZ_TARGETS:-fuzz_configline fuzz_parseint fuzz_portlist fuzz_readbuffer fuzz_localefloat})
+targets=(${FUZZ_TARGETS:-fuzz_configline fuzz_parseint fuzz_portlist fuzz_readbuffer fuzz_localefloat fuzz_settingsfile})
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
