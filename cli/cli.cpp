@@ -6,6 +6,7 @@
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
+#include "verify.h"
 #include "writesession.h"
 
 #include <QDir>
@@ -267,15 +268,17 @@ SettingsFile readSettingsFile(const QByteArray &path)
     return result;
 }
 
-// What a write sends and what the board should send back after it.
+// What a write sends, as pieces and as the source the write session takes them from, and what
+// the board should send back after it.
 struct Outgoing {
     QByteArrayList pieces;
+    quorvex::WriteSource source;
     QByteArray expectedLine;
 };
 
 Outgoing outgoingFromSettings(const Settings &settings)
 {
-    return Outgoing{quorvex::writePieces(settings), quorvex::expectedReceivedLine(settings)};
+    return Outgoing{quorvex::writePieces(settings), quorvex::sourceFor(settings), quorvex::expectedReceivedLine(settings)};
 }
 
 // One rule for every file: its settings are what is written. The line a backup kept goes back
@@ -292,7 +295,8 @@ Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
         }
     }
     if (kept && *kept == file.settings && file.receivedLine.size() == quorvex::kConfigLineLength)
-        return Outgoing{quorvex::piecesFromReceivedLine(file.receivedLine), file.receivedLine};
+        return Outgoing{quorvex::piecesFromReceivedLine(file.receivedLine),
+                        quorvex::sourceForReceivedLine(file.receivedLine), file.receivedLine};
     if (const auto problem = quorvex::findSettingsProblem(file.settings, kept ? &*kept : nullptr)) {
         QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, file.settings);
         if (toTheBoard)
@@ -431,7 +435,7 @@ void restartWithoutReading(Board &board)
 }
 
 // The six pieces, a progress bar on a terminal and a line per piece otherwise.
-void writeBoard(Board &board, const QByteArrayList &pieces)
+void writeBoard(Board &board, const quorvex::WriteSource &source)
 {
     quorvex::WriteSession session(&board.port, board.environment.write);
     const bool terminal = isatty(STDERR_FILENO);
@@ -456,7 +460,7 @@ void writeBoard(Board &board, const QByteArrayList &pieces)
     say(Cli::tr("Writing the settings to the tracker on %1 (six pieces, %2 s apart)...")
             .arg(board.port.device())
             .arg(QLocale().toString(double(board.environment.write.pieceInterval.count()) / 1000.0)));
-    session.start(pieces);
+    session.start(source);
     if (!runUntil([&] { return done; })) {
         const int sent = session.piecesSent();
         session.cancel();
@@ -477,32 +481,18 @@ void writeBoard(Board &board, const QByteArrayList &pieces)
     }
 }
 
-// Field by field, what the board sends back against what it should send after the write.
-QStringList lineDifferences(const QByteArray &expectedLine, const QByteArray &gotLine)
+// The verify's differences, a line each.
+QStringList differenceLines(const std::vector<quorvex::FieldDifference> &differences)
 {
-    const quorvex::Decoded expected = quorvex::decodeConfigLine(expectedLine);
-    const quorvex::Decoded got = quorvex::decodeConfigLine(gotLine);
-    QStringList differences;
-    for (std::size_t i = 0; i < expected.steps.size(); ++i) {
-        const quorvex::DecodeStep &want = expected.steps[i];
-        const FieldInfo &info = fieldInfo(want.field);
-        if (i >= got.steps.size()) {
-            differences << Cli::tr("  %1: sent %2, the tracker's value does not convert")
-                               .arg(QLatin1String(info.key), shownText(want.text));
-            continue;
-        }
-        const quorvex::DecodeStep &have = got.steps[i];
-        const bool same = info.kind == ValueKind::Text ? want.text == have.text : want.number == have.number;
-        if (!same)
-            differences << Cli::tr("  %1: sent %2, the tracker has %3")
-                               .arg(QLatin1String(info.key), shownText(want.text), shownText(have.text));
+    QStringList lines;
+    for (const quorvex::FieldDifference &difference : differences) {
+        const QString key = fieldKey(difference.field);
+        if (difference.got)
+            lines << Cli::tr("  %1: sent %2, the tracker has %3").arg(key, shownText(difference.sent), shownText(*difference.got));
+        else
+            lines << Cli::tr("  %1: sent %2, the tracker's value does not convert").arg(key, shownText(difference.sent));
     }
-    const QByteArray sentFlag = quorvex::columns(expectedLine, quorvex::kConfigLineLength, 1).toByteArray();
-    const QByteArray gotFlag = quorvex::columns(gotLine, quorvex::kConfigLineLength, 1).toByteArray();
-    if (sentFlag != gotFlag)
-        differences << Cli::tr("  %1: sent %2, the tracker has %3")
-                           .arg(QStringLiteral("digipeater"), shownText(sentFlag), shownText(gotFlag));
-    return differences;
+    return lines;
 }
 
 // After the write the tracker restarts and sends what it holds.
@@ -513,7 +503,7 @@ int verifyBoard(Board &board, const QByteArray &expectedLine)
     board.device = board.port.device();
     const ReadResult back = readBoard(board, Stage::Verifying);
     board.port.close();
-    const QStringList differences = lineDifferences(expectedLine, back.line);
+    const QStringList differences = differenceLines(quorvex::compareReceivedLines(expectedLine, back.line));
     if (!differences.isEmpty())
         fail(VerifyDifferent, Cli::tr("Verify FAILED: the tracker holds other settings than those sent:\n%1")
                                   .arg(differences.join(u'\n')));
@@ -523,7 +513,7 @@ int verifyBoard(Board &board, const QByteArray &expectedLine)
 
 int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
 {
-    writeBoard(board, outgoing.pieces);
+    writeBoard(board, outgoing.source);
     if (!verify) {
         board.port.close();
         say(Cli::tr("Settings sent (not verified)."));

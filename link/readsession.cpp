@@ -2,25 +2,9 @@
 
 #include "readsupport.h"
 
-
-#include <algorithm>
-
 namespace quorvex {
 
-ReadSession::ReadSession(SerialPort *port, ReadTiming timing, QObject *parent)
-    : QObject(parent)
-    , port_(port)
-    , timing_(timing)
-{
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(timing_.replyInterval);
-    connect(&timer_, &QTimer::timeout, this, &ReadSession::tick);
-    connect(port_, &SerialPort::rxData, this, &ReadSession::receive);
-    connect(port_, &SerialPort::lostConnection, this, &ReadSession::lost);
-}
-
-std::optional<ReadFault> openAndRestart(SerialPort &port, const QString &device, std::chrono::milliseconds pulseLength,
+std::optional<ReadFault> openAndRestart(PortInterface &port, const QString &device, std::chrono::milliseconds pulseLength,
                                         PortOpening &opening)
 {
     port.close();
@@ -51,21 +35,54 @@ std::optional<ReadFault> openAndRestart(SerialPort &port, const QString &device,
     return std::nullopt;
 }
 
-void ReadSession::start(const QString &device)
+ReadSession::ReadSession(PortInterface *port, ReadTiming timing, QObject *parent)
+    : QObject(parent)
+    , port_(port)
+    , timing_(timing)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(timing_.replyInterval);
+    connect(&timer_, &QTimer::timeout, this, &ReadSession::tick);
+    connect(port_, &PortInterface::rxData, this, &ReadSession::receive);
+    connect(port_, &PortInterface::lostConnection, this, &ReadSession::lost);
+}
+
+void ReadSession::begin()
 {
     cancel();
     buffer_.clear();
     ticks_ = 0;
     openFailure_.reset();
     running_ = true;
+    listening_ = true;
+}
 
+// btCarregarConfClick, from the port list to the armed reply timer.
+void ReadSession::start(const QString &device)
+{
+    begin();
     PortOpening opening;
     opening.onOpening = [this](const QString &chosen) { emit this->opening(chosen); };
     const auto fault = openAndRestart(*port_, device, timing_.pulseLength, opening);
     ports_ = opening.ports;
     openFailure_ = opening.failure;
     if (fault) {
-        fail(*fault);
+        // A device that went during the pulse may have said so already.
+        if (running_)
+            fail(*fault);
+        return;
+    }
+    timer_.start();
+}
+
+// Button1Click of the chooser, once it has opened the port and sent its "Z"s.
+void ReadSession::adopt()
+{
+    begin();
+    ports_ = QStringList{port_->device()};
+    if (!port_->isActive()) {
+        fail(ReadFault::LostConnection);
         return;
     }
     timer_.start();
@@ -75,29 +92,38 @@ void ReadSession::cancel()
 {
     timer_.stop();
     running_ = false;
+    listening_ = false;
 }
 
+// LazSerial1RxData
 void ReadSession::receive()
 {
+    if (!listening_)
+        return;
+    // A board that keeps talking after its line must not make the buffer grow for ever.
+    appendCapped(buffer_, port_->readAll());
     if (!running_)
         return;
-    appendCapped(buffer_, port_->readAll());
     // A line is whole once its end has come; the same test as the tick's, on the raw first line.
     const bool lineEnded = buffer_.contains('\r') || buffer_.contains('\n');
     if (timing_.acceptWholeLineAtOnce && lineEnded && isAcceptableReply(buffer_))
         accept();
 }
 
+// Timer1Timer
 void ReadSession::tick()
 {
+    timer_.stop();
     if (!running_)
         return;
     if (!port_->isActive()) {
+        // The adapter went away during the read: nothing more can arrive.
         fail(ReadFault::LostConnection);
         return;
     }
     port_->write("Z");
     ++ticks_;
+    emit ticked(ticks_);
 
     switch (judgeReply(buffer_, ticks_, timing_.ticksBeforeGivingUp)) {
     case ReplyVerdict::Accept:
@@ -115,15 +141,19 @@ void ReadSession::tick()
     timer_.start();
 }
 
+// The accepting branch of Timer1Timer, up to DecodeConfigLine, which is the caller's.
 void ReadSession::accept()
 {
     timer_.stop();
     running_ = false;
-    emit accepted(firstLine(stripLeadingNoise(buffer_)).toByteArray());
+    buffer_ = stripLeadingNoise(buffer_);
+    emit accepted(firstLine(buffer_).toByteArray());
 }
 
+// LazSerial1LostConnection, while reading
 void ReadSession::lost()
 {
+    listening_ = false;
     if (running_)
         fail(ReadFault::LostConnection);
 }
@@ -132,6 +162,7 @@ void ReadSession::fail(ReadFault fault)
 {
     timer_.stop();
     running_ = false;
+    listening_ = false;
     if (fault == ReadFault::GaveUp)
         port_->close();
     emit failed(fault);

@@ -1,10 +1,12 @@
 #pragma once
 
-// A read of the board as one object: open the port, pulse DTR and RTS so that the board restarts
-// and sends its configuration line, then a reply tick every few seconds that sends "Z" and looks
-// at the first received line. The acceptance and cleaning rules are those of readsupport.h.
-// Ends with exactly one of accepted() or failed().
+// A read of the board as one object, the same for the window and the command line: open the
+// port, pulse DTR and RTS so that the board restarts and sends its configuration line, then a
+// reply tick every few seconds that sends "Z" and looks at the first received line. The
+// acceptance and cleaning rules are those of readsupport.h. Ends with exactly one of accepted()
+// or failed().
 
+#include "portinterface.h"
 #include "readsupport.h"
 #include "serialport.h"
 
@@ -40,15 +42,15 @@ enum class ReadFault {
 
 // What choosing and opening the port found, for the caller to report.
 struct PortOpening {
-    QStringList ports;                          // the ports the system listed
-    std::optional<SerialError> failure;         // why the open failed, when it did
+    QStringList ports;                              // the ports the system listed
+    std::optional<SerialError> failure;             // why the open failed, when it did
     std::function<void(const QString &)> onOpening; // told the device just before it is opened
 };
 
 // The start of every read: with no device given, the one port the system lists; then open it and
 // pulse DTR and RTS so that the board restarts. Nothing, or the fault that ended it. Also the way
 // to restart a board whose line is not to be waited for.
-std::optional<ReadFault> openAndRestart(SerialPort &port, const QString &device, std::chrono::milliseconds pulseLength,
+std::optional<ReadFault> openAndRestart(PortInterface &port, const QString &device, std::chrono::milliseconds pulseLength,
                                         PortOpening &opening);
 
 class ReadSession : public QObject
@@ -57,41 +59,59 @@ class ReadSession : public QObject
 
 public:
     // The port stays the caller's; it is left open after an accepted line (a write follows on it).
-    explicit ReadSession(SerialPort *port, ReadTiming timing = {}, QObject *parent = nullptr);
+    explicit ReadSession(PortInterface *port, ReadTiming timing = {}, QObject *parent = nullptr);
 
-    // An empty device means "the one port the system lists". The ports listed are in ports().
+    // The window's read click: an empty device means "the one port the system lists". The ports
+    // listed are in ports(). Ends in failed() at once when there is no port to read.
     void start(const QString &device);
+    // The port chooser's way: the port is open already and the board was asked with "Z", so
+    // there is no pulse; the reply ticks start from a fresh count.
+    void adopt();
+    // Stops the ticks and the listening; the port is left as it is.
     void cancel();
-    bool isRunning() const { return running_; }
+    // One reply tick (the window's Timer1Timer): "Z", then the verdict on what came.
+    void tick();
 
+    bool isRunning() const { return running_; }
     QStringList ports() const { return ports_; }
     QString device() const { return port_->device(); }
     // Why the open failed, when it did.
     const std::optional<SerialError> &openFailure() const { return openFailure_; }
+    // Reply ticks of this read so far (the window's ReadAttempts).
     int ticks() const { return ticks_; }
+    // The reply timer (the window's Timer1): single-shot, re-armed by every tick that waits on.
+    QTimer *timer() { return &timer_; }
+    // The receive buffer (the window's Memo1): bytes exactly as they came, at most
+    // kReceiveBufferCap. It keeps what comes after an accepted line too, while the port stays
+    // open for the write, until the next read starts or the session is cancelled.
+    QByteArray &buffer() { return buffer_; }
 
 signals:
     // The device about to be opened, chosen from the list when none was given.
     void opening(const QString &device);
-    // The first line, leading noise stripped (146 to 149 bytes before stripping).
+    // A reply tick has sent its "Z"; `ticks` counts this one.
+    void ticked(int ticks);
+    // The first line, leading noise stripped (146 to 149 bytes before stripping). The buffer
+    // holds the stripped text.
     void accepted(const QByteArray &line);
     void failed(quorvex::ReadFault fault);
 
 private:
+    void begin();
     void receive();
-    void tick();
     void accept();
     void lost();
     void fail(ReadFault fault);
 
-    SerialPort *port_;
+    PortInterface *port_;
     ReadTiming timing_;
     QTimer timer_;
     QByteArray buffer_;
     QStringList ports_;
     std::optional<SerialError> openFailure_;
     int ticks_ = 0;
-    bool running_ = false;
+    bool running_ = false;   // waiting for the line
+    bool listening_ = false; // keeping what arrives
 };
 
 } // namespace quorvex

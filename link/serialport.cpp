@@ -74,7 +74,7 @@ QString openFailureText(const QString &message, const SerialError &error)
 }
 
 SerialPort::SerialPort(QObject *parent)
-    : QObject(parent)
+    : PortInterface(parent)
 {
     port_.setPortName(device_);
     connect(&port_, &QSerialPort::readyRead, this, &SerialPort::handleReadyRead);

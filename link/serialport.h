@@ -4,6 +4,8 @@
 // a read and a write of the board need. Fixed line settings (9600 8N1, no flow control), a
 // blocking write, and the receive event straight from QSerialPort::readyRead.
 
+#include "portinterface.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
@@ -55,7 +57,7 @@ private:
 // Windows, when the user lacks permission on the device, a second line saying how to get it.
 QString openFailureText(const QString &message, const SerialError &error);
 
-class SerialPort : public QObject
+class SerialPort : public PortInterface
 {
     Q_OBJECT
 
@@ -76,43 +78,36 @@ public:
     // Pseudo-terminals are never listed by the system, so tests list their own.
     void setPortLister(PortLister lister);
     // The names joined by ",", no "," at the end, "" when there is none.
-    QString listPorts() const;
+    QString listPorts() const override;
 
     // The system's own answer (the effective user's read and write access). Root passes every
     // check, so tests that run as root put their own in its place.
     static bool userMayReadWrite(const QString &device);
     void setAccessCheck(AccessCheck check);
 
-    void setDevice(const QString &device);
-    QString device() const;
+    void setDevice(const QString &device) override;
+    QString device() const override;
 
     // Throws SerialError when the device cannot be opened; the port then stays closed. A device
     // another program holds and one the user may not use both fail as PermissionError in
     // QSerialPort; the error tells them apart by the access check. On success
     // DTR and RTS are raised and whatever the device had queued before is discarded.
-    void open();
+    void open() override;
     // Drops RTS and DTR, then closes. Nothing happens when already closed.
-    void close();
-    bool isActive() const;
+    void close() override;
+    bool isActive() const override;
 
     void setDtr(bool on);
     void setRts(bool on);
     // Raises DTR, then RTS, holds them for `length` (blocking the caller), then drops DTR, then
     // RTS: the pulse that restarts the board, which then sends its configuration line.
-    void pulse(std::chrono::milliseconds length);
+    void pulse(std::chrono::milliseconds length) override;
 
     // Sends every byte as it is, blocking at most kWriteLimit. False when the port is closed
     // (nothing is sent) or when not all bytes could be sent (time limit, device error).
-    bool write(QByteArrayView bytes);
+    bool write(QByteArrayView bytes) override;
     // Every byte waiting at the port; throws SerialError when the port is closed.
-    QByteArray readAll();
-
-signals:
-    // Bytes are waiting to be read.
-    void rxData();
-    // The device went away (adapter unplugged, the other end of a pty closed) and the port has
-    // been closed because of it.
-    void lostConnection();
+    QByteArray readAll() override;
 
 private:
     void handleError(QSerialPort::SerialPortError error);

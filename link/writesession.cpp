@@ -2,6 +2,16 @@
 
 namespace quorvex {
 
+namespace {
+
+// Columns 109-112 of a received line: the PHG digits, which a write sends last.
+QByteArray receivedPhgDigits(QByteArrayView line)
+{
+    return columns(line, 12 + kReceivedCommentWidth + 1, 4).toByteArray();
+}
+
+} // namespace
+
 QByteArrayList writePieces(const Settings &settings)
 {
     const QByteArray line = encodeConfigLine(settings);
@@ -12,9 +22,10 @@ QByteArrayList writePieces(const Settings &settings)
     return pieces;
 }
 
+// The received line and the outgoing one agree in every column a write cuts from the line.
 QByteArrayList piecesFromReceivedLine(QByteArrayView line)
 {
-    const QByteArray phg = columns(line, 12 + kReceivedCommentWidth + 1, 4).toByteArray();
+    const QByteArray phg = receivedPhgDigits(line);
     QByteArrayList pieces;
     for (int step = 0; step < kWritePieces; ++step)
         pieces.append(writePiece(step, line, phg));
@@ -28,26 +39,34 @@ QByteArray expectedReceivedLine(const Settings &settings)
            + columns(line, 113, kConfigLineLength - 112).toByteArray();
 }
 
-WriteSession::WriteSession(SerialPort *port, WriteTiming timing, QObject *parent)
+WriteSource sourceFor(const Settings &settings)
+{
+    return WriteSource{[settings]() -> std::optional<QByteArray> { return encodeConfigLine(settings); },
+                       [settings] { return encodePhgDigits(settings); }};
+}
+
+WriteSource sourceForReceivedLine(const QByteArray &line)
+{
+    return WriteSource{[line]() -> std::optional<QByteArray> { return line; },
+                       [line] { return receivedPhgDigits(line); }};
+}
+
+WriteSession::WriteSession(PortInterface *port, WriteTiming timing, QObject *parent)
     : QObject(parent)
     , port_(port)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(timing.pieceInterval);
     connect(&timer_, &QTimer::timeout, this, &WriteSession::tick);
-    connect(port_, &SerialPort::lostConnection, this, &WriteSession::lost);
+    connect(port_, &PortInterface::lostConnection, this, &WriteSession::lost);
 }
 
-void WriteSession::start(const Settings &settings)
-{
-    start(writePieces(settings));
-}
-
-void WriteSession::start(const QByteArrayList &pieces)
+// Button2Click, once its checks have passed.
+void WriteSession::start(WriteSource source)
 {
     cancel();
     sent_ = 0;
-    pieces_ = pieces;
+    source_ = std::move(source);
     running_ = true;
     if (!port_->isActive()) {
         fail(WriteFault::NotOpen);
@@ -62,27 +81,36 @@ void WriteSession::cancel()
     running_ = false;
 }
 
+// Timer2Timer
 void WriteSession::tick()
 {
-    if (!running_)
-        return;
-    const QByteArray piece = pieces_.value(sent_);
+    if (!running_ || sent_ >= kWritePieces)
+        return; // no write, or every piece gone and the caller not done with it yet
+
+    if (sent_ == 0) {
+        const std::optional<QByteArray> line = source_.line();
+        if (!line) {
+            fail(WriteFault::Refused);
+            return;
+        }
+        line_ = *line;
+    }
+    // The line was taken at the first tick; the PHG digits are taken at the last.
+    const QByteArray piece = writePiece(sent_, line_, sent_ == kPhgPiece ? source_.phgDigits() : QByteArray());
     if (!port_->write(piece)) {
         fail(port_->isActive() ? WriteFault::FailedWrite : WriteFault::LostConnection);
         return;
     }
     ++sent_;
     emit pieceSent(sent_, piece);
-    if (sent_ < kWritePieces)
-        return;
-    timer_.stop();
-    running_ = false;
-    emit finished();
+    if (sent_ == kWritePieces)
+        emit finished();
 }
 
+// LazSerial1LostConnection, while writing
 void WriteSession::lost()
 {
-    if (running_)
+    if (running_ && sent_ < kWritePieces)
         fail(WriteFault::LostConnection);
 }
 
@@ -91,7 +119,7 @@ void WriteSession::fail(WriteFault fault)
     timer_.stop();
     running_ = false;
     // Part of the configuration may be on the board: only a new read leads to a write again.
-    if (fault != WriteFault::NotOpen)
+    if (fault != WriteFault::NotOpen && fault != WriteFault::Refused)
         port_->close();
     emit failed(fault, sent_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// A write of the board as one object: the six pieces of a configuration, one a tick, the first
-// piece at the first tick, the PHG digits last. No acknowledgement is examined; a piece that does
-// not go out whole, or a device that goes away, ends the write. Ends with exactly one of
-// finished() or failed().
+// A write of the board as one object, the same for the window and the command line: the six
+// pieces of a configuration, one a tick, the first piece at the first tick, the PHG digits last.
+// What is sent is asked of a settings source when it is needed: the line at the first tick and
+// the PHG digits at the sixth, so that the window's edits made meanwhile reach the board as they
+// always have. No acknowledgement is examined; a piece that does not go out whole, or a device
+// that goes away, ends the write. Ends with exactly one of finished() or failed().
 
 #include "configline.h"
-#include "serialport.h"
+#include "portinterface.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -14,6 +16,8 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace quorvex {
 
@@ -26,12 +30,25 @@ QByteArrayList piecesFromReceivedLine(QByteArrayView line);
 // the 96 comment bytes that were sent.
 QByteArray expectedReceivedLine(const Settings &settings);
 
+// Where a write takes what it sends.
+struct WriteSource {
+    // At the first tick: the outgoing line, or nothing to refuse the write before a byte is sent.
+    std::function<std::optional<QByteArray>()> line;
+    // At the last tick: the four PHG digits as they stand then.
+    std::function<QByteArray()> phgDigits;
+};
+// Fixed settings, as the command line writes them.
+WriteSource sourceFor(const Settings &settings);
+// A line the board sent, given back byte for byte (piecesFromReceivedLine).
+WriteSource sourceForReceivedLine(const QByteArray &line);
+
 struct WriteTiming {
     std::chrono::milliseconds pieceInterval = kWriteInterval;
 };
 
 enum class WriteFault {
     NotOpen,         // the port was not open when the write started: nothing sent
+    Refused,         // the source refused at the first tick: nothing sent, the port stays open
     LostConnection,  // the device went away; part of the configuration may have reached the board
     FailedWrite,     // a piece did not go out whole
 };
@@ -42,15 +59,24 @@ class WriteSession : public QObject
 
 public:
     // The port stays the caller's and open after the write.
-    explicit WriteSession(SerialPort *port, WriteTiming timing = {}, QObject *parent = nullptr);
+    explicit WriteSession(PortInterface *port, WriteTiming timing = {}, QObject *parent = nullptr);
 
-    // The settings must have passed the checks (settingscheck.h); they are not checked here.
-    void start(const Settings &settings);
-    // Six pieces made elsewhere (piecesFromReceivedLine).
-    void start(const QByteArrayList &pieces);
+    // The window's write click: the first tick comes one interval later. What the source gives
+    // must have passed the checks (settingscheck.h); it is not checked here.
+    void start(WriteSource source);
+    void start(const Settings &settings) { start(sourceFor(settings)); }
+    // One tick (the window's Timer2Timer). After the sixth piece the timer goes on ticking and the
+    // ticks do nothing, until cancel(): the window's completion message is open meanwhile.
+    void tick();
     void cancel();
+
     bool isRunning() const { return running_; }
+    // Pieces sent in this write (the window's WriteStep).
     int piecesSent() const { return sent_; }
+    // The pacing timer (the window's Timer2).
+    QTimer *timer() { return &timer_; }
+    // The line the first tick took from the source (the window's ConfigLine).
+    const QByteArray &line() const { return line_; }
 
 signals:
     void pieceSent(int count, const QByteArray &piece);
@@ -58,13 +84,13 @@ signals:
     void failed(quorvex::WriteFault fault, int piecesSent);
 
 private:
-    void tick();
     void lost();
     void fail(WriteFault fault);
 
-    SerialPort *port_;
+    PortInterface *port_;
     QTimer timer_;
-    QByteArrayList pieces_;
+    WriteSource source_;
+    QByteArray line_;
     int sent_ = 0;
     bool running_ = false;
 };

@@ -1,0 +1,411 @@
+// The read and write sessions that both front ends drive, stepped tick by tick on an in-process
+// port: every ending of a read and of a write, and the verify's comparison.
+
+#include "fakeport.h"
+#include "readsession.h"
+#include "verify.h"
+#include "writesession.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quorvex;
+
+Q_DECLARE_METATYPE(quorvex::ReadFault)
+Q_DECLARE_METATYPE(quorvex::WriteFault)
+Q_DECLARE_METATYPE(quorvex::Field)
+
+namespace {
+
+// The example settings as the board sends them.
+QByteArray boardLine()
+{
+    Settings s;
+    s.comment = "Teste";
+    return expectedReceivedLine(s);
+}
+
+QByteArray withColumns(QByteArray line, int first, const QByteArray &text)
+{
+    line.replace(first - 1, text.size(), text);
+    return line;
+}
+
+struct ReadOutcome {
+    QList<QByteArray> accepted;
+    QList<ReadFault> faults;
+};
+
+void watch(ReadSession &session, ReadOutcome &outcome)
+{
+    QObject::connect(&session, &ReadSession::accepted, [&](const QByteArray &line) { outcome.accepted << line; });
+    QObject::connect(&session, &ReadSession::failed, [&](ReadFault fault) { outcome.faults << fault; });
+}
+
+} // namespace
+
+class TestSessions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startEndsAtOnceWhenNoBoardCanAnswer_data();
+    void startEndsAtOnceWhenNoBoardCanAnswer();
+    void theTickAcceptsTheFirstLine();
+    void aNoiseLineWaitsForTheNextTick();
+    void aSilentBoardIsGivenUpAfterTheLastTick();
+    void anUnpluggedBoardEndsTheRead_data();
+    void anUnpluggedBoardEndsTheRead();
+    void aWholeLineIsTakenAtOnceWhenAsked();
+    void theChoosersPortIsAdoptedWithoutAPulse();
+    void theBufferKeepsListeningAfterTheLine();
+    void theWriteAsksItsSourceAtTheFirstAndTheLastTick();
+    void writeEndings_data();
+    void writeEndings();
+    void ticksAfterTheLastPieceDoNothing();
+    void verifyComparesFieldByField_data();
+    void verifyComparesFieldByField();
+};
+
+void TestSessions::startEndsAtOnceWhenNoBoardCanAnswer_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("openFails");
+    QTest::addColumn<bool>("vanishOnPulse");
+    QTest::addColumn<ReadFault>("fault");
+    QTest::addColumn<int>("pulses");
+    QTest::newRow("no port") << QStringList{} << QString() << false << false << ReadFault::NoPort << 0;
+    QTest::newRow("two ports, none chosen") << QStringList{"COM3", "COM7"} << QString() << false << false
+                                            << ReadFault::SeveralPorts << 0;
+    QTest::newRow("the open fails") << QStringList{"COM3"} << QString() << true << false << ReadFault::OpenFailed << 0;
+    QTest::newRow("gone during the pulse") << QStringList{"COM3"} << QString() << false << true
+                                           << ReadFault::LostConnection << 1;
+    QTest::newRow("a device given needs no list") << QStringList{} << QStringLiteral("COM9") << true << false
+                                                  << ReadFault::OpenFailed << 0;
+}
+
+void TestSessions::startEndsAtOnceWhenNoBoardCanAnswer()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QString, device);
+    QFETCH(bool, openFails);
+    QFETCH(bool, vanishOnPulse);
+    QFETCH(ReadFault, fault);
+    QFETCH(int, pulses);
+    FakePort port;
+    port.ports = ports;
+    port.vanishOnPulse = vanishOnPulse;
+    if (openFails)
+        port.openError = SerialError("Permission denied", QStringLiteral("COM3"), std::nullopt, true);
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start(device);
+    QCOMPARE(outcome.faults, QList<ReadFault>{fault});
+    QVERIFY(outcome.accepted.isEmpty());
+    QVERIFY(!session.isRunning());
+    QVERIFY(!session.timer()->isActive());
+    QCOMPARE(port.pulses, pulses);
+    QCOMPARE(session.openFailure().has_value(), openFails);
+    if (openFails)
+        QVERIFY(session.openFailure()->busy()); // the facts travel; the words are the front end's
+    if (!device.isEmpty())
+        QCOMPARE(port.device(), device);
+}
+
+void TestSessions::theTickAcceptsTheFirstLine()
+{
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    QSignalSpy ticked(&session, &ReadSession::ticked);
+    session.start({});
+    QCOMPARE(port.pulses, 1);
+    QVERIFY(session.timer()->isActive());
+    port.receive("\x00\x01" + boardLine() + "\r\n");
+    QVERIFY(outcome.accepted.isEmpty()); // the window waits for its tick
+    session.tick();
+    QCOMPARE(port.written, QByteArrayList{"Z"}); // the "Z" goes out before the verdict
+    QCOMPARE(ticked.size(), 1);
+    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QVERIFY(!session.timer()->isActive());
+    QVERIFY(port.isActive()); // open for the write
+}
+
+void TestSessions::aNoiseLineWaitsForTheNextTick()
+{
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start({});
+    port.receive("--;\r\n" + boardLine() + "\r\n");
+    session.tick(); // the first line is the noise: refused, and what came is forgotten
+    QVERIFY(outcome.accepted.isEmpty());
+    QVERIFY(session.buffer().isEmpty());
+    QVERIFY(session.timer()->isActive());
+    port.receive(boardLine() + "\r\n"); // the answer to the tick's "Z"
+    session.tick();
+    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(session.ticks(), 2);
+}
+
+void TestSessions::aSilentBoardIsGivenUpAfterTheLastTick()
+{
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start({});
+    for (int i = 0; i < kReplyTicksBeforeGivingUp; ++i) {
+        session.tick();
+        QVERIFY(outcome.faults.isEmpty());
+    }
+    session.tick();
+    QCOMPARE(outcome.faults, QList<ReadFault>{ReadFault::GaveUp});
+    QCOMPARE(port.written.size(), kReplyTicksBeforeGivingUp + 1);
+    QVERIFY(!port.isActive()); // a read that gave up lets the port go
+    session.tick();            // a late tick changes nothing
+    QCOMPARE(port.written.size(), kReplyTicksBeforeGivingUp + 1);
+}
+
+void TestSessions::anUnpluggedBoardEndsTheRead_data()
+{
+    QTest::addColumn<bool>("noticedByThePort");
+    QTest::newRow("the port reports it") << true;
+    QTest::newRow("the tick finds the port closed") << false;
+}
+
+void TestSessions::anUnpluggedBoardEndsTheRead()
+{
+    QFETCH(bool, noticedByThePort);
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start({});
+    if (noticedByThePort) {
+        port.vanish();
+    } else {
+        port.close();
+        session.tick();
+    }
+    QCOMPARE(outcome.faults, QList<ReadFault>{ReadFault::LostConnection});
+    QVERIFY(port.written.isEmpty());
+    QVERIFY(!session.timer()->isActive());
+}
+
+void TestSessions::aWholeLineIsTakenAtOnceWhenAsked()
+{
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadTiming timing;
+    timing.acceptWholeLineAtOnce = true;
+    ReadSession session(&port, timing);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start({});
+    port.receive(boardLine()); // not whole until its end has come
+    QVERIFY(outcome.accepted.isEmpty());
+    port.receive("\r\n");
+    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QVERIFY(port.written.isEmpty()); // no tick was needed
+    QVERIFY(!session.timer()->isActive());
+
+    // A whole line that is not a configuration line waits for the ticks as before.
+    session.start({});
+    port.receive("--;\r\n");
+    QCOMPARE(outcome.accepted.size(), 1);
+    QVERIFY(session.timer()->isActive());
+}
+
+void TestSessions::theChoosersPortIsAdoptedWithoutAPulse()
+{
+    FakePort port;
+    port.setDevice(QStringLiteral("COM7"));
+    port.open();
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.adopt();
+    QCOMPARE(port.pulses, 0);
+    QCOMPARE(port.opens, 1);
+    QVERIFY(session.timer()->isActive());
+    port.receive(boardLine() + "\r\n");
+    session.tick();
+    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+
+    FakePort closed;
+    ReadSession late(&closed);
+    ReadOutcome lateOutcome;
+    watch(late, lateOutcome);
+    late.adopt();
+    QCOMPARE(lateOutcome.faults, QList<ReadFault>{ReadFault::LostConnection});
+}
+
+void TestSessions::theBufferKeepsListeningAfterTheLine()
+{
+    FakePort port;
+    port.ports = {"COM3"};
+    ReadSession session(&port);
+    session.start({});
+    port.receive("\x00" + boardLine() + "\r\n");
+    session.tick();
+    QCOMPARE(session.buffer(), boardLine() + "\r\n"); // cleaned of its noise
+    port.receive(QByteArray(kReceiveBufferCap, 'x'));
+    QCOMPARE(session.buffer().size(), kReceiveBufferCap); // kept, and bounded
+    session.cancel();
+    port.receive("more");
+    QCOMPARE(session.buffer().size(), kReceiveBufferCap);
+}
+
+void TestSessions::theWriteAsksItsSourceAtTheFirstAndTheLastTick()
+{
+    FakePort port;
+    port.setDevice(QStringLiteral("COM3"));
+    port.open();
+    WriteSession session(&port);
+    Settings settings;
+    settings.comment = "Teste";
+    int linesAsked = 0;
+    int phgAsked = 0;
+    session.start(WriteSource{[&]() -> std::optional<QByteArray> {
+                                  ++linesAsked;
+                                  return encodeConfigLine(settings);
+                              },
+                              [&] {
+                                  ++phgAsked;
+                                  return encodePhgDigits(settings);
+                              }});
+    QVERIFY(port.written.isEmpty()); // the first piece goes at the first tick, not at the start
+    session.tick();
+    settings.comment = "Editado"; // after the first tick: too late for the line
+    settings.power = 5;           // before the last: in time for the PHG digits
+    for (int i = 1; i < kWritePieces; ++i)
+        session.tick();
+    QCOMPARE(linesAsked, 1);
+    QCOMPARE(phgAsked, 1);
+    Settings sent;
+    sent.comment = "Teste";
+    sent.power = 5;
+    QCOMPARE(port.written, writePieces(sent));
+    QCOMPARE(session.line(), encodeConfigLine(sent));
+}
+
+void TestSessions::writeEndings_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<bool>("portOpenAfter");
+    QTest::newRow("not open") << "closed" << 0 << WriteFault::NotOpen << 0 << false;
+    QTest::newRow("refused at the first tick") << "refuse" << 1 << WriteFault::Refused << 0 << true;
+    QTest::newRow("third piece not sent whole") << "fail-write-2" << 3 << WriteFault::FailedWrite << 2 << false;
+    QTest::newRow("unplugged after two pieces") << "vanish-after-2" << 2 << WriteFault::LostConnection << 2 << false;
+}
+
+void TestSessions::writeEndings()
+{
+    QFETCH(QString, event);
+    QFETCH(int, ticks);
+    QFETCH(WriteFault, fault);
+    QFETCH(int, sent);
+    QFETCH(bool, portOpenAfter);
+    FakePort port;
+    port.setDevice(QStringLiteral("COM3"));
+    if (event != QLatin1String("closed"))
+        port.open();
+    if (event == QLatin1String("fail-write-2"))
+        port.failWriteAt = 2;
+    WriteSession session(&port);
+    QList<QPair<WriteFault, int>> faults;
+    connect(&session, &WriteSession::failed, [&](WriteFault f, int n) { faults.append({f, n}); });
+    QSignalSpy finished(&session, &WriteSession::finished);
+    WriteSource source = sourceFor(Settings{});
+    if (event == QLatin1String("refuse"))
+        source.line = [] { return std::optional<QByteArray>(); };
+    session.start(source);
+    for (int i = 0; i < ticks; ++i)
+        session.tick();
+    if (event == QLatin1String("vanish-after-2"))
+        port.vanish();
+    QCOMPARE(faults, (QList<QPair<WriteFault, int>>{{fault, sent}}));
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(port.isActive(), portOpenAfter);
+    QVERIFY(!session.timer()->isActive());
+    const QByteArrayList pieces = writePieces(Settings{});
+    QCOMPARE(QByteArrayList(port.written.mid(0, sent)), pieces.mid(0, sent));
+    session.tick(); // nothing more goes out
+    QCOMPARE(port.written.size(), event == QLatin1String("fail-write-2") ? 3 : sent);
+}
+
+void TestSessions::ticksAfterTheLastPieceDoNothing()
+{
+    FakePort port;
+    port.open();
+    WriteSession session(&port);
+    QSignalSpy finished(&session, &WriteSession::finished);
+    session.start(Settings{});
+    for (int i = 0; i < kWritePieces + 3; ++i)
+        session.tick();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(port.written.size(), kWritePieces);
+    QCOMPARE(session.piecesSent(), kWritePieces);
+    QVERIFY(session.timer()->isActive()); // the window's completion message is open meanwhile
+    session.cancel();
+    QVERIFY(!session.timer()->isActive());
+    port.vanish(); // a board unplugged after the write is no failed write
+    QCOMPARE(port.written.size(), kWritePieces);
+}
+
+void TestSessions::verifyComparesFieldByField_data()
+{
+    QTest::addColumn<QByteArray>("got");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("gotText"); // "-" for "does not convert"
+    const QByteArray line = boardLine();
+    QTest::newRow("the same line") << line << 0 << Field::Callsign << QByteArray() << QByteArray();
+    QTest::newRow("the same SSID written otherwise") << withColumns(line, 11, "$C") << 0 << Field::Ssid
+                                                     << QByteArray() << QByteArray();
+    QTest::newRow("a changed comment byte") << withColumns(line, 13, "X") << 1 << Field::Comment
+                                            << QByteArray("Teste") << QByteArray("Xeste");
+    QTest::newRow("another power code") << withColumns(line, 109, "5") << 1 << Field::Power << QByteArray("2")
+                                        << QByteArray("5");
+    QTest::newRow("an SSID that does not convert") << withColumns(line, 11, "AB") << 16 << Field::Ssid
+                                                   << QByteArray("12") << QByteArray("-");
+    QTest::newRow("the digipeater flag") << withColumns(line, 146, "0") << 1 << Field::Digipeater << QByteArray("1")
+                                         << QByteArray("0");
+    QTest::newRow("a line cut short") << line.left(140) << 3 << Field::Preamble << QByteArray("0350") << QByteArray("-");
+}
+
+void TestSessions::verifyComparesFieldByField()
+{
+    QFETCH(QByteArray, got);
+    QFETCH(int, count);
+    QFETCH(Field, field);
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, gotText);
+    const std::vector<FieldDifference> differences = compareReceivedLines(boardLine(), got);
+    QCOMPARE(int(differences.size()), count);
+    if (count == 0)
+        return;
+    const FieldDifference &first = differences.front();
+    QCOMPARE(first.field, field);
+    QCOMPARE(first.sent, sent);
+    if (gotText == "-")
+        QVERIFY(!first.got);
+    else
+        QCOMPARE(first.got.value_or("?"), gotText);
+}
+
+QTEST_GUILESS_MAIN(TestSessions)
+#include "tst_sessions.moc"
