@@ -53,10 +53,6 @@ private:
     bool busy_ = false;
 };
 
-// The message shown when opening the port failed: `message` itself, and on systems other than
-// Windows, when the user lacks permission on the device, a second line saying how to get it.
-QString openFailureText(const QString &message, const SerialError &error);
-
 class SerialPort : public PortInterface
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "readsupport.h"
 #include "serialport.h"
 #include "settingscheck.h"
+#include "portmessages.h"
 #include "toolkit.h"
 #include "updateaddress.h"
 #include "updatecheck.h"
@@ -751,7 +752,7 @@ void TForm1::btCarregarConfClick()
         LazSerial1->open();
     } catch (const quorvex::SerialError &error) {
         toolkit::showMessage(
-            quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
+            toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
         enterState(LinkState::OpenFailed);
         return;
     }

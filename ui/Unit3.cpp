@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "Unit1.h"
+#include "portmessages.h"
 #include "serialport.h"
 #include "toolkit.h"
 
@@ -57,7 +58,7 @@ void TForm3::Button1Click()
         serial->open();
     } catch (const quorvex::SerialError &error) {
         toolkit::showMessage(
-            quorvex::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
+            toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
     }
     if (!serial->isActive())
         return;

@@ -1,5 +1,6 @@
 #include "boardsim.h"
 #include "readsupport.h"
+#include "portmessages.h"
 #include "serialport.h"
 
 #include <QFile>
@@ -294,7 +295,7 @@ void tst_serialport::permissionAdvice()
             expected += u'\n' + groupAdvice(device, groupName(gid));
         if (wantAdminAdvice)
             expected += u'\n' + adminAdvice(device);
-        QCOMPARE(openFailureText(kOpenFailed, error), expected);
+        QCOMPARE(toolkit::openFailureText(kOpenFailed, error), expected);
     }
     QVERIFY(!port.isActive());
     QVERIFY(holder.isActive());
@@ -322,7 +323,7 @@ void tst_serialport::unreadableNodeFailsWithAdvice()
         QFAIL("open did not throw");
     } catch (const SerialError &error) {
         QVERIFY(error.denied().has_value());
-        QCOMPARE(openFailureText(kOpenFailed, error),
+        QCOMPARE(toolkit::openFailureText(kOpenFailed, error),
                  kOpenFailed + u'\n' + groupAdvice(device, groupName(getegid())));
     }
     QVERIFY(!port.isActive());
@@ -338,7 +339,7 @@ void tst_serialport::missingDeviceGetsNoAdvice()
         QFAIL("open did not throw");
     } catch (const SerialError &error) {
         QVERIFY(!error.denied().has_value());
-        QCOMPARE(openFailureText(kOpenFailed, error), kOpenFailed);
+        QCOMPARE(toolkit::openFailureText(kOpenFailed, error), kOpenFailed);
     }
 }
 
