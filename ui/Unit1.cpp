@@ -186,6 +186,8 @@ QString fieldName(quorvex::Field field)
         return QStringLiteral("Indicativo");
     case quorvex::Field::Comment:
         return QStringLiteral("Comentário da Estação");
+    case quorvex::Field::Table:
+        return QStringLiteral("Tabela");
     case quorvex::Field::Symbol:
         return QStringLiteral("Símbolo");
     case quorvex::Field::Latitude:
@@ -623,6 +625,26 @@ QByteArray TForm1::fieldBytes(const QLineEdit *box) const
     return box->text().toUtf8();
 }
 
+quorvex::Settings TForm1::receivedTexts() const
+{
+    // A box the board never filled (no read yet, or a read whose decoding stopped before its
+    // field) holds nothing of the board's. Its entry here is a byte no box's text can give (UTF-8
+    // never holds 0xFF), so that it always differs from the box and the box is always checked.
+    const QByteArray notReceived("\xff");
+    auto sent = [&](const QLineEdit *box) {
+        const auto found = received_.find(box);
+        return found != received_.end() ? found->second.bytes : notReceived;
+    };
+    quorvex::Settings s;
+    s.callsign = sent(indicativo);
+    s.comment = sent(comentario);
+    s.table = notReceived; // a list: its text is always one of its entries, and checked on its own
+    s.symbol = sent(simbolo);
+    s.latitude = sent(lat);
+    s.longitude = sent(long_);
+    return s;
+}
+
 quorvex::Settings TForm1::currentSettings() const
 {
     quorvex::Settings s;
@@ -815,12 +837,27 @@ void TForm1::FinishRead()
 
 // ---- writing the tracker -----------------------------------------------------------------------
 
-void TForm1::showOverWidth(const quorvex::OverWidthField &over)
+QString TForm1::writeRefusal() const
 {
-    toolkit::showMessage(QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"
-                                        "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
-                             .arg(fieldName(over.field),
-                                  over.limit == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over.limit)));
+    // First the texts the next read could not give back (a text the board sent and the user did
+    // not edit goes back as it came, and is not held to this), then the widths.
+    const quorvex::Settings settings = currentSettings();
+    const quorvex::Settings received = receivedTexts();
+    if (const auto text = quorvex::findUnreadableText(settings, &received)) {
+        if (text->kind == quorvex::UnreadableText::CallsignStart)
+            return QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
+                                  "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
+        return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de "
+                              "linha), que deixaria a configuração da placa ilegível.\n"
+                              "Apague o texto do campo, digite-o de novo e grave novamente.")
+            .arg(fieldName(text->field));
+    }
+    if (const auto over = quorvex::findOverWidthField(settings))
+        return QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"
+                              "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
+            .arg(fieldName(over->field),
+                 over->limit == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over->limit));
+    return {};
 }
 
 void TForm1::Button2Click()
@@ -834,8 +871,8 @@ void TForm1::Button2Click()
         toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
         return;
     }
-    if (const auto over = quorvex::findOverWidthField(currentSettings())) {
-        showOverWidth(*over);
+    if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
+        toolkit::showMessage(refusal);
         return;
     }
 
@@ -851,9 +888,9 @@ void TForm1::Timer2Timer()
 
     if (WriteStep == 0) {
         // The user may have edited since the click: check again before the line is built.
-        if (const auto over = quorvex::findOverWidthField(currentSettings())) {
+        if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
             enterState(LinkState::WriteRefused);
-            showOverWidth(*over);
+            toolkit::showMessage(refusal);
             return;
         }
         BuildConfigLine();

@@ -133,6 +133,9 @@ public:
     // The bytes the board sent for a text field, when the box still shows what was decoded from
     // them; otherwise the UTF-8 of the box's text. What is not edited goes back byte for byte.
     QByteArray fieldBytes(const QLineEdit *box) const;
+    // The texts as the board sent them (the bytes kept for each text box), for the check of what
+    // the next read could get back; the other fields are not the board's.
+    quorvex::Settings receivedTexts() const;
 
     // Event handlers.
     void FormCreate();
@@ -164,7 +167,7 @@ private:
     void describeControls();
     void connectHandlers();
     void failWrite();
-    void showOverWidth(const quorvex::OverWidthField &over);
+    QString writeRefusal() const;
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
 
     struct ReceivedText {

@@ -220,13 +220,40 @@ void setListText(QComboBox *list, const QString &text)
 
 namespace {
 
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 32 || c.unicode() == 127;
+}
+
 bool isTypedCharacter(const QString &text)
 {
-    return !text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() != 127;
+    return !text.isEmpty() && !isControlCharacter(text[0]);
 }
+
+} // namespace
+
+QString insertableText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n' || c == u'\t') {
+            out += u' ';
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i; // CR LF is one line break
+        } else if (!isControlCharacter(c)) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
 
 // Qt's own limit (setMaxLength) also cuts texts set by the program, so the limit is kept here,
 // where typing and pasting arrive: keys, the paste shortcut, the context menu and middle-click.
+// Control characters are kept out at the same places.
 class TypingLimit : public QObject
 {
 public:
@@ -235,6 +262,7 @@ public:
         , m_edit(edit)
         , m_maxChars(maxChars)
     {
+        // A drop would pass by the limit and by insertableText: the box takes none.
         edit->setAcceptDrops(false);
     }
 
@@ -248,22 +276,37 @@ protected:
                 paste(QClipboard::Clipboard);
                 return true;
             }
-            if (isTypedCharacter(key->text()) && room() < key->text().size())
+            const QString typed = key->text();
+            if (!isTypedCharacter(typed))
+                break; // a key the box does not insert: editing, navigation, a control character
+            // The box inserts a key's whole text when it begins with a printable character; a
+            // key that brings more than one character (some keyboard tools and input methods do)
+            // may carry a control character behind it.
+            const QString line = insertableText(typed);
+            if (room() < line.size())
                 return true;
+            if (line != typed) {
+                const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+                if (!chord && !m_edit->isReadOnly())
+                    m_edit->insert(line);
+                return true;
+            }
             break;
         }
         case QEvent::InputMethod: {
             // Dead keys, compose sequences and input methods commit their text here, not as a
-            // key press: the same limit applies, cut to what still fits.
+            // key press: the same rules apply, control characters out, cut to what still fits.
             auto *input = static_cast<QInputMethodEvent *>(event);
             const QString commit = input->commitString();
+            QString kept = insertableText(commit);
             const qsizetype fits = std::max<qsizetype>(0, room() + input->replacementLength());
-            if (commit.size() > fits) {
-                QString kept = commit.left(fits);
+            if (kept.size() > fits) {
+                kept.truncate(fits);
                 if (!kept.isEmpty() && kept.back().isHighSurrogate())
                     kept.chop(1); // never half a character
-                input->setCommitString(kept, input->replacementStart(), input->replacementLength());
             }
+            if (kept != commit)
+                input->setCommitString(kept, input->replacementStart(), input->replacementLength());
             break;
         }
         case QEvent::MouseButtonRelease:
@@ -275,7 +318,7 @@ protected:
             break;
         case QEvent::ContextMenu: {
             QMenu *menu = m_edit->createStandardContextMenu();
-            if (auto *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            if (QAction *pasteAction = findPasteAction(menu)) {
                 disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
                 connect(pasteAction, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
             }
@@ -290,6 +333,19 @@ protected:
     }
 
 private:
+    // The standard menu's paste entry. Qt names it "edit-paste" only from 6.5 on; before, it is
+    // known by its caption, which Qt makes of QLineEdit's "&Paste" and a tab with the shortcut.
+    static QAction *findPasteAction(QMenu *menu)
+    {
+        const QString caption = QLineEdit::tr("&Paste");
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-paste")
+                || action->text().section(u'\t', 0, 0) == caption)
+                return action;
+        }
+        return nullptr;
+    }
+
     // Characters the user may still add; a text set longer by the program leaves no room, but
     // never blocks deleting.
     qsizetype room() const
@@ -302,8 +358,7 @@ private:
     {
         if (m_edit->isReadOnly())
             return;
-        QString text = QGuiApplication::clipboard()->text(mode);
-        text.replace(u'\n', u' ').remove(u'\r');
+        QString text = insertableText(QGuiApplication::clipboard()->text(mode));
         const qsizetype fits = std::max<qsizetype>(0, room());
         if (text.size() > fits)
             text.truncate(fits);
@@ -343,15 +398,15 @@ protected:
                 return true; // discarded before it reaches the box
         } else if (event->type() == QEvent::InputMethod) {
             // Text from dead keys, compose sequences and input methods: each character is
-            // judged as if it had been typed.
+            // judged as if it had been typed, a line break as the blank it becomes.
             auto *input = static_cast<QInputMethodEvent *>(event);
             const QString commit = input->commitString();
             QString kept;
-            for (const QChar c : commit) {
-                if (!isTypedCharacter(QString(c)) || m_accept(c))
+            for (const QChar c : insertableText(commit)) {
+                if (m_accept(c))
                     kept += c;
             }
-            if (kept.size() != commit.size())
+            if (kept != commit)
                 input->setCommitString(kept, input->replacementStart(), input->replacementLength());
         }
         return QObject::eventFilter(watched, event);

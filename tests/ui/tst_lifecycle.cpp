@@ -123,6 +123,10 @@ class tst_lifecycle : public QObject
             f.Button2->click();
         } else if (verb == QLatin1String("comment")) {
             f.comentario->setText(words.size() > 1 ? QString(words[1].toInt(), u'c') : QStringLiteral("Teste"));
+        } else if (verb == QLatin1String("callsign")) {
+            f.indicativo->setText(words.value(1)); // none: an empty callsign
+        } else if (verb == QLatin1String("comment-break")) {
+            f.comentario->setText(QStringLiteral("Rumo\r\nao norte"));
         } else if (verb == QLatin1String("wait")) {
             if (!QTest::qWaitFor([&] { return isResting(f.linkState()); }, 15000)) {
                 why = QStringLiteral("still %1").arg(QLatin1String(linkStateName(f.linkState())));
@@ -210,6 +214,18 @@ void tst_lifecycle::sequences_data()
         "comment -> read done", "write -> writing", "wait -> ended", "whole-write -> ended"};
     QTest::newRow("write refused at the first tick, then written") << QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "comment 97 -> writing",
+        "wait -> write refused", "only-z -> write refused", "comment -> write refused", "write -> writing",
+        "wait -> ended", "whole-write -> ended"};
+    QTest::newRow("callsign refused at the click, then written") << QStringList{
+        "plug -> idle", "read -> reading", "wait -> read done", "callsign -PY2 -> read done", "write -> read done",
+        "only-z -> read done", "callsign N0CALL -> read done", "write -> writing", "wait -> ended",
+        "whole-write -> ended"};
+    QTest::newRow("empty callsign refused at the first tick, then written") << QStringList{
+        "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "callsign -> writing",
+        "wait -> write refused", "only-z -> write refused", "callsign N0CALL -> write refused", "write -> writing",
+        "wait -> ended", "whole-write -> ended"};
+    QTest::newRow("line break refused at the first tick, then written") << QStringList{
+        "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "comment-break -> writing",
         "wait -> write refused", "only-z -> write refused", "comment -> write refused", "write -> writing",
         "wait -> ended", "whole-write -> ended"};
     QTest::newRow("unplug during the write") << QStringList{

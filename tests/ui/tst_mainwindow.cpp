@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -80,6 +81,8 @@ private slots:
     void typingLimitBindsOnlyTheUser();
     void inputMethodCommits_data();
     void inputMethodCommits();
+    void controlCharactersNeverEnter_data();
+    void controlCharactersNeverEnter();
     void programSetsControls();
 
     void popupMenuAndLinks();
@@ -593,6 +596,123 @@ void tst_mainwindow::inputMethodCommits()
     committed.setCommitString(commit);
     QApplication::sendEvent(edit, &committed);
     QCOMPARE(edit->text(), expected);
+}
+
+void tst_mainwindow::controlCharactersNeverEnter_data()
+{
+    // Whatever way the user brings a text in, a line break or TAB becomes a blank and every other
+    // control character goes (where a filter judges the characters, after that); a text set by
+    // the program is not touched.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString nul(QChar(0));
+    QTest::newRow("comment: pasted a LF b") << "comentario" << "paste" << "" << "a\nb" << "a b";
+    QTest::newRow("comment: pasted CR LF and TAB") << "comentario" << "paste" << "" << "Clube\r\nde\tRadio"
+                                                   << "Clube de Radio";
+    QTest::newRow("comment: pasted lone CR") << "comentario" << "paste" << "" << "a\rb" << "a b";
+    QTest::newRow("comment: pasted NUL, ESC and DEL removed")
+        << "comentario" << "paste" << "" << "a" + nul + "b\x1b" "c\x7f" << "abc";
+    QTest::newRow("comment: context-menu paste") << "comentario" << "menu" << "" << "a\nb\x01" << "a b";
+    QTest::newRow("comment: middle-click selection") << "comentario" << "selection" << "" << "a\nb\x01" << "a b";
+    QTest::newRow("comment: input method") << "comentario" << "input method" << "" << "a\nb\x01" << "a b";
+    QTest::newRow("comment: a key bringing a LF") << "comentario" << "key" << "" << "a\nb" << "a b";
+    QTest::newRow("comment: drop refused") << "comentario" << "drop" << "x" << "a\nb" << "x";
+    QTest::newRow("callsign: pasted SOH") << "indicativo" << "paste" << "" << "PY\x01" "2AB" << "PY2AB";
+    QTest::newRow("callsign: pasted line end, cut to the limit") << "indicativo" << "paste" << "" << "PY2ABC\r\n"
+                                                                 << "PY2ABC";
+    QTest::newRow("callsign: context-menu paste, cut to the limit") << "indicativo" << "menu" << ""
+                                                                    << "PY2\x01" "ABCDEF" << "PY2ABC";
+    QTest::newRow("callsign: input method ESC") << "indicativo" << "input method" << "" << "\x1bPY2" << "PY2";
+    QTest::newRow("callsign: a key bringing a TAB") << "indicativo" << "key" << "PY" << "2\tA" << "PY2 A";
+    QTest::newRow("callsign: drop refused") << "indicativo" << "drop" << "" << "PY2\n" << "";
+    QTest::newRow("symbol: pasted ESC") << "simbolo" << "paste" << "" << "\x1b>" << ">";
+    QTest::newRow("symbol: input method NUL") << "simbolo" << "input method" << "" << nul + ">" << ">";
+    QTest::newRow("symbol: a key bringing DEL") << "simbolo" << "key" << "" << ">\x7f" << ">";
+    QTest::newRow("latitude: pasted DEL") << "lat" << "paste" << "" << "-23.5\x7f" << "-23.5";
+    QTest::newRow("latitude: input method LF, judged as the blank it becomes")
+        << "lat" << "input method" << "-23" << "\n.5" << "-23.5";
+    QTest::newRow("longitude: a key bringing NUL") << "long" << "key" << "-5" << "1" + nul + "." << "-51.";
+    QTest::newRow("longitude: context-menu paste") << "long" << "menu" << "" << "-51\x01.054" << "-51.054";
+}
+
+void tst_mainwindow::controlCharactersNeverEnter()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *edit = f.findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    QVERIFY(edit->isEnabled());
+    edit->setText(before);
+    edit->setFocus();
+    edit->end(false);
+
+    if (way == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else if (way == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(text);
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &request);
+        QMenu *menu = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }));
+        // The menu's own entry, as Qt 6.4 makes it (no object name): "&Paste", a tab, the shortcut.
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QLineEdit::tr("&Paste") + u'\t'))
+                paste = action;
+        }
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else if (way == QLatin1String("selection")) {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection to paste with the middle button");
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, Qt::NoModifier, edit->rect().center());
+    } else if (way == QLatin1String("input method")) {
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(edit, &committed);
+    } else if (way == QLatin1String("key")) {
+        // One key press that brings several characters, as keyboard tools and some input methods
+        // deliver them.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &release);
+    } else if (way == QLatin1String("drop")) {
+        QVERIFY(!edit->acceptDrops());
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = edit->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown way ") + way));
+    }
+    QCOMPARE(edit->text(), expected);
+    QVERIFY(!quorvex::hasControlByte(edit->text().toUtf8()));
+
+    // The program still places any text whole.
+    const QString fromTheProgram = QStringLiteral("a\r\nb\t") + QChar(0) + QStringLiteral("\x7f");
+    edit->setText(fromTheProgram);
+    QCOMPARE(edit->text(), fromTheProgram);
 }
 
 void tst_mainwindow::programSetsControls()

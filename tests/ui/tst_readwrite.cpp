@@ -19,6 +19,7 @@
 
 #include <sys/resource.h>
 
+#include <map>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -28,6 +29,15 @@ namespace {
 const QString kReadFailed = QStringLiteral("sem resposta do tracker");
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
+const QString kCallsignStart = QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
+                                              "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
+QString controlCharacterIn(const QString &field)
+{
+    return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de linha), "
+                          "que deixaria a configuração da placa ilegível.\n"
+                          "Apague o texto do campo, digite-o de novo e grave novamente.")
+        .arg(field);
+}
 
 // A configuration unlike the window's defaults, as the board sends it.
 QByteArray boardLine()
@@ -120,10 +130,14 @@ private slots:
     void editsDuringTheWrite();
     void writePreconditions_data();
     void writePreconditions();
+    void refusedAtTheFirstTick_data();
+    void refusedAtTheFirstTick();
     void boardVanishingMidWrite();
     void closingTheWindowMidWrite();
     void floodAfterTheReadIsCapped();
     void unchangedBytesGoBackToTheBoard();
+    void boardsOwnControlBytesGoBackUnlessEdited_data();
+    void boardsOwnControlBytesGoBackUnlessEdited();
 };
 
 void tst_readwrite::readsOnePort()
@@ -595,6 +609,20 @@ void tst_readwrite::writePreconditions_data()
         << "longitude"
         << "O campo \"Longitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
            "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    // Texts the next read could not give back: the read takes everything before the first letter
+    // or digit as noise, and a line break ends the line early.
+    QTest::newRow("empty callsign") << "callsign=" << kCallsignStart;
+    QTest::newRow("callsign after a blank") << "callsign= N0CALL" << kCallsignStart;
+    QTest::newRow("callsign after a hyphen") << "callsign=-PY2" << kCallsignStart;
+    QTest::newRow("callsign beginning with a letter outside A to Z") << "callsign=ÇPY2" << kCallsignStart;
+    QTest::newRow("callsign holding ESC") << "callsign=PY2\x1b" << controlCharacterIn("Indicativo");
+    QTest::newRow("comment holding a line break") << "comment=a\nb" << controlCharacterIn("Comentário da Estação");
+    QTest::newRow("comment holding a TAB") << "comment=a\tb" << controlCharacterIn("Comentário da Estação");
+    QTest::newRow("symbol CR") << "symbol=\r" << controlCharacterIn("Símbolo");
+    QTest::newRow("latitude holding NUL") << "latitude=-23.5\\0" << controlCharacterIn("Latitude");
+    QTest::newRow("longitude holding DEL") << "longitude=-51.0\x7f" << controlCharacterIn("Longitude");
+    // Checked before the widths, as the shared check orders them.
+    QTest::newRow("over-long callsign after a blank") << "callsign= PY2ABCDEFGH" << kCallsignStart;
 }
 
 void tst_readwrite::writePreconditions()
@@ -613,7 +641,7 @@ void tst_readwrite::writePreconditions()
     if (setup == QLatin1String("table"))
         f.tabela->setCurrentIndex(-1);
     if (setup == QLatin1String("callsign"))
-        f.indicativo->setText(QStringLiteral("ÇÃÉÍÓÚ"));
+        f.indicativo->setText(QStringLiteral("PYÇÃÉÍÓ"));
     if (setup == QLatin1String("comment"))
         f.comentario->setText(QString(96, u'a') + u'b');
     if (setup == QLatin1String("split comment"))
@@ -624,6 +652,15 @@ void tst_readwrite::writePreconditions()
         f.lat->setText(QStringLiteral("-23.5580001"));
     if (setup == QLatin1String("longitude"))
         f.long_->setText(QStringLiteral("-046.6000°"));
+    if (setup.contains(u'=')) {
+        // A text placed as it is, past the entry filters, as only the program can.
+        QString text = setup.section(u'=', 1);
+        text.replace(QStringLiteral("\\0"), QString(QChar(0)));
+        const std::map<QString, QLineEdit *> boxes{{"callsign", f.indicativo}, {"comment", f.comentario},
+                                                   {"symbol", f.simbolo},      {"latitude", f.lat},
+                                                   {"longitude", f.long_}};
+        boxes.at(setup.section(u'=', 0, 0))->setText(text);
+    }
     const qsizetype before = board.received().size();
     f.Label5->setText(QStringLiteral("estado"));
 
@@ -638,6 +675,45 @@ void tst_readwrite::writePreconditions()
     QVERIFY(!f.Timer2->isActive());
     QTest::qWait(2 * kWriteMs);
     QCOMPARE(board.received().size(), before);
+}
+
+void tst_readwrite::refusedAtTheFirstTick_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("callsign after a hyphen") << "indicativo" << "-PY2" << kCallsignStart;
+    QTest::newRow("empty callsign") << "indicativo" << "" << kCallsignStart;
+    QTest::newRow("comment holding CR LF") << "comentario" << "Rumo\r\nao norte"
+                                           << controlCharacterIn("Comentário da Estação");
+    QTest::newRow("symbol LF") << "simbolo" << "\n" << controlCharacterIn("Símbolo");
+}
+
+void tst_readwrite::refusedAtTheFirstTick()
+{
+    // The click passed; the text changed before the first tick, which checks again.
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    TForm1 &f = form();
+    const qsizetype before = board.received().size();
+
+    MessageBoxes boxes;
+    f.Button2->click();
+    QCOMPARE(f.linkState(), LinkState::Writing);
+    f.findChild<QLineEdit *>(box)->setText(text);
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 5000));
+    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(f.linkState(), LinkState::WriteRefused);
+    QVERIFY(f.Button2->isEnabled());
+    QCOMPARE(f.Button2->text(), kWriteCaption);
+    QVERIFY(!f.Timer2->isActive());
+    QTest::qWait(3 * kWriteMs);
+    QCOMPARE(board.received().size(), before);
+    QVERIFY(!w->terminated);
 }
 
 void tst_readwrite::boardVanishingMidWrite()
@@ -728,6 +804,60 @@ void tst_readwrite::unchangedBytesGoBackToTheBoard()
     QVERIFY(board.waitForReceived(readBytes + 146));
     // The board gets its own bytes back, in the order a write sends them (PHG digits last).
     QCOMPARE(board.received().mid(readBytes), line.left(108) + line.mid(112) + line.mid(108, 4));
+}
+
+void tst_readwrite::boardsOwnControlBytesGoBackUnlessEdited_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message"); // empty: written
+    QTest::newRow("unedited texts written back byte for byte, the SSID edited") << "ssid" << "";
+    QTest::newRow("edited comment: refused") << "comment" << controlCharacterIn("Comentário da Estação");
+    QTest::newRow("edited latitude: refused") << "latitude" << controlCharacterIn("Latitude");
+}
+
+void tst_readwrite::boardsOwnControlBytesGoBackUnlessEdited()
+{
+    // Bytes the board sent (a line another tool left) go back as they came while the user leaves
+    // their field alone, control bytes, NUL and DEL included; an edit makes the text the user's.
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    const QByteArray comment("Te\x01\x1bste\0fim\x7f", 12);
+    const QByteArray line = QByteArray("PY2\x02Z     07") + comment.leftJustified(96, ' ') + "5321" + "\\>200450"
+                            + "-22.9\x7f" "0000" + "-43.200000080001";
+    QCOMPARE(line.size(), 146);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex()), "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    const qsizetype readBytes = board.received().size();
+    TForm1 &f = form();
+    QCOMPARE(f.comentario->text().toUtf8(), comment);
+
+    QByteArray sent = line.left(108) + line.mid(112) + line.mid(108, 4); // PHG digits last
+    if (edit == QLatin1String("ssid")) {
+        f.ssid->setValue(9);
+        sent.replace(10, 2, "09");
+    } else if (edit == QLatin1String("comment")) {
+        f.comentario->end(false);
+        QTest::keyClicks(f.comentario, QStringLiteral("!"));
+    } else if (edit == QLatin1String("latitude")) {
+        f.SmartBeacon->setChecked(false);
+        f.posicaofixa->setChecked(true);
+        f.lat->end(false);
+        QTest::keyClick(f.lat, Qt::Key_Backspace);
+        QTest::keyClicks(f.lat, QStringLiteral("1"));
+    }
+
+    MessageBoxes boxes;
+    f.Button2->click();
+    if (!message.isEmpty()) {
+        QCOMPARE(boxes.texts, QStringList{message});
+        QTest::qWait(3 * kWriteMs);
+        QCOMPARE(board.received().size(), readBytes);
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
+    QVERIFY(board.waitForReceived(readBytes + 146));
+    QCOMPARE(board.received().mid(readBytes), sent);
 }
 
 QTEST_MAIN(tst_readwrite)
