@@ -7,6 +7,8 @@
 #include "serialport.h"
 #include "settingscheck.h"
 #include "portmessages.h"
+#include "readsession.h"
+#include "writesession.h"
 #include "toolkit.h"
 #include "updateaddress.h"
 #include "updatecheck.h"
@@ -203,6 +205,12 @@ QString fieldName(quorvex::Field field)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
+    , LazSerial1(new quorvex::SerialPort(this))
+    , readSession(new quorvex::ReadSession(LazSerial1, {}, this))
+    , writeSession(new quorvex::WriteSession(LazSerial1, {}, this))
+    , Memo1(readSession->buffer())
+    , Timer1(readSession->timer())
+    , Timer2(writeSession->timer())
 {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
@@ -350,17 +358,9 @@ void TForm1::createControls()
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     Button1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    LazSerial1 = new quorvex::SerialPort(this);
     LazSerial1->setObjectName(QStringLiteral("LazSerial1"));
-    Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(quorvex::kReplyInterval);
-    Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(quorvex::kWriteInterval);
-    // Qt's default coarse timers may fire up to 5 % early or late; the board expects its pieces on time.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer2->setTimerType(Qt::PreciseTimer);
 
     // Hidden from the start; nothing ever shows idioma, Label21, Button3 or tensao.
     for (QWidget *w : std::initializer_list<QWidget *>{idioma, bar, Label19, Label4, tensao, Label21, Button3})
@@ -476,12 +476,11 @@ void TForm1::connectHandlers()
     on(indicativo, &QLineEdit::textChanged, &TForm1::indicativoChange);
     on(comentario, &QLineEdit::textEdited, &TForm1::comentarioKeyPress);
     on(btCarregarConf, &QPushButton::clicked, &TForm1::btCarregarConfClick);
-    on(LazSerial1, &quorvex::SerialPort::rxData, &TForm1::LazSerial1RxData);
-    on(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    on(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    // The sessions heard the port first (they were made first); this is for the time between.
     on(LazSerial1, &quorvex::SerialPort::lostConnection, &TForm1::LazSerial1LostConnection);
+    connectSessions();
     connect(Button1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Button1->mapToGlobal(pos)); });
 }
@@ -498,8 +497,8 @@ void TForm1::FormCreate()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program, also in the middle of a read or a write.
-    Timer1->stop();
-    Timer2->stop();
+    readSession->cancel();
+    writeSession->cancel();
     event->accept();
     QCoreApplication::quit();
 }
@@ -688,14 +687,11 @@ void TForm1::enterState(LinkState state)
 
     if (row.port == PortIs::Closed)
         LazSerial1->close();
+    // The sessions start their timers; a state without one ends what a session was waiting for.
     if (!row.replyTimer)
         Timer1->stop();
-    else if (!Timer1->isActive())
-        Timer1->start();
     if (!row.writeTimer)
         Timer2->stop();
-    else if (!Timer2->isActive())
-        Timer2->start();
 
     btCarregarConf->setEnabled(row.readButton);
     Button2->setText(row.write == WriteButton::Sending ? QStringLiteral("....... GRAVANDO DADOS NO TRACKER .......")
@@ -722,11 +718,8 @@ void TForm1::enterState(LinkState state)
 
 void TForm1::LazSerial1LostConnection()
 {
+    // A read or a write under way hears of it from its session.
     switch (linkState_) {
-    case LinkState::Writing:
-        failWrite();
-        break;
-    case LinkState::Reading:
     case LinkState::ReadDone:
     case LinkState::WriteRefused:
         // The settings in the window stay as they are; a new read is the way on.
@@ -745,6 +738,7 @@ void TForm1::btCarregarConfClick()
     ReadAttempts = 0;
     // Closes the port and leaves no way to start a write until this read has finished.
     enterState(LinkState::Starting);
+    readSession->cancel();
     Memo1.clear();
     Form3->portas->clear();
     Form3->portas->addItems(quorvex::splitPortList(LazSerial1->listPorts()));
@@ -768,65 +762,73 @@ void TForm1::btCarregarConfClick()
         return;
     }
 
+    // Open, pulse DTR and RTS so that the board restarts and sends its line, arm the reply timer.
+    // A failed open and a board gone during the pulse come back through readFailed.
     const QString port = Form3->portas->itemText(0);
-    LazSerial1->setDevice(port);
-    try {
-        LazSerial1->open();
-    } catch (const quorvex::SerialError &error) {
-        toolkit::showMessage(
-            toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"), error));
-        enterState(LinkState::OpenFailed);
+    readSession->start(port);
+    if (!readSession->isRunning())
         return;
-    }
-
-    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
-    LazSerial1->pulse(quorvex::kPulseLength);
-
     Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
-    // An adapter pulled out while the port was being set up or pulsed: nothing will arrive.
-    enterState(LazSerial1->isActive() ? LinkState::Reading : LinkState::LostConnection);
-}
-
-void TForm1::LazSerial1RxData()
-{
-    // A board that keeps talking after its line must not make the buffer grow for ever.
-    quorvex::appendCapped(Memo1, LazSerial1->readAll());
+    enterState(LinkState::Reading);
 }
 
 void TForm1::Timer1Timer()
 {
-    Timer1->stop();
-    if (Label4->isHidden() || linkState_ != LinkState::Reading)
-        return;
-    if (!LazSerial1->isActive()) {
-        // The adapter went away during the read: nothing more can arrive.
-        enterState(LinkState::LostConnection);
-        return;
-    }
-    LazSerial1->write("Z");
-    ++ReadAttempts;
+    readSession->tick();
+}
 
-    switch (quorvex::judgeReply(Memo1, ReadAttempts)) {
-    case quorvex::ReplyVerdict::Accept:
-        Memo1 = quorvex::stripLeadingNoise(Memo1);
-        try {
-            DecodeConfigLine(quorvex::firstLine(Memo1));
-        } catch (...) {
-            FinishRead();
-            throw;
-        }
+void TForm1::connectSessions()
+{
+    using quorvex::ReadSession;
+    using quorvex::WriteSession;
+    // Every handler runs behind the guard, as the window's own: a decode error ends the handler
+    // with the error report, never the program.
+    connect(readSession, &ReadSession::ticked, this, [](int ticks) { ReadAttempts = ticks; });
+    connect(readSession, &ReadSession::accepted, this,
+            [this](const QByteArray &line) { toolkit::guarded([&] { readAccepted(line); }); });
+    connect(readSession, &ReadSession::failed, this,
+            [this](quorvex::ReadFault fault) { toolkit::guarded([&] { readFailed(int(fault)); }); });
+    connect(writeSession, &WriteSession::pieceSent, this, [this](int count, const QByteArray &) {
+        WriteStep = count;
+        bar->setValue(count);
+    });
+    connect(writeSession, &WriteSession::finished, this, [this] { toolkit::guarded([&] { writeFinished(); }); });
+    connect(writeSession, &WriteSession::failed, this,
+            [this](quorvex::WriteFault fault, int) { toolkit::guarded([&] { writeFailed(int(fault)); }); });
+}
+
+// The accepting tick: the cleaned first line into the controls, then the end of the read, which
+// comes also when a column does not convert (the error report follows it).
+void TForm1::readAccepted(const QByteArray &line)
+{
+    try {
+        DecodeConfigLine(line);
+    } catch (...) {
         FinishRead();
+        throw;
+    }
+    FinishRead();
+}
+
+void TForm1::readFailed(int fault)
+{
+    switch (quorvex::ReadFault(fault)) {
+    case quorvex::ReadFault::OpenFailed:
+        toolkit::showMessage(toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
+                                                      *readSession->openFailure()));
+        enterState(LinkState::OpenFailed);
         return;
-    case quorvex::ReplyVerdict::GiveUp:
+    case quorvex::ReadFault::GaveUp:
         enterState(LinkState::GaveUp);
         return;
-    case quorvex::ReplyVerdict::Wait:
-        break;
+    case quorvex::ReadFault::LostConnection:
+        // The settings in the window stay as they are; a new read is the way on.
+        enterState(LinkState::LostConnection);
+        return;
+    case quorvex::ReadFault::NoPort:
+    case quorvex::ReadFault::SeveralPorts:
+        return; // the window lists the ports itself and never asks the session to choose
     }
-    // Not accepted yet: forget what came so far, so that the board's answer to this tick's "Z"
-    // is the first line the next tick examines.
-    Memo1.clear();
-    Timer1->start();
 }
 
 void TForm1::FinishRead()
@@ -878,43 +880,45 @@ void TForm1::Button2Click()
 
     WriteStep = 0;
     bar->setValue(0);
+    // The line is built at the first tick from what the controls hold then, and the PHG digits
+    // at the last; the user may go on editing meanwhile.
+    writeSession->start(quorvex::WriteSource{[this]() -> std::optional<QByteArray> {
+                                                 // The user may have edited since the click: check again.
+                                                 refusal_ = writeRefusal();
+                                                 if (!refusal_.isEmpty())
+                                                     return std::nullopt;
+                                                 BuildConfigLine();
+                                                 return ConfigLine;
+                                             },
+                                             [this] { return BuildPhgDigits(); }});
     enterState(LinkState::Writing);
 }
 
 void TForm1::Timer2Timer()
 {
-    if (linkState_ != LinkState::Writing || WriteStep < 0 || WriteStep >= quorvex::kWritePieces)
-        return; // the completion message is open, or the write has ended
+    writeSession->tick();
+}
 
-    if (WriteStep == 0) {
-        // The user may have edited since the click: check again before the line is built.
-        if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
-            enterState(LinkState::WriteRefused);
-            toolkit::showMessage(refusal);
-            return;
-        }
-        BuildConfigLine();
-    }
-    // The line was built at the first tick; the PHG digits are taken from the lists at the last.
-    const QByteArray piece =
-        quorvex::writePiece(WriteStep, ConfigLine, WriteStep == quorvex::kPhgPiece ? BuildPhgDigits() : QByteArray());
-
-    if (!LazSerial1->write(piece)) {
-        failWrite();
-        return;
-    }
-
-    ++WriteStep;
-    bar->setValue(WriteStep);
-    if (WriteStep < quorvex::kWritePieces)
-        return;
-
+void TForm1::writeFinished()
+{
     enterState(LinkState::Completing);
     toolkit::showMessage(QStringLiteral("Configurações enviadas ao tracker!\n"
                                         "Desligue-o e religue-o para as novas configurações!"));
     WriteStep = 0;
+    writeSession->cancel();
     enterState(LinkState::Ended);
     requestTermination();
+}
+
+void TForm1::writeFailed(int fault)
+{
+    if (quorvex::WriteFault(fault) == quorvex::WriteFault::Refused) {
+        WriteStep = 0;
+        enterState(LinkState::WriteRefused);
+        toolkit::showMessage(refusal_);
+        return;
+    }
+    failWrite();
 }
 
 void TForm1::failWrite()

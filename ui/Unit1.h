@@ -29,6 +29,8 @@ class LinkLabel;
 }
 namespace quorvex {
 class SerialPort;
+class ReadSession;
+class WriteSession;
 }
 
 // Globals of the unit, as the rest of the program knows them.
@@ -105,9 +107,14 @@ public:
     QMenu *PopupMenu1;
     QAction *MenuItem1;
 
-    // Components without a window.
-    QByteArray Memo1; // the receive buffer: bytes exactly as they came
+    // Components without a window. The read and the write are the link's sessions, the same the
+    // command line runs; the window drives them and shows what they report. Timer1, Memo1 and
+    // ReadAttempts are the read session's reply timer, receive buffer and tick count; Timer2,
+    // WriteStep and ConfigLine the write session's pacing timer, pieces sent and line.
     quorvex::SerialPort *LazSerial1;
+    quorvex::ReadSession *readSession;
+    quorvex::WriteSession *writeSession;
+    QByteArray &Memo1; // the receive buffer: bytes exactly as they came
     QTimer *Timer1;
     QTimer *Timer2;
 
@@ -149,7 +156,6 @@ public:
     void comentarioKeyPress();
     void tensaoChange();
     void btCarregarConfClick();
-    void LazSerial1RxData();
     void Timer1Timer();
     void Button2Click();
     void Timer2Timer();
@@ -166,6 +172,11 @@ private:
     void applyLayout();
     void describeControls();
     void connectHandlers();
+    void connectSessions();
+    void readAccepted(const QByteArray &line);
+    void readFailed(int fault);
+    void writeFailed(int fault);
+    void writeFinished();
     void failWrite();
     QString writeRefusal() const;
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
@@ -176,6 +187,7 @@ private:
     };
     std::map<const QLineEdit *, ReceivedText> received_;
     LinkState linkState_ = LinkState::Idle;
+    QString refusal_; // why the write's first tick refused it, for the message
 };
 
 extern TForm1 *Form1;

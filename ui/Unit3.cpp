@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "portmessages.h"
+#include "readsession.h"
 #include "serialport.h"
 #include "toolkit.h"
 
@@ -66,8 +67,10 @@ void TForm3::Button1Click()
     serial->write("Z");
     serial->write("Z");
     Form1->Label5->setText(QStringLiteral("Tracker em: ") + port);
-    // The reply is examined like on the single-port path, from a fresh count.
+    // The reply is examined like on the single-port path, from a fresh count, without a pulse.
     ReadAttempts = 0;
-    Form1->enterState(LinkState::Reading);
+    Form1->readSession->adopt();
+    if (Form1->readSession->isRunning())
+        Form1->enterState(LinkState::Reading);
     accept();
 }

@@ -108,6 +108,7 @@ private slots:
     void cleanup() { w.reset(); }
 
     void readsOnePort();
+    void lineThatDoesNotDecodeThroughTheTick();
     void acceptsFirstLines_data();
     void acceptsFirstLines();
     void noiseLineIsRefusedThenReadAtTheNextTick();
@@ -161,6 +162,35 @@ void tst_readwrite::readsOnePort()
     QVERIFY(!f.lat->isEnabled());
     // The tick's "Z" goes out before the test that accepts.
     QCOMPARE(board.received(), QByteArray("Z"));
+}
+
+// The whole way of a line the board sends but that does not decode: the reply tick accepts it,
+// the decode stops at the bad column, the read is finished all the same, and the error report
+// tells the user; going on leaves a window that may write.
+void tst_readwrite::lineThatDoesNotDecodeThroughTheTick()
+{
+    QByteArray line = boardLine();
+    line.replace(116, 3, "4x5"); // the interval, after the path and SmartBeacon
+    BoardSimulator board({"--line", QString::fromLatin1(line), "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    MessageBoxes boxes; // answers OK: go on
+    TForm1 &f = form();
+    const int preambleBefore = f.preamble->value();
+    QVERIFY(readFrom(board));
+    QVERIFY(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }, 5000));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QStringLiteral("\"4x5\" is an invalid integer.")), qPrintable(boxes.texts.first()));
+    QCOMPARE(f.linkState(), LinkState::ReadDone);
+    QVERIFY(f.Button2->isEnabled());
+    QVERIFY(!f.btCarregarConf->isEnabled());
+    QVERIFY(f.LazSerial1->isActive());
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(ReadAttempts, 1);
+    // The columns before the bad one were decoded; those after it kept their values.
+    QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
+    QCOMPARE(f.wide->currentIndex(), 2);
+    QVERIFY(!f.SmartBeacon->isChecked());
+    QCOMPARE(f.preamble->value(), preambleBefore);
 }
 
 void tst_readwrite::acceptsFirstLines_data()
