@@ -127,17 +127,6 @@ std::optional<QByteArray> jsonToText(const QJsonValue &value)
     return std::nullopt;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The text of a key as QJsonDocument holds it: escapes resolved, UTF-8 decoded. Only backslashes
 // split the raw bytes, so no UTF-8 sequence is cut. A cut escape (the text ends inside it) keeps
 // its bytes as they are; that happens only in a text QJsonDocument refused.
@@ -161,15 +150,11 @@ QString unescapedKey(QByteArrayView raw)
         case 'r': key += u'\r'; break;
         case 't': key += u'\t'; break;
         case 'u': {
-            char16_t unit = 0;
-            int digits = 0;
-            for (; digits < 4 && i + 2 + digits < raw.size(); ++digits) {
-                const int value = hexValue(raw[i + 2 + digits]);
-                if (value < 0)
-                    break;
-                unit = char16_t(unit * 16 + value);
-            }
-            if (digits == 4) {
+            // A document the parser took has four hex digits here.
+            bool ok = false;
+            const QByteArrayView digits = i + 6 <= raw.size() ? raw.sliced(i + 2, 4) : QByteArrayView();
+            const ushort unit = isHexDigits(QString::fromLatin1(digits)) ? digits.toByteArray().toUShort(&ok, 16) : 0;
+            if (ok && digits.size() == 4) {
                 key += QChar(unit);
                 used = 6;
             } else {
