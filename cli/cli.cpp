@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "backupcopies.h"
 #include "files.h"
 #include "readsession.h"
 #include "readsupport.h"
@@ -511,6 +512,30 @@ int verifyBoard(Board &board, const QByteArray &expectedLine)
     return Success;
 }
 
+// Before the first piece goes out, what the board sent at the read is kept in the user's data
+// folder: no write replaces a board's settings with no way back.
+void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
+{
+    if (!wanted)
+        return;
+    if (!read.settings) {
+        say(Cli::tr("No copy of the tracker's settings was kept: its line does not decode."));
+        return;
+    }
+    const QByteArray document = QJsonDocument(documentToJson(*read.settings, read.line)).toJson(QJsonDocument::Indented);
+    const QString folder =
+        board.environment.backupFolder.isEmpty() ? quorvex::backupFolder() : board.environment.backupFolder;
+    const quorvex::SavedCopy copy = quorvex::saveBackupCopy(folder, read.settings->callsign, document);
+    if (!copy.error.isEmpty()) {
+        board.port.close();
+        fail(BadInput, Cli::tr("Cannot keep a copy of the tracker's settings before the write (%1): %2\n"
+                               "Nothing was sent to the tracker. Free some space, or give --no-backup to write "
+                               "without a copy.")
+                           .arg(QDir::toNativeSeparators(folder), copy.error));
+    }
+    say(Cli::tr("The tracker's settings before the write are kept in %1").arg(copy.path));
+}
+
 int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
 {
     writeBoard(board, outgoing.source);
@@ -541,6 +566,7 @@ struct Options {
     bool each = false;
     bool force = false;
     bool withoutRead = false;
+    bool noBackup = false;
     QByteArrayList rest;
 };
 
@@ -548,7 +574,7 @@ struct Options {
 constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
     {"--json", &Options::json},         {"--line", &Options::line},   {"--dry-run", &Options::dryRun},
     {"--no-verify", &Options::noVerify}, {"--each", &Options::each},   {"--force", &Options::force},
-    {"--without-read", &Options::withoutRead},
+    {"--without-read", &Options::withoutRead}, {"--no-backup", &Options::noBackup},
 };
 
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
@@ -718,6 +744,7 @@ int commandWrite(const Options &options, const Environment &environment)
         say(Cli::tr("Dry run: nothing was written."));
         return Success;
     }
+    keepCopyBeforeWriting(board, read, !options.noBackup);
     return writeAndVerify(board, outgoingFromSettings(settings), !options.noVerify);
 }
 
@@ -752,18 +779,32 @@ int commandBackup(const Options &options, const Environment &environment)
     return Success;
 }
 
-int restoreOne(Board &board, const Outgoing &outgoing, bool verify, bool withoutRead)
+struct RestoreOptions {
+    bool verify = true;
+    bool withoutRead = false;
+    bool keepCopy = true;
+};
+
+RestoreOptions restoreOptions(const Options &options)
 {
-    if (withoutRead) {
+    return RestoreOptions{!options.noVerify, options.withoutRead, !options.noBackup};
+}
+
+int restoreOne(Board &board, const Outgoing &outgoing, const RestoreOptions &how)
+{
+    if (how.withoutRead) {
         restartWithoutReading(board);
+        if (how.keepCopy)
+            say(Cli::tr("No copy of the tracker's settings was kept: it was not read."));
     } else {
         const ReadResult read = readBoard(board, Stage::BeforeWriting);
         // A board whose own line does not decode is the one most in need of a restore.
         if (!read.settings)
             say(Cli::tr("The tracker's line cannot be read (%1); the file's settings are written all the same.")
                     .arg(read.decodeError));
+        keepCopyBeforeWriting(board, read, how.keepCopy);
     }
-    return writeAndVerify(board, outgoing, verify);
+    return writeAndVerify(board, outgoing, how.verify);
 }
 
 void ring(int times)
@@ -780,7 +821,7 @@ void ring(int times)
 // serial port, a modem) are not boards to serve; a port that appears is, and once served it is
 // left alone until it goes away and comes back, so that unplugging is not awaited before the
 // next board is taken.
-int restoreEach(const Outgoing &outgoing, const Environment &environment, bool verify, bool withoutRead)
+int restoreEach(const Outgoing &outgoing, const Environment &environment, const RestoreOptions &how)
 {
     InterruptCatcher catcher;
     QStringList known = listPorts(environment);
@@ -810,7 +851,7 @@ int restoreEach(const Outgoing &outgoing, const Environment &environment, bool v
         Board board(environment, device);
         int status = Success;
         try {
-            status = restoreOne(board, outgoing, verify, withoutRead);
+            status = restoreOne(board, outgoing, how);
         } catch (const Exit &exit) {
             status = exit.status;
         }
@@ -838,10 +879,10 @@ int commandRestore(const Options &options, const Environment &environment)
         fail(UsageError, Cli::tr("--each takes every port that appears; it does not go with --port."));
     const Outgoing outgoing = outgoingFromFile(readSettingsFile(options.rest.first()), true);
     if (options.each)
-        return restoreEach(outgoing, environment, !options.noVerify, options.withoutRead);
+        return restoreEach(outgoing, environment, restoreOptions(options));
     InterruptCatcher catcher;
     Board board(environment, options.port);
-    return restoreOne(board, outgoing, !options.noVerify, options.withoutRead);
+    return restoreOne(board, outgoing, restoreOptions(options));
 }
 
 int commandDecode(const Options &options, const Environment &)
@@ -886,18 +927,20 @@ const std::vector<Command> &commands()
          {"--json"}, commandPorts},
         {"read", QT_TRANSLATE_NOOP("Cli", "read [--port P] [--json | --line]    read the tracker and print its settings"),
          {"--port", "--json", "--line"}, commandRead},
-        {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] FIELD=VALUE...\n"
-                                           "                                       read the tracker, change the fields given, write and verify"),
-         {"--port", "--dry-run", "--no-verify"}, commandWrite},
+        {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...\n"
+                                           "                                       read the tracker, keep a copy, change the fields given,\n"
+                                           "                                       write and verify"),
+         {"--port", "--dry-run", "--no-verify", "--no-backup"}, commandWrite},
         {"backup", QT_TRANSLATE_NOOP("Cli", "backup [--port P] [--force] FILE|-     save the tracker's settings to a new JSON file\n"
                                             "                                       (--force: replace an existing one; -: standard output)"),
          {"--port", "--force"}, commandBackup},
-        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--no-verify] [--without-read] FILE\n"
-                                             "                                       write the settings of a JSON file to the tracker and verify\n"
+        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE\n"
+                                             "                                       read the tracker, keep a copy, write the settings of a\n"
+                                             "                                       JSON file to it and verify\n"
                                              "                                       (--without-read: for a board that never answers a read)\n"
                                              "  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,\n"
                                              "                                       one after the other, until Ctrl+C"),
-         {"--port", "--no-verify", "--each", "--without-read"}, commandRestore},
+         {"--port", "--no-verify", "--no-backup", "--each", "--without-read"}, commandRestore},
         {"decode", QT_TRANSLATE_NOOP("Cli", "decode                               a line as the tracker sends it, on stdin, to JSON"),
          {}, commandDecode},
         {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
@@ -916,7 +959,8 @@ QString helpText()
         text += QStringLiteral("  ") + QCoreApplication::translate("Cli", command.synopsis) + u'\n';
     text += Cli::tr(
         "\n"
-        "Without --port the one serial port there is is used. The fields are callsign, ssid, comment,\n"
+        "Without --port the one serial port there is is used. Before every write the settings the tracker\n"
+        "had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,\n"
         "power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,\n"
         "latitude, longitude, preamble, telemetry and digipeater (see the man page).\n"
         "\n"
@@ -930,7 +974,8 @@ QString helpText()
         "  6  verify failed: the tracker holds other settings than those sent\n"
         "  7  could not verify: the tracker did not answer after the write\n"
         "  8  restore --each: at least one tracker failed\n"
-        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n");
+        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
+                .arg(QDir::toNativeSeparators(quorvex::backupFolder()));
     return text;
 }
 

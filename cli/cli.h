@@ -3,6 +3,7 @@
 // quorvex-cli's commands. Each returns the process's exit status (exitstatus below); messages go
 // to stderr, data (tables, JSON, lines, pieces) to stdout.
 
+#include "backupcopies.h"
 #include "readsession.h"
 #include "serialport.h"
 #include "writesession.h"
@@ -38,6 +39,8 @@ struct Environment {
     quorvex::WriteTiming write;
     // The plugged-in ports; unset: the system's serial ports.
     std::function<QStringList()> listPorts;
+    // Where the copy made before every write goes; empty: the user's (quorvex::backupFolder()).
+    QString backupFolder;
 };
 
 class Cli

@@ -9,7 +9,9 @@
 #include "serialport.h"
 #include "writesession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,9 +39,22 @@ struct Run {
     QByteArray err;
 };
 
+// The copies every write keeps go here, never into the home folder of whoever runs the tests.
+QString dataHome()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+QString backupsFolder()
+{
+    return dataHome() + QStringLiteral("/quorvex/backups");
+}
+
 QProcessEnvironment cliEnvironment(const QStringList &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     env.remove(QStringLiteral("LC_ALL"));
@@ -182,6 +197,8 @@ private slots:
     void shippedProgramReadsNoTestHook();
     void fileNamesAreTheBytesGiven();
     void unknownFieldIsACommandLineError();
+    void everyWriteKeepsACopyFirst();
+    void noCopyNoWrite();
 };
 
 void TestCli::readPrintsTheBoard_data()
@@ -1064,6 +1081,59 @@ void TestCli::unknownFieldIsACommandLineError()
     QVERIFY2(run.err.contains("foo=bar: not FIELD=VALUE with a known field"), run.err);
     const Run value = runCli({"write", "--port", "/nonexistent/tty", "ssid=abc"});
     QCOMPARE(value.status, 2); // a known field with a value refused
+}
+
+// What the board had before a write is kept, and restoring that copy gives it back byte for byte.
+void TestCli::everyWriteKeepsACopyFirst()
+{
+    const QByteArray original = lineWithComment("Esta\xe7\xe3o Norte"); // Latin-1, as another tool left it
+    BoardSimulator board({"--line-hex", QString::fromLatin1(original.toHex())});
+    QVERIFY(board.start());
+    QDir(backupsFolder()).removeRecursively();
+
+    const Run write = runCli({"write", "--port", board.devicePath(), "comment=Outra coisa", "callsign=PY2QQ"});
+    QVERIFY2(write.status == 0, write.err);
+    const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY2(QRegularExpression("^N0CALL-\\d{8}-\\d{6}\\.json$").match(copies.first()).hasMatch(), qPrintable(copies.first()));
+    const QString copy = QDir(backupsFolder()).filePath(copies.first());
+    QVERIFY2(write.err.contains("The tracker's settings before the write are kept in " + copy.toUtf8()), write.err);
+    // Kept before the first piece went out.
+    QVERIFY(write.err.indexOf("kept in") < write.err.indexOf("Piece 1 of 6"));
+
+    const Run restore = runCli({"restore", "--no-backup", "--port", board.devicePath(), copy});
+    QVERIFY2(restore.status == 0, restore.err);
+    QVERIFY(!restore.err.contains("kept in"));
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, original + '\n');
+    QCOMPARE(QDir(backupsFolder()).entryList({"*.json"}, QDir::Files).size(), 1); // --no-backup kept none
+}
+
+// A copy that cannot be kept stops the write before anything is sent, unless the user says so.
+void TestCli::noCopyNoWrite()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath("file");
+    QVERIFY(writeFile(notAFolder, "a file where the data folder should be"));
+    const Run refused = runCli({"write", "--port", board.devicePath(), "comment=Novo"}, {"XDG_DATA_HOME=" + notAFolder});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("Cannot keep a copy of the tracker's settings before the write"), refused.err);
+    QVERIFY(refused.err.contains("give --no-backup"));
+    QVERIFY(settle(board));
+    QCOMPARE(board.received().count('Z'), board.received().size()); // the read's ticks, no piece
+
+    const Run forced = runCli({"write", "--no-backup", "--port", board.devicePath(), "comment=Novo"},
+                              {"XDG_DATA_HOME=" + notAFolder});
+    QVERIFY2(forced.status == 0, forced.err);
+    QVERIFY(board.received().contains(quorvex::writePieces([] {
+        quorvex::Settings s;
+        s.comment = "Novo";
+        s.latitude = "-23.558000";
+        s.longitude = "-51.054000";
+        return s;
+    }()).join()));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

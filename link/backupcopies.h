@@ -1,0 +1,40 @@
+#pragma once
+
+// The copy kept before every write: what the board sent at the read, as a settings file in the
+// user's data folder, so that no write replaces a board's settings with no way back. Named by
+// callsign and local time; the newest copies are kept, and only copies this program made and
+// that still carry the name it gave them are ever deleted.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+namespace quorvex {
+
+inline constexpr int kBackupCopiesKept = 200;
+
+// $XDG_DATA_HOME/quorvex/backups (by default ~/.local/share/quorvex/backups); on Windows
+// %APPDATA%\quorvex\backups.
+QString backupFolder();
+
+// "PY2XYZ-20261216-143005.json": the callsign's ASCII letters, digits and "-", anything else as
+// "_" ("tracker" when nothing is left), then the local time; "-2", "-3"... for a second copy in
+// the same second.
+QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt = 1);
+
+struct SavedCopy {
+    QString path;  // where it is, when saved
+    QString error; // why not, when not
+};
+
+// Writes `document` as a new file in `folder` (made when missing), never over another file, then
+// lets go of the oldest copies beyond kBackupCopiesKept.
+SavedCopy saveBackupCopy(const QString &folder, QByteArrayView callsign, const QByteArray &document,
+                         const QDateTime &when = QDateTime::currentDateTime());
+
+// Deletes the oldest of the copies this program made in `folder` until `keep` are left. A copy the
+// user renamed or moved away is no longer one of them.
+void pruneBackupCopies(const QString &folder, int keep = kBackupCopiesKept);
+
+} // namespace quorvex
