@@ -4,154 +4,134 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli.cpp" line="156"/>
-        <location filename="../settingsjson.cpp" line="290"/>
+        <location filename="../cli.cpp" line="158"/>
+        <location filename="../settingsjson.cpp" line="275"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="161"/>
+        <location filename="../cli.cpp" line="163"/>
         <source>%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).</source>
         <translation>%1: %2 bytes é longo demais; cabem no máximo %3 bytes (letras acentuadas ocupam mais de um byte).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="166"/>
+        <location filename="../cli.cpp" line="168"/>
         <source>%1: must be &quot;/&quot; or &quot;\&quot;, not %2.</source>
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="299"/>
-        <location filename="../cli.cpp" line="626"/>
-        <location filename="../cli.cpp" line="723"/>
+        <location filename="../cli.cpp" line="304"/>
+        <location filename="../cli.cpp" line="642"/>
+        <location filename="../cli.cpp" line="739"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="234"/>
+        <location filename="../cli.cpp" line="236"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="234"/>
+        <location filename="../cli.cpp" line="236"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="258"/>
+        <location filename="../cli.cpp" line="260"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="260"/>
+        <location filename="../cli.cpp" line="262"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="387"/>
+        <location filename="../cli.cpp" line="392"/>
         <source>Could not verify: the tracker on %1 did not answer after the restart. The settings were sent; read the tracker to see what it holds.</source>
         <translation>Não foi possível verificar: o tracker em %1 não respondeu depois de reiniciar. As configurações foram enviadas; leia o tracker para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="340"/>
+        <location filename="../cli.cpp" line="345"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="343"/>
+        <location filename="../cli.cpp" line="348"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="737"/>
+        <location filename="../cli.cpp" line="754"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="756"/>
+        <location filename="../cli.cpp" line="773"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="773"/>
+        <location filename="../cli.cpp" line="803"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="798"/>
+        <location filename="../cli.cpp" line="829"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="819"/>
+        <location filename="../cli.cpp" line="850"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="829"/>
+        <location filename="../cli.cpp" line="860"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="833"/>
+        <location filename="../cli.cpp" line="864"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="837"/>
+        <location filename="../cli.cpp" line="868"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="895"/>
+        <location filename="../cli.cpp" line="926"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="897"/>
+        <location filename="../cli.cpp" line="928"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="899"/>
-        <source>write [--port P] [--dry-run] [--no-verify] FIELD=VALUE...
-                                       read the tracker, change the fields given, write and verify</source>
-        <translation>write [--port P] [--dry-run] [--no-verify] CAMPO=VALOR...
-                                       lê o tracker, muda os campos dados, grava e confere</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="902"/>
+        <location filename="../cli.cpp" line="934"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="905"/>
-        <source>restore [--port P] [--no-verify] [--without-read] FILE
-                                       write the settings of a JSON file to the tracker and verify
-                                       (--without-read: for a board that never answers a read)
-  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
-                                       one after the other, until Ctrl+C</source>
-        <translation>restore [--port P] [--no-verify] [--without-read] ARQUIVO
-                                       grava no tracker as configurações de um arquivo JSON e confere
-                                       (--without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
-                                       um após o outro, até Ctrl+C</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="911"/>
+        <location filename="../cli.cpp" line="944"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="913"/>
+        <location filename="../cli.cpp" line="946"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="921"/>
+        <location filename="../cli.cpp" line="954"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -164,9 +144,279 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="927"/>
+        <location filename="../cli.cpp" line="987"/>
+        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
+        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="990"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="353"/>
+        <source>No answer from the tracker on %1.</source>
+        <translation>Sem resposta do tracker em %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="67"/>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Não foi possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="170"/>
+        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
+        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="175"/>
+        <source>%1: must not be empty.</source>
+        <translation>%1: não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="176"/>
+        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
+        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="357"/>
+        <source>The connection to %1 was lost during the read.</source>
+        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="370"/>
+        <source>Reading the tracker on %1...</source>
+        <translation>Lendo o tracker em %1...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="385"/>
+        <location filename="../cli.cpp" line="552"/>
+        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
+        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="387"/>
+        <source>Interrupted during the read; nothing was written to the tracker.</source>
+        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="415"/>
+        <source>The tracker&apos;s line cannot be read: %1</source>
+        <translation>A linha do tracker não pôde ser lida: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="426"/>
+        <source>Restarting the tracker on %1 without reading it...</source>
+        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="432"/>
+        <source>Interrupted before the write; nothing was written to the tracker.</source>
+        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="434"/>
+        <source>The connection to %1 was lost before the write.</source>
+        <translation>A conexão com %1 caiu antes da gravação.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="453"/>
+        <source>Piece %1 of %2 sent.</source>
+        <translation>Parte %1 de %2 enviada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="461"/>
+        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
+        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="471"/>
+        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
+        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="478"/>
+        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
+        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="502"/>
+        <source>Verifying: restarting the tracker and reading it back...</source>
+        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="494"/>
+        <source>  %1: sent %2, the tracker&apos;s value does not convert</source>
+        <translation>  %1: enviado %2, o valor do tracker não é convertido</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="492"/>
+        <source>  %1: sent %2, the tracker has %3</source>
+        <translation>  %1: enviado %2, o tracker tem %3</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="509"/>
+        <source>Verify FAILED: the tracker holds other settings than those sent:
+%1</source>
+        <translation>A verificação FALHOU: o tracker guarda outras configurações que as enviadas:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="511"/>
+        <source>Verified: the tracker holds the settings sent.</source>
+        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="522"/>
+        <source>No copy of the tracker&apos;s settings was kept: its line does not decode.</source>
+        <translation>Nenhuma cópia das configurações do tracker foi guardada: a linha dele não pode ser decodificada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="531"/>
+        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
+Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
+        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
+Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="536"/>
+        <source>The tracker&apos;s settings before the write are kept in %1</source>
+        <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="544"/>
+        <source>Settings sent (not verified).</source>
+        <translation>Configurações enviadas (sem verificação).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="587"/>
+        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
+        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="599"/>
+        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
+        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="608"/>
+        <source>Unknown option %1; see quorvex-cli --help.</source>
+        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="628"/>
+        <source>%1: not FIELD=VALUE with a known field (%2).</source>
+        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="634"/>
+        <source>%1: must be a whole number, not %2.</source>
+        <translation>%1: deve ser um número inteiro, não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="635"/>
+        <source>%1: must be on or off (1/0, true/false), not %2.</source>
+        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="690"/>
+        <source>No serial port found.</source>
+        <translation>Nenhuma porta serial encontrada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="706"/>
+        <source>Choose one of --json and --line.</source>
+        <translation>Escolha uma de --json e --line.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="708"/>
+        <source>read takes no arguments; see quorvex-cli --help.</source>
+        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="729"/>
+        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
+        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="744"/>
+        <source>Dry run: nothing was written.</source>
+        <translation>Simulação: nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="778"/>
+        <source>Backup of the tracker on %1 written to %2.</source>
+        <translation>Backup do tracker em %1 gravado em %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="798"/>
+        <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
+        <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="833"/>
+        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
+        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="870"/>
+        <source>%1 tracker(s) restored, %2 failed.</source>
+        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="877"/>
+        <source>restore needs one FILE; see quorvex-cli --help.</source>
+        <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="879"/>
+        <source>--each takes every port that appears; it does not go with --port.</source>
+        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="891"/>
+        <source>decode reads the line from stdin and takes no arguments.</source>
+        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="900"/>
+        <source>The line cannot be decoded: %1</source>
+        <translation>A linha não pôde ser decodificada: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="909"/>
+        <source>encode needs one FILE; see quorvex-cli --help.</source>
+        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="930"/>
+        <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
+                                       read the tracker, keep a copy, change the fields given,
+                                       write and verify</source>
+        <translation>write [--port P] [--dry-run] [--no-verify] [--no-backup] CAMPO=VALOR...
+                                       lê o tracker, guarda uma cópia, muda os campos dados,
+                                       grava e confere</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="937"/>
+        <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
+                                       read the tracker, keep a copy, write the settings of a
+                                       JSON file to it and verify
+                                       (--without-read: for a board that never answers a read)
+  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
+                                       one after the other, until Ctrl+C</source>
+        <translation>restore [--port P] [--no-verify] [--no-backup] [--without-read] ARQUIVO
+                                       lê o tracker, guarda uma cópia, grava nele as configurações
+                                       de um arquivo JSON e confere
+                                       (--without-read: para uma placa que nunca responde à leitura)
+  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+                                       um após o outro, até Ctrl+C</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="960"/>
         <source>
-Without --port the one serial port there is is used. The fields are callsign, ssid, comment,
+Without --port the one serial port there is is used. Before every write the settings the tracker
+had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,
 power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,
 latitude, longitude, preamble, telemetry and digipeater (see the man page).
 
@@ -183,7 +433,8 @@ Exit status:
   9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold
 </source>
         <translation>
-Sem --port é usada a única porta serial que houver. Os campos são callsign, ssid, comment,
+Sem --port é usada a única porta serial que houver. Antes de cada gravação as configurações que o
+tracker tinha são guardadas em %1 (--no-backup: sem cópia). Os campos são callsign, ssid, comment,
 power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,
 latitude, longitude, preamble, telemetry e digipeater (veja a página de manual).
 
@@ -201,298 +452,74 @@ Código de saída:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="952"/>
-        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
-        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="955"/>
-        <source>Cannot open %1: %2</source>
-        <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="348"/>
-        <source>No answer from the tracker on %1.</source>
-        <translation>Sem resposta do tracker em %1.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="65"/>
-        <source>Cannot write to standard output: %1</source>
-        <translation>Não foi possível gravar na saída padrão: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="168"/>
-        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
-        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="173"/>
-        <source>%1: must not be empty.</source>
-        <translation>%1: não pode ficar vazio.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="174"/>
-        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
-        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="352"/>
-        <source>The connection to %1 was lost during the read.</source>
-        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="365"/>
-        <source>Reading the tracker on %1...</source>
-        <translation>Lendo o tracker em %1...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="380"/>
-        <location filename="../cli.cpp" line="537"/>
-        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
-        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="382"/>
-        <source>Interrupted during the read; nothing was written to the tracker.</source>
-        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="410"/>
-        <source>The tracker&apos;s line cannot be read: %1</source>
-        <translation>A linha do tracker não pôde ser lida: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="421"/>
-        <source>Restarting the tracker on %1 without reading it...</source>
-        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="427"/>
-        <source>Interrupted before the write; nothing was written to the tracker.</source>
-        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="429"/>
-        <source>The connection to %1 was lost before the write.</source>
-        <translation>A conexão com %1 caiu antes da gravação.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="448"/>
-        <source>Piece %1 of %2 sent.</source>
-        <translation>Parte %1 de %2 enviada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="456"/>
-        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
-        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="466"/>
-        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
-        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="473"/>
-        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
-        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="511"/>
-        <source>Verifying: restarting the tracker and reading it back...</source>
-        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="490"/>
-        <source>  %1: sent %2, the tracker&apos;s value does not convert</source>
-        <translation>  %1: enviado %2, o valor do tracker não é convertido</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="497"/>
-        <location filename="../cli.cpp" line="503"/>
-        <source>  %1: sent %2, the tracker has %3</source>
-        <translation>  %1: enviado %2, o tracker tem %3</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="518"/>
-        <source>Verify FAILED: the tracker holds other settings than those sent:
-%1</source>
-        <translation>A verificação FALHOU: o tracker guarda outras configurações que as enviadas:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="520"/>
-        <source>Verified: the tracker holds the settings sent.</source>
-        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="529"/>
-        <source>Settings sent (not verified).</source>
-        <translation>Configurações enviadas (sem verificação).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="571"/>
-        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
-        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="583"/>
-        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
-        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="592"/>
-        <source>Unknown option %1; see quorvex-cli --help.</source>
-        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="612"/>
-        <source>%1: not FIELD=VALUE with a known field (%2).</source>
-        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="618"/>
-        <source>%1: must be a whole number, not %2.</source>
-        <translation>%1: deve ser um número inteiro, não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="619"/>
-        <source>%1: must be on or off (1/0, true/false), not %2.</source>
-        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="674"/>
-        <source>No serial port found.</source>
-        <translation>Nenhuma porta serial encontrada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="690"/>
-        <source>Choose one of --json and --line.</source>
-        <translation>Escolha uma de --json e --line.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="692"/>
-        <source>read takes no arguments; see quorvex-cli --help.</source>
-        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="713"/>
-        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
-        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="728"/>
-        <source>Dry run: nothing was written.</source>
-        <translation>Simulação: nada foi gravado.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="761"/>
-        <source>Backup of the tracker on %1 written to %2.</source>
-        <translation>Backup do tracker em %1 gravado em %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="802"/>
-        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
-        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="839"/>
-        <source>%1 tracker(s) restored, %2 failed.</source>
-        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="846"/>
-        <source>restore needs one FILE; see quorvex-cli --help.</source>
-        <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="848"/>
-        <source>--each takes every port that appears; it does not go with --port.</source>
-        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="860"/>
-        <source>decode reads the line from stdin and takes no arguments.</source>
-        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="869"/>
-        <source>The line cannot be decoded: %1</source>
-        <translation>A linha não pôde ser decodificada: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="878"/>
-        <source>encode needs one FILE; see quorvex-cli --help.</source>
-        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="960"/>
+        <location filename="../cli.cpp" line="995"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="964"/>
+        <location filename="../cli.cpp" line="999"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="993"/>
+        <location filename="../cli.cpp" line="1028"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="262"/>
-        <location filename="../settingsjson.cpp" line="314"/>
+        <location filename="../settingsjson.cpp" line="247"/>
+        <location filename="../settingsjson.cpp" line="299"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="269"/>
+        <location filename="../settingsjson.cpp" line="254"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="274"/>
+        <location filename="../settingsjson.cpp" line="259"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="277"/>
+        <location filename="../settingsjson.cpp" line="262"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="284"/>
-        <location filename="../settingsjson.cpp" line="319"/>
+        <location filename="../settingsjson.cpp" line="269"/>
+        <location filename="../settingsjson.cpp" line="304"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="299"/>
+        <location filename="../settingsjson.cpp" line="284"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="316"/>
+        <location filename="../settingsjson.cpp" line="301"/>
         <source>%1: must be &quot;quorvex-settings&quot;</source>
         <translation>%1: deve ser &quot;quorvex-settings&quot;</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="321"/>
+        <location filename="../settingsjson.cpp" line="306"/>
         <source>%1: only version 1 is known</source>
         <translation>%1: só a versão 1 é conhecida</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="324"/>
+        <location filename="../settingsjson.cpp" line="309"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="330"/>
+        <location filename="../settingsjson.cpp" line="315"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="444"/>
+        <location filename="../settingsjson.cpp" line="429"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
