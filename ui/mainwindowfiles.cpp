@@ -96,32 +96,30 @@ QString shownBytes(const QByteArray &bytes)
     return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
 }
 
+// What is wrong with a field's value, said after the field's name.
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
 {
-    const QString field = fieldLabel(problem.field);
     const QByteArray value = cli::fieldText(settings, problem.field);
     switch (problem.kind) {
     case quorvex::SettingsProblem::OutOfRange:
-        return QStringLiteral("\"%1\": %2 está fora da faixa; deve ser de %3 a %4.")
-            .arg(field, QString::fromLatin1(value))
+        return QStringLiteral("%1 está fora da faixa; deve ser de %2 a %3.")
+            .arg(QString::fromLatin1(value))
             .arg(problem.low)
             .arg(problem.high);
     case quorvex::SettingsProblem::TooWide:
-        return QStringLiteral("\"%1\" tem %2 bytes e cabem no máximo %3 na configuração da placa "
-                              "(letras acentuadas ocupam mais de um byte).")
-            .arg(field)
+        return QStringLiteral("tem %1 bytes e cabem no máximo %2 na configuração da placa (letras acentuadas "
+                              "ocupam mais de um byte).")
             .arg(value.size())
             .arg(problem.high);
     case quorvex::SettingsProblem::BadTable:
-        return QStringLiteral("a tabela de símbolos deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
+        return QStringLiteral("deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
     case quorvex::SettingsProblem::ControlByte:
-        return QStringLiteral("\"%1\" tem um caractere de controle (quebra de linha, tabulação ou "
-                              "semelhante), que a linha da placa não comporta.")
-            .arg(field);
+        return QStringLiteral("tem um caractere de controle (quebra de linha, tabulação ou semelhante), que a "
+                              "linha da placa não comporta.");
     case quorvex::SettingsProblem::CallsignStart:
         if (value.isEmpty())
-            return QStringLiteral("o indicativo não pode ficar vazio.");
-        return QStringLiteral("o indicativo %1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
+            return QStringLiteral("não pode ficar vazio.");
+        return QStringLiteral("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
     }
     return {};
 }
@@ -297,8 +295,8 @@ bool TForm1::openSettingsFile(const QString &path)
     const std::optional<Settings> kept = settingsOfLine(line);
     if (!(kept && *kept == settings)) {
         if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr))
-            return refuse(QStringLiteral("settings.%1: %2")
-                              .arg(QLatin1String(cli::fieldInfo(problem->field).key),
+            return refuse(QStringLiteral("settings.%1 (%2): %3")
+                              .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
                                    settingsProblemText(*problem, settings)));
     }
 
@@ -382,8 +380,8 @@ bool TForm1::saveSettingsFile(const QString &path)
     const bool unedited = kept && *kept == settings;
     if (!unedited) {
         if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr)) {
-            toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
-                                     .arg(name, settingsProblemText(*problem, settings)));
+            toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
+                                     .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
             return false;
         }
     }

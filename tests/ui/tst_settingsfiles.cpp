@@ -313,7 +313,8 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     QTest::keyClick(f.comentario, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(suggestions.size(), 1);
     QVERIFY2(QFileInfo(suggestions.first()).fileName().startsWith(QStringLiteral("PY2XYZ-9")), qPrintable(suggestions.first()));
-    QVERIFY(suggestions.first().endsWith(QStringLiteral(".json")));
+    // The desktop knows the type of a file so named (the package's MIME type, by its glob).
+    QVERIFY(suggestions.first().endsWith(QStringLiteral(".quorvex.json")));
     QCOMPARE(settingsOfFile(saved), std::optional<Settings>(f.currentSettings()));
 
     // Ctrl+O opens it again over an edited form.
@@ -442,10 +443,10 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
     QTest::newRow("a later version") << "file" << changed("version", 2) << "versão 1";
     QTest::newRow("a setting missing") << "file" << setting("ssid", QJsonValue::Undefined) << "settings.ssid: ausente";
     QTest::newRow("a number as text") << "file" << setting("preamble", "350") << "settings.preamble";
-    QTest::newRow("SSID out of range") << "file" << setting("ssid", 20) << "0 a 15";
+    QTest::newRow("SSID out of range") << "file" << setting("ssid", 20) << "settings.ssid (SSID): 20 está fora da faixa; deve ser de 0 a 15.";
     QTest::newRow("list code out of range") << "file" << setting("height", 7) << "0 a 6";
     QTest::newRow("comment too long") << "file" << setting("comment", QString(97, u'x')) << "97 bytes";
-    QTest::newRow("table not / or \\") << "file" << setting("table", "x") << "tabela";
+    QTest::newRow("table not / or \\") << "file" << setting("table", "x") << "settings.table (Tabela): deve ser";
     QTest::newRow("a key twice") << "file" << QByteArray(text).replace("\"ssid\"", "\"ssid\": 3, \"ssid\"")
                                  << "settings.ssid";
     QTest::newRow("bytes that are not UTF-8") << "file" << QByteArray(text).replace("PY2XYZ", "PY2\xc7YZ") << "UTF-8";
