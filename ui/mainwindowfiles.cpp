@@ -144,6 +144,22 @@ std::optional<QString> droppedFile(const QMimeData *data)
     return data->urls().first().toLocalFile();
 }
 
+// Where the dialogs start: the folder of the last file opened or saved, else the user's documents
+// folder where there is one (a file dialog takes a folder that does not exist for a file name).
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool ask(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, toolkit::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
@@ -221,8 +237,7 @@ void TForm1::createFileControls()
 
     chooseFileToOpen = [this] {
         return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Abrir arquivo de configurações"),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            this, QStringLiteral("Abrir arquivo de configurações"), startFolder(),
             QStringLiteral("Arquivos de configurações (*.json);;Todos os arquivos (*)"));
     };
     chooseFileToSave = [this](const QString &suggested) {
@@ -301,6 +316,7 @@ bool TForm1::openSettingsFile(const QString &path)
     }
 
     applySettings(settings);
+    lastFolder() = QFileInfo(path).absolutePath();
     if (kept)
         keptLine_ = line;
     // Before a read the board's settings are still to come and would take the file's place: the
@@ -359,12 +375,12 @@ std::optional<Settings> TForm1::keptSettings() const
 
 void TForm1::saveFileClick()
 {
-    // A name that says whose settings they are; the folder is the user's documents.
+    // A name that says whose settings they are.
     QString callsign = indicativo->text().trimmed();
     callsign.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     if (callsign.isEmpty())
         callsign = QStringLiteral("tracker");
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    const QString suggested = QDir(startFolder())
                                   .filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
     const QString path = chooseFileToSave(suggested);
     if (!path.isEmpty())
@@ -396,6 +412,7 @@ bool TForm1::saveSettingsFile(const QString &path)
                                  .arg(name, file.errorString()));
         return false;
     }
+    lastFolder() = QFileInfo(path).absolutePath();
     return true;
 }
 

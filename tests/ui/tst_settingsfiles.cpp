@@ -330,6 +330,9 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
     QTest::mouseClick(f.saveFileButton, Qt::LeftButton);
     QCOMPARE(suggestions.size(), 2);
+    // The first suggestion is in a folder that exists; the next one where the last file went.
+    QVERIFY2(QFileInfo(suggestions.first()).dir().exists(), qPrintable(suggestions.first()));
+    QCOMPARE(QFileInfo(suggestions.last()).absolutePath(), QFileInfo(saved).absolutePath());
 
     QCOMPARE(f.contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(f.actions(), (QList<QAction *>{f.openFileAction, f.saveFileAction}));
