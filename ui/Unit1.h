@@ -207,6 +207,7 @@ private:
     };
     std::optional<OpenedFile> pendingFile_; // opened before the read: asked about at its end
     QByteArray keptLine_; // the board's line behind the form (read, or kept in an opened backup)
+    bool symbolPictureSet_ = false; // the first picture waits for the first paint
 
     struct ReceivedText {
         QString shown;    // the box's text right after decoding

@@ -226,7 +226,8 @@ void TForm1::createFileControls()
         QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
     connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
     connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
-    updateSymbolPicture();
+    // The first picture waits for the window's first paint (eventFilter): decoding the chart takes
+    // longer than building the whole window, and the chart window, too, leaves it for later.
 
     // A file dropped anywhere on the window opens, also over an edit box, which would otherwise
     // take the file's address as text.
@@ -255,6 +256,7 @@ void TForm1::updateSymbolPicture()
 {
     const QPixmap picture = symbols::symbolPicture(tabela->currentText(), simbolo->text());
     symbolPicture->setPixmap(picture);
+    symbolPictureSet_ = true;
 }
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -421,6 +423,10 @@ bool TForm1::saveSettingsFile(const QString &path)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == symbolPicture && !symbolPictureSet_)
+            QTimer::singleShot(0, this, [this] { updateSymbolPicture(); });
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);

@@ -10,7 +10,6 @@ namespace {
 
 const QImage &chartImage()
 {
-    // Decoded on first use: most runs start with the default symbol and change it rarely.
     static const QImage chart(QStringLiteral(":/chart/aprs-symbol-chart.png"));
     return chart;
 }

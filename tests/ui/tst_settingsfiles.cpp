@@ -198,6 +198,8 @@ void tst_settingsfiles::symbolPicture()
     QFETCH(QRect, cell);
     Windows w;
     TForm1 &f = w.form1;
+    f.show();
+    QTRY_VERIFY(!f.symbolPicture->pixmap().isNull()); // the default symbol, after the first paint
     toolkit::setListText(f.tabela, table);
     f.simbolo->setText(symbol);
 
@@ -225,9 +227,9 @@ void tst_settingsfiles::symbolPictureFollowsBothFields()
     const QImage chart = QImage(QStringLiteral(":/chart/aprs-symbol-chart.png")).convertToFormat(QImage::Format_ARGB32);
     auto shown = [&f] { return f.symbolPicture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
 
-    // At start: the default primary "f".
-    QCOMPARE(shown(), chart.copy(chartIcon('f', false)));
+    // At start, once the window is shown: the default primary "f".
     f.show();
+    QTRY_COMPARE(shown(), chart.copy(chartIcon('f', false)));
     f.simbolo->setFocus();
     f.simbolo->selectAll();
     QTest::keyClicks(f.simbolo, QStringLiteral(">"));
