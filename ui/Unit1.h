@@ -205,9 +205,12 @@ private:
         quorvex::Settings settings;
         QByteArray receivedLine;
     };
-    std::optional<OpenedFile> pendingFile_; // opened before the read: asked about at its end
-    QByteArray keptLine_; // the board's line behind the form (read, or kept in an opened backup)
-    bool symbolPictureSet_ = false; // the first picture waits for the first paint
+    // A file opened before the read, asked about at its end.
+    std::optional<OpenedFile> pendingFile_;
+    // The board's line behind the form: from the read, or kept in an opened backup.
+    QByteArray keptLine_;
+    // The first picture waits for the window's first paint.
+    bool symbolPictureSet_ = false;
 
     struct ReceivedText {
         QString shown;    // the box's text right after decoding

@@ -65,24 +65,42 @@ void loadFileTexts()
 QString fieldLabel(Field field)
 {
     switch (field) {
-    case Field::Callsign: return QStringLiteral("Indicativo");
-    case Field::Ssid: return QStringLiteral("SSID");
-    case Field::Comment: return QStringLiteral("Comentário da Estação");
-    case Field::Power: return QStringLiteral("Potência");
-    case Field::Direction: return QStringLiteral("Direção");
-    case Field::Gain: return QStringLiteral("Ganho");
-    case Field::Height: return QStringLiteral("Altura da Antena");
-    case Field::Table: return QStringLiteral("Tabela");
-    case Field::Symbol: return QStringLiteral("Símbolo");
-    case Field::Path: return QStringLiteral("Wide Path");
-    case Field::SmartBeacon: return QStringLiteral("SmartBeacon de Posição");
-    case Field::Interval: return QStringLiteral("Intervalo Fixo do beacon");
-    case Field::FixedPosition: return QStringLiteral("QTH Fixo");
-    case Field::Latitude: return QStringLiteral("Latitude");
-    case Field::Longitude: return QStringLiteral("Longitude");
-    case Field::Preamble: return QStringLiteral("AFSK Preamble");
-    case Field::Telemetry: return QStringLiteral("Telemetria");
-    case Field::Digipeater: return QStringLiteral("Digipeater");
+    case Field::Callsign:
+        return QStringLiteral("Indicativo");
+    case Field::Ssid:
+        return QStringLiteral("SSID");
+    case Field::Comment:
+        return QStringLiteral("Comentário da Estação");
+    case Field::Power:
+        return QStringLiteral("Potência");
+    case Field::Direction:
+        return QStringLiteral("Direção");
+    case Field::Gain:
+        return QStringLiteral("Ganho");
+    case Field::Height:
+        return QStringLiteral("Altura da Antena");
+    case Field::Table:
+        return QStringLiteral("Tabela");
+    case Field::Symbol:
+        return QStringLiteral("Símbolo");
+    case Field::Path:
+        return QStringLiteral("Wide Path");
+    case Field::SmartBeacon:
+        return QStringLiteral("SmartBeacon de Posição");
+    case Field::Interval:
+        return QStringLiteral("Intervalo Fixo do beacon");
+    case Field::FixedPosition:
+        return QStringLiteral("QTH Fixo");
+    case Field::Latitude:
+        return QStringLiteral("Latitude");
+    case Field::Longitude:
+        return QStringLiteral("Longitude");
+    case Field::Preamble:
+        return QStringLiteral("AFSK Preamble");
+    case Field::Telemetry:
+        return QStringLiteral("Telemetria");
+    case Field::Digipeater:
+        return QStringLiteral("Digipeater");
     }
     return {};
 }
@@ -277,8 +295,8 @@ bool TForm1::openSettingsFile(const QString &path)
     loadFileTexts();
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &problem) {
-        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi aberto: %2\nA janela continua como estava.")
-                                 .arg(name, problem));
+        toolkit::showMessage(
+            QStringLiteral("O arquivo %1 não foi aberto: %2\nA janela continua como estava.").arg(name, problem));
         return false;
     };
 
@@ -382,8 +400,8 @@ void TForm1::saveFileClick()
     callsign.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     if (callsign.isEmpty())
         callsign = QStringLiteral("tracker");
-    const QString suggested = QDir(startFolder())
-                                  .filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
+    const QString suggested =
+        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
     const QString path = chooseFileToSave(suggested);
     if (!path.isEmpty())
         saveSettingsFile(path);
@@ -405,8 +423,8 @@ bool TForm1::saveSettingsFile(const QString &path)
     }
     // The board's line goes with the settings only while they are exactly what it decodes to:
     // then a restore gives the board its own bytes back.
-    const QByteArray text =
-        QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray())).toJson(QJsonDocument::Indented);
+    const QByteArray text = QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()))
+                                .toJson(QJsonDocument::Indented);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "

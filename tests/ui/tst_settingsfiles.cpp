@@ -45,8 +45,8 @@ namespace {
 // The board's line over the example configuration, with some columns replaced.
 QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
 {
-    QByteArray line = "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
-                      + "/f010600-23.558000-51.054000035011";
+    QByteArray line =
+        "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010" + "/f010600-23.558000-51.054000035011";
     for (const auto &[first, text] : changes)
         line.replace(first - 1, text.size(), text);
     return line;
@@ -177,18 +177,30 @@ void tst_settingsfiles::symbolPicture_data()
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QRect>("cell"); // null: no picture
 
-    QTest::newRow("primary car") << "/" << ">" << chartIcon('>', false);
-    QTest::newRow("alternate car") << "\\" << ">" << chartIcon('>', true);
-    QTest::newRow("first primary") << "/" << "!" << chartIcon('!', false);
-    QTest::newRow("last alternate") << "\\" << "}" << chartIcon('}', true);
-    QTest::newRow("fire truck, the default") << "/" << "f" << chartIcon('f', false);
-    QTest::newRow("the digit 0 in the alternate table") << "\\" << "0" << chartIcon('0', true);
-    QTest::newRow("| is blank on the chart") << "/" << "|" << QRect();
-    QTest::newRow("~ is past the chart") << "/" << "~" << QRect();
-    QTest::newRow("a blank is no symbol") << "/" << " " << QRect();
-    QTest::newRow("no symbol") << "/" << "" << QRect();
-    QTest::newRow("an accented letter") << "\\" << "ç" << QRect();
-    QTest::newRow("no table") << "" << ">" << QRect();
+    QTest::newRow("primary car") << "/"
+                                 << ">" << chartIcon('>', false);
+    QTest::newRow("alternate car") << "\\"
+                                   << ">" << chartIcon('>', true);
+    QTest::newRow("first primary") << "/"
+                                   << "!" << chartIcon('!', false);
+    QTest::newRow("last alternate") << "\\"
+                                    << "}" << chartIcon('}', true);
+    QTest::newRow("fire truck, the default") << "/"
+                                             << "f" << chartIcon('f', false);
+    QTest::newRow("the digit 0 in the alternate table") << "\\"
+                                                        << "0" << chartIcon('0', true);
+    QTest::newRow("| is blank on the chart") << "/"
+                                             << "|" << QRect();
+    QTest::newRow("~ is past the chart") << "/"
+                                         << "~" << QRect();
+    QTest::newRow("a blank is no symbol") << "/"
+                                          << " " << QRect();
+    QTest::newRow("no symbol") << "/"
+                               << "" << QRect();
+    QTest::newRow("an accented letter") << "\\"
+                                        << "ç" << QRect();
+    QTest::newRow("no table") << ""
+                              << ">" << QRect();
 }
 
 void tst_settingsfiles::symbolPicture()
@@ -314,7 +326,8 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     f.comentario->setFocus();
     QTest::keyClick(f.comentario, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(suggestions.size(), 1);
-    QVERIFY2(QFileInfo(suggestions.first()).fileName().startsWith(QStringLiteral("PY2XYZ-9")), qPrintable(suggestions.first()));
+    QVERIFY2(QFileInfo(suggestions.first()).fileName().startsWith(QStringLiteral("PY2XYZ-9")),
+             qPrintable(suggestions.first()));
     // The desktop knows the type of a file so named (the package's MIME type, by its glob).
     QVERIFY(suggestions.first().endsWith(QStringLiteral(".quorvex.json")));
     QCOMPARE(settingsOfFile(saved), std::optional<Settings>(f.currentSettings()));
@@ -419,9 +432,9 @@ void tst_settingsfiles::openFillsTheFormAsAReadDoes()
 
 void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
 {
-    QTest::addColumn<QString>("kind");     // file, fifo, folder, device, missing
+    QTest::addColumn<QString>("kind"); // file, fifo, folder, device, missing
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("says");      // a part of the message that names the problem
+    QTest::addColumn<QString>("says"); // a part of the message that names the problem
 
     Settings example;
     example.callsign = "PY2XYZ";
@@ -448,7 +461,8 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
     QTest::newRow("a later version") << "file" << changed("version", 2) << "versão 1";
     QTest::newRow("a setting missing") << "file" << setting("ssid", QJsonValue::Undefined) << "settings.ssid: ausente";
     QTest::newRow("a number as text") << "file" << setting("preamble", "350") << "settings.preamble";
-    QTest::newRow("SSID out of range") << "file" << setting("ssid", 20) << "settings.ssid (SSID): 20 está fora da faixa; deve ser de 0 a 15.";
+    QTest::newRow("SSID out of range") << "file" << setting("ssid", 20)
+                                       << "settings.ssid (SSID): 20 está fora da faixa; deve ser de 0 a 15.";
     QTest::newRow("list code out of range") << "file" << setting("height", 7) << "0 a 6";
     QTest::newRow("comment too long") << "file" << setting("comment", QString(97, u'x')) << "97 bytes";
     QTest::newRow("table not / or \\") << "file" << setting("table", "x") << "settings.table (Tabela): deve ser";
@@ -469,8 +483,9 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, says);
 
-    QString file = path(QStringLiteral("bad-%1.json")
-                            .arg(QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]"), "-")));
+    QString file =
+        path(QStringLiteral("bad-%1.json")
+                 .arg(QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]"), "-")));
     if (kind == QLatin1String("file")) {
         QVERIFY(writeFile(file, bytes));
     } else if (kind == QLatin1String("fifo")) {
