@@ -11,6 +11,7 @@
 #include "startup.h"
 #include "toolkit.h"
 #include "windows.h"
+#include "writesession.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -160,6 +162,8 @@ private slots:
     void saveThenOpenGivesTheSameForm_data();
     void saveThenOpenGivesTheSameForm();
     void savedFileKeepsTheBoardsLineOnlyWhileUnedited();
+    void commandLineSendsWhatTheWindowSaved_data();
+    void commandLineSendsWhatTheWindowSaved();
     void saveRefusesWhatCouldNotBeOpenedAgain();
     void saveErrorKeepsTheOldFile();
 
@@ -632,6 +636,56 @@ void tst_settingsfiles::savedFileKeepsTheBoardsLineOnlyWhileUnedited()
     QVERIFY(f.saveSettingsFile(file));
     QCOMPARE(settingsOfFile(file, &kept), std::optional<Settings>(f.currentSettings()));
     QCOMPARE(kept, QByteArray());
+    QCOMPARE(boxes.texts, QStringList());
+}
+
+void tst_settingsfiles::commandLineSendsWhatTheWindowSaved_data()
+{
+    QTest::addColumn<QByteArray>("line"); // read first; empty: the defaults
+    QTest::addColumn<bool>("edited");
+
+    // Bytes a write of the same settings would not send: a callsign in small letters (sent in
+    // capitals) and an SSID with a blank (sent as "07").
+    const QByteArray line = receivedLine({{1, "py2xyz     7"}, {13, "Esta\xe7\xe3o"}, {109, "9681\\>2"}});
+    QTest::newRow("the defaults") << QByteArray() << false;
+    QTest::newRow("as read: the board's own line goes back") << line << false;
+    QTest::newRow("read, then edited: the settings go") << line << true;
+}
+
+void tst_settingsfiles::commandLineSendsWhatTheWindowSaved()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, edited);
+    Windows w;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+    if (!line.isEmpty()) {
+        f.Memo1 = line + "\r\n";
+        f.DecodeConfigLine(line);
+        f.FinishRead();
+    }
+    if (edited)
+        f.preamble->setValue(600);
+    const QString file = path(QStringLiteral("for-the-cli.json"));
+    QVERIFY(f.saveSettingsFile(file));
+
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(QUORVEX_CLI), {QStringLiteral("encode"), file});
+    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const bool unedited = !line.isEmpty() && !edited;
+    const QByteArrayList expected =
+        unedited ? quorvex::piecesFromReceivedLine(line) : quorvex::writePieces(f.currentSettings());
+    // The board's line and the settings it decodes to give different pieces, so the output says
+    // which of the two the file made the command line send.
+    if (unedited)
+        QVERIFY(expected != quorvex::writePieces(f.currentSettings()));
+    QCOMPARE(cli.readAllStandardOutput(), expected.join('\n') + '\n');
     QCOMPARE(boxes.texts, QStringList());
 }
 
