@@ -15,5 +15,6 @@ int main(int argc, char **argv)
     TForm2 form2;
     TForm3 form3;
     form1.show();
+    startup::openFileArgument(form1, QCoreApplication::arguments());
     return QApplication::exec();
 }

@@ -20,6 +20,11 @@ else()
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${_res}/linux/${QUORVEX_APP_ID}.metainfo.xml"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  # The settings files' type; the desktop entry opens it. Debian's triggers rebuild the MIME
+  # and desktop databases when the package is installed.
+  install(FILES "${_res}/linux/quorvex-settings.mime.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+          RENAME "${QUORVEX_APP_ID}.xml")
   foreach(_size 16 24 32 48 64 128 256)
     install(FILES "${_res}/icons/hicolor/${_size}x${_size}/apps/${QUORVEX_APP_ID}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps")

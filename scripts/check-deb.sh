@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a build tree, has lintian check it (any error or warning fails),
 # unpacks it into a scratch root and starts the program from there, once directly and once
-# through the Exec= line of its desktop entry.
+# through the Exec= line of its desktop entry, with and without a settings file; and checks that
+# the desktop, given the package's MIME and desktop databases, knows a saved settings file's type
+# and opens it with the program.
 #
 # Usage: scripts/check-deb.sh [--no-build] [build-dir]
 #   --no-build  package what the build tree holds (the test suite runs it so, after building)
@@ -19,9 +21,9 @@ if [[ "${1:-}" == "--no-build" ]]; then
 fi
 build=$(cd "${1:-$here/build}" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps timeout lintian; do
+for tool in cpack dpkg-deb dpkg-shlibdeps timeout lintian update-mime-database update-desktop-database xdg-mime mimetype; do
     if ! command -v "$tool" >/dev/null; then
-        echo "check-deb: $tool is missing (dpkg-dev / cmake / coreutils / lintian; scripts/setup.sh installs them): nothing checked" >&2
+        echo "check-deb: $tool is missing (dpkg-dev / cmake / coreutils / lintian / shared-mime-info / desktop-file-utils / xdg-utils / libfile-mimeinfo-perl; scripts/setup.sh installs them): nothing checked" >&2
         exit 77
     fi
 done
@@ -79,6 +81,7 @@ expected=(
     usr/share/doc/quorvex-config/quorvex-settings.schema.json
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/mime/packages/$app_id.xml"
     usr/share/doc/quorvex-config/chart/COPYRIGHT.md
     usr/share/doc/quorvex-config/chart/aprs-symbol-chart.png
     usr/share/doc/quorvex-config/copyright
@@ -137,13 +140,44 @@ else
 fi
 start_and_wait "usr/bin/quorvex-config" "$root/usr/bin/quorvex-config"
 
+# A settings file as the window saves it (the command line writes the same format), under the
+# name the window suggests.
+mkdir -p "$scratch/files"
+saved="$scratch/files/N0CALL-12.quorvex.json"
+printf '%s\r\n' "$line" | "$root/usr/bin/quorvex-cli" decode >"$saved" || fail "quorvex-cli decode >$saved"
+start_and_wait "usr/bin/quorvex-config FILE" "$root/usr/bin/quorvex-config" "$saved"
+
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop" | head -n 1)
-# Field codes (%f, %U, ...) stand for files the launcher passes; there are none here.
+# Field codes (%f, %U, ...) stand for files the launcher passes: none, then the saved file.
 read -r -a exec_words <<<"${exec_line//%[fFuUdDnNickvm]/}"
 if ((${#exec_words[@]} == 0)); then
     fail "the desktop entry has no Exec= line"
 else
     start_and_wait "Exec=$exec_line" "${exec_words[@]}"
+    [[ "$exec_line" == *%f* ]] || fail "Exec= does not take a file (%f)"
+    read -r -a exec_words <<<"${exec_line//%f/$saved}"
+    start_and_wait "Exec=$exec_line, with a settings file" "${exec_words[@]}"
+fi
+
+echo "== file type"
+# What the package's triggers do on an installed system: the MIME and desktop databases, here of
+# the unpacked tree, which the desktop reads before the system's own.
+XDG_DATA_DIRS="$root/usr/share:/usr/share" update-mime-database "$root/usr/share/mime"
+update-desktop-database "$root/usr/share/applications"
+desktop_env=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
+             XDG_DATA_DIRS="$root/usr/share:/usr/share" XDG_DATA_HOME="$scratch/home/.local/share"
+             XDG_CONFIG_HOME="$scratch/home/.config" HOME="$scratch/home")
+type=$("${desktop_env[@]}" xdg-mime query filetype "$saved" 2>&1) || true
+if [[ "$type" == application/x-quorvex-settings* ]]; then
+    echo "  $(basename "$saved"): $type"
+else
+    fail "xdg-mime query filetype names \"$type\" for a saved settings file"
+fi
+opener=$("${desktop_env[@]}" xdg-mime query default application/x-quorvex-settings 2>&1) || true
+if [[ "$opener" == "$app_id.desktop" ]]; then
+    echo "  opened by: $opener"
+else
+    fail "xdg-mime query default names \"$opener\" for application/x-quorvex-settings"
 fi
 
 if ((failures)); then

@@ -222,6 +222,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     applyLayout();
     describeControls();
+    createFileControls();
     toolkit::fitToContent(this);
     FormCreate();
     // Change events are wired last: building the window raises none.
@@ -580,32 +581,36 @@ void TForm1::tensaoChange() {}
 
 void TForm1::DecodeConfigLine(QByteArrayView line)
 {
-    using quorvex::Field;
     const quorvex::Decoded decoded = quorvex::decodeConfigLine(line);
-    for (const quorvex::DecodeStep &step : decoded.steps) {
-        switch (step.field) {
-        case Field::Callsign: setDecodedText(indicativo, step.text); break;
-        case Field::Ssid: ssid->setValue(step.number); break;
-        case Field::Comment: setDecodedText(comentario, step.text); break;
-        case Field::Power: toolkit::setListIndex(potencia, step.number); break;
-        case Field::Direction: toolkit::setListIndex(dir, step.number); break;
-        case Field::Gain: toolkit::setListIndex(gain, step.number); break;
-        case Field::Height: toolkit::setListIndex(alt, step.number); break;
-        case Field::Table: toolkit::setListText(tabela, QString::fromUtf8(step.text)); break;
-        case Field::Symbol: setDecodedText(simbolo, step.text); break;
-        case Field::Path: toolkit::setListIndex(wide, step.number); break;
-        case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
-        case Field::Interval: intervalo->setValue(step.number); break;
-        case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
-        case Field::Latitude: setDecodedText(lat, step.text); break;
-        case Field::Longitude: setDecodedText(long_, step.text); break;
-        case Field::Preamble: preamble->setValue(step.number); break;
-        case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
-        case Field::Digipeater: break; // never read from the board
-        }
-    }
+    for (const quorvex::DecodeStep &step : decoded.steps)
+        applyDecodeStep(step);
     if (decoded.error)
         throw *decoded.error;
+}
+
+void TForm1::applyDecodeStep(const quorvex::DecodeStep &step)
+{
+    using quorvex::Field;
+    switch (step.field) {
+    case Field::Callsign: setDecodedText(indicativo, step.text); break;
+    case Field::Ssid: ssid->setValue(step.number); break;
+    case Field::Comment: setDecodedText(comentario, step.text); break;
+    case Field::Power: toolkit::setListIndex(potencia, step.number); break;
+    case Field::Direction: toolkit::setListIndex(dir, step.number); break;
+    case Field::Gain: toolkit::setListIndex(gain, step.number); break;
+    case Field::Height: toolkit::setListIndex(alt, step.number); break;
+    case Field::Table: toolkit::setListText(tabela, QString::fromUtf8(step.text)); break;
+    case Field::Symbol: setDecodedText(simbolo, step.text); break;
+    case Field::Path: toolkit::setListIndex(wide, step.number); break;
+    case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
+    case Field::Interval: intervalo->setValue(step.number); break;
+    case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
+    case Field::Latitude: setDecodedText(lat, step.text); break;
+    case Field::Longitude: setDecodedText(long_, step.text); break;
+    case Field::Preamble: preamble->setValue(step.number); break;
+    case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
+    case Field::Digipeater: break; // never read from the board
+    }
 }
 
 void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)
@@ -835,6 +840,7 @@ void TForm1::FinishRead()
 {
     enterState(LinkState::ReadDone);
     UpdateBeaconControls();
+    readCompleted();
 }
 
 // ---- writing the tracker -----------------------------------------------------------------------

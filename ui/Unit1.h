@@ -12,6 +12,7 @@
 #include "linkstate.h"
 
 #include <map>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -164,8 +165,35 @@ public:
 
     static bool isCoordinateKey(QChar key);
 
+    // ---- settings files and the symbol picture -----------------------------------------------
+    // Beside the specified controls, in the band under the read button and beside the symbol
+    // field; mainwindowfiles.cpp.
+    QLabel *symbolPicture;
+    QPushButton *openFileButton;
+    QPushButton *saveFileButton;
+    QAction *openFileAction; // Ctrl+O, also in the window's context menu
+    QAction *saveFileAction; // Ctrl+S
+
+    // The file dialogs; tests replace them. An empty path: the user cancelled.
+    std::function<QString()> chooseFileToOpen;
+    std::function<QString(const QString &suggested)> chooseFileToSave;
+
+    // Fills the form with a settings file as a read fills it, without touching the port. Before a
+    // read the file is also kept, and the end of the read asks whether it takes the board's place.
+    // A file that is not a settings file: one message, the form as it was, false.
+    bool openSettingsFile(const QString &path);
+    // The form as a settings file; false after a message when nothing was written.
+    bool saveSettingsFile(const QString &path);
+    void openFileClick();
+    void saveFileClick();
+    // The end of every read, after the board's line is in the form.
+    void readCompleted();
+    bool hasPendingFile() const { return pendingFile_.has_value(); }
+    void updateSymbolPicture();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -180,6 +208,23 @@ private:
     void failWrite();
     QString writeRefusal() const;
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
+
+    void createFileControls();
+    void applyDecodeStep(const quorvex::DecodeStep &step);
+    void applySettings(const quorvex::Settings &settings);
+    std::optional<quorvex::Settings> keptSettings() const;
+
+    struct OpenedFile {
+        QString path;
+        quorvex::Settings settings;
+        QByteArray receivedLine;
+    };
+    // A file opened before the read, asked about at its end.
+    std::optional<OpenedFile> pendingFile_;
+    // The board's line behind the form: from the read, or kept in an opened backup.
+    QByteArray keptLine_;
+    // The first picture waits for the window's first paint.
+    bool symbolPictureSet_ = false;
 
     struct ReceivedText {
         QString shown;    // the box's text right after decoding

@@ -1,11 +1,13 @@
 #include "startup.h"
 
+#include "Unit1.h"
 #include "numberformat.h"
 #include "toolkit.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 
 namespace startup {
 
@@ -33,6 +35,15 @@ void initialise()
     QApplication::setWindowIcon(icon);
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
+}
+
+void openFileArgument(TForm1 &form, const QStringList &arguments)
+{
+    // The first argument is the program; a launcher passes one file after it.
+    if (arguments.size() < 2)
+        return;
+    const QString path = arguments.at(1);
+    QTimer::singleShot(0, &form, [&form, path] { toolkit::guarded([&] { form.openSettingsFile(path); }); });
 }
 
 } // namespace startup

@@ -9,6 +9,13 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include "settingsjson.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 namespace {
@@ -141,6 +148,8 @@ private slots:
     void metainfo();
     void validator_data();
     void validator();
+    void settingsFileType();
+    void settingsFileTypeOnTheDesktop();
 };
 
 void tst_resourcefiles::pngHeader_data()
@@ -326,7 +335,8 @@ void tst_resourcefiles::desktopEntry_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("starts the installed program") << "Exec" << "quorvex-config";
+    QTest::newRow("starts the installed program, with a file to open") << "Exec" << "quorvex-config %f";
+    QTest::newRow("opens settings files") << "MimeType" << "application/x-quorvex-settings;";
     QTest::newRow("icon of the theme files") << "Icon" << kAppId;
     QTest::newRow("application title") << "Name" << "Quorvex APRS Config";
     QTest::newRow("a window, no terminal") << "Terminal" << "false";
@@ -417,6 +427,79 @@ void tst_resourcefiles::validator()
     // desktop-file-validate exits 0 on warnings; a clean file prints nothing at all.
     if (program == QLatin1String("desktop-file-validate"))
         QVERIFY2(output.trimmed().isEmpty(), qPrintable(output));
+}
+
+// The MIME type the package registers for settings files: the one the desktop entry opens, a
+// kind of JSON, found by the name the window suggests and by the format's name in the text.
+void tst_resourcefiles::settingsFileType()
+{
+    QString error;
+    const auto elements = readXml(sourcePath(QStringLiteral("resources/linux/quorvex-settings.mime.xml")), &error);
+    QVERIFY2(elements, qPrintable(error));
+    QHash<QString, QStringList> found;
+    for (const XmlElement &e : *elements) {
+        QVERIFY2(e.ns == QLatin1String("http://www.freedesktop.org/standards/shared-mime-info"), qPrintable(e.path));
+        for (const QXmlStreamAttribute &a : e.attributes)
+            found[e.path + u'@' + a.name().toString()].append(a.value().toString());
+    }
+    const QString type = found.value("mime-info/mime-type@type").value(0);
+    const auto entry = readDesktopEntry(sourcePath(QStringLiteral("resources/linux/%1.desktop").arg(kAppId)));
+    QCOMPARE(type + u';', entry.value("MimeType"));
+    QCOMPARE(found.value("mime-info/mime-type/sub-class-of@type"), QStringList{"application/json"});
+
+    const QStringList globs = found.value("mime-info/mime-type/glob@pattern");
+    auto named = [&](const QString &name) {
+        for (const QString &glob : globs) {
+            if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(glob)).match(name).hasMatch())
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(named("PY2XYZ-9.quorvex.json"));
+    QVERIFY(!named("package.json"));
+
+    // The magic looks for the format's name near the start, where the files hold it.
+    const QString value = found.value("mime-info/mime-type/magic/match@value").value(0);
+    const QString offsets = found.value("mime-info/mime-type/magic/match@offset").value(0);
+    QCOMPARE(value, QStringLiteral("\"quorvex-settings\""));
+    const qsizetype last = offsets.section(u':', 1).toLongLong();
+    const QByteArray saved = QJsonDocument(cli::documentToJson(quorvex::Settings{}, {})).toJson();
+    QVERIFY(saved.indexOf(value.toUtf8()) >= 0);
+    QVERIFY(saved.indexOf(value.toUtf8()) <= last);
+}
+
+// What the desktop makes of it: the MIME database built from the package's file alone, as
+// update-mime-database builds it on install, and a settings file saved under the suggested name.
+void tst_resourcefiles::settingsFileTypeOnTheDesktop()
+{
+    const QString update = QStandardPaths::findExecutable("update-mime-database");
+    const QString mimetype = QStandardPaths::findExecutable("mimetype");
+    if (update.isEmpty() || mimetype.isEmpty())
+        QSKIP("update-mime-database (shared-mime-info) or mimetype (libfile-mimeinfo-perl) is not installed");
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkpath("share/mime/packages"));
+    QVERIFY(QFile::copy(sourcePath(QStringLiteral("resources/linux/quorvex-settings.mime.xml")),
+                        scratch.filePath("share/mime/packages/" + kAppId + ".xml")));
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(update, {scratch.filePath("share/mime")});
+    QVERIFY(run.waitForFinished(60000));
+    QVERIFY2(run.exitCode() == 0, run.readAll().constData());
+
+    const QString saved = scratch.filePath("PY2XYZ-9.quorvex.json");
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(cli::documentToJson(quorvex::Settings{}, {})).toJson());
+    file.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_DIRS", scratch.filePath("share") + ":/usr/share");
+    environment.insert("XDG_DATA_HOME", scratch.filePath("home"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.start(mimetype, {"--brief", saved});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.readAllStandardOutput().trimmed(), QByteArray("application/x-quorvex-settings"));
 }
 
 QTEST_MAIN(tst_resourcefiles)

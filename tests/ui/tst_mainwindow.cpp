@@ -317,6 +317,8 @@ void tst_mainwindow::namesAndHints_data()
         {"alt", "Altura da Antena", "Label17", "terreno médio"},
         {"temperatura", "ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE", "", "telemetria"},
         {"Button1", "ver tabela", "", "alternativa"},
+        {"openFileButton", "Abrir arquivo…", "", "Ctrl+O"},
+        {"saveFileButton", "Salvar arquivo…", "", "Ctrl+S"},
         {"btCarregarConf", "1. Ler Dados do Tracker", "", ""},
         {"Button2", "3. Gravar Dados no Tracker", "", ""},
     };
@@ -394,7 +396,7 @@ void tst_mainwindow::tabFollowsTheReadingOrder()
         }
         return QString();
     };
-    const QStringList reading{"btCarregarConf", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
+    const QStringList reading{"btCarregarConf", "openFileButton", "saveFileButton", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
                               "posicaofixa", "comentario", "lat", "long", "tabela", "simbolo", "Button1",
                               "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2", "Label3"};
     f.btCarregarConf->setFocus(Qt::OtherFocusReason);

@@ -66,6 +66,19 @@ QRect cellRect(int band, Row row, int column)
     return {};
 }
 
+std::optional<QRect> iconRect(Row table, char symbol)
+{
+    if (table == Row::Header || symbol < kFirstSymbol || symbol > kLastSymbol)
+        return std::nullopt;
+    const int index = symbol - kFirstSymbol;
+    const int band = index / kColumns;
+    const int column = index % kColumns;
+    if (!symbolAt(band, column))
+        return std::nullopt;
+    const int inset = (kColumnWidth - kIconSize) / 2;
+    return QRect(cellRect(band, table, column).topLeft() + QPoint(inset, inset), QSize(kIconSize, kIconSize));
+}
+
 QRect sheetCell(char symbol, int cellSize)
 {
     const int index = symbol - kFirstSymbol;
@@ -131,9 +144,8 @@ QImage composeChart(const QImage &primarySheet, const QImage &alternateSheet,
             p.fillRect(second, kAlternateFill);
             p.drawText(header, Qt::AlignCenter, QString(QLatin1Char(*symbol)));
 
-            const int inset = (kColumnWidth - kIconSize) / 2;
-            p.drawImage(first.topLeft() + QPoint(inset, inset), sheetIcon(primary, *symbol));
-            p.drawImage(second.topLeft() + QPoint(inset, inset), sheetIcon(alternate, *symbol));
+            p.drawImage(iconRect(Row::Primary, *symbol)->topLeft(), sheetIcon(primary, *symbol));
+            p.drawImage(iconRect(Row::Alternate, *symbol)->topLeft(), sheetIcon(alternate, *symbol));
         }
     }
 

@@ -43,6 +43,11 @@ std::optional<char> symbolAt(int band, int column);
 // A cell of the chart; column -1 is the label column on the left.
 QRect cellRect(int band, Row row, int column);
 
+// Where the icon of a symbol character sits in the chart: the kIconSize square in the middle of
+// its cell in the row of the given table (Row::Primary or Row::Alternate), or nothing where the
+// chart has no icon (a blank place, a character outside the chart, the header row).
+std::optional<QRect> iconRect(Row table, char symbol);
+
 // Where the icon of a symbol character sits in a sprite sheet whose cells are cellSize
 // pixels square: sixteen to a row, in ASCII order from "!".
 QRect sheetCell(char symbol, int cellSize);

@@ -19,9 +19,11 @@ namespace cli {
 
 namespace {
 
+// lupdate files the tr("...") calls of this namespace under the context "cli", and that is where
+// the translations are: looked up as "Cli", these messages stayed in English in both front ends.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Cli", text);
+    return QCoreApplication::translate("cli", text);
 }
 
 QString notRegular(const QString &name)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The command line's files. Settings files are small (under 2 KB), so what is read is bounded,
+// The settings files of both front ends (the command line, and the window's Open and Save).
+// Settings files are small (under 2 KB), so what is read is bounded,
 // and only regular files are opened: a device, a FIFO with no writer or /dev/zero given by
 // mistake must neither hang the command nor fill the memory. What is written never replaces an
 // earlier file half-written: it goes to a new file beside it first, and only a whole, flushed

@@ -1,9 +1,11 @@
 #pragma once
 
-// The settings file of quorvex-cli (docs/quorvex-cli.md): a versioned JSON object with the
-// settings under English names, list fields as the board's codes, texts as strings when their
-// bytes are UTF-8 and as {"hex": "..."} when they are not, and in a backup the line the board
-// sent, as hex digits.
+// The settings file of quorvex-cli (docs/quorvex-cli.md), which the window opens and saves too:
+// one format for both front ends. A versioned JSON object with the settings under English names,
+// list fields as the board's codes, texts as strings when their bytes are UTF-8 and as
+// {"hex": "..."} when they are not, and in a backup the line the board sent, as hex digits. Its
+// messages keep the command line's translation context ("Cli"), whose translations both front
+// ends load.
 
 #include "configline.h"
 

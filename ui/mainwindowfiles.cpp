@@ -1,0 +1,471 @@
+// The main window's settings files (open, save, drop, the file kept until a read ends) and the
+// picture of the chosen symbol: what the window adds to its specified controls, in a file of its
+// own so that the read and write handlers in Unit1.cpp stay as they are.
+
+#include "Unit1.h"
+
+#include "files.h"
+#include "readsupport.h"
+#include "settingscheck.h"
+#include "settingsjson.h"
+#include "symbolpicture.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTranslator>
+
+using quorvex::Field;
+using quorvex::Settings;
+
+namespace {
+
+// Designed places, as the specified controls' rows in Unit1.cpp (the window moves every visible
+// control 12 px up when it fits itself, and leaves hidden ones where they are). The buttons stand
+// in the band under the read button, left of the status line's centred text and above the writing
+// caption and the progress bar that a write shows there (they stand where they were designed);
+// the picture stands right of the symbol's caption, over the right end of its box.
+constexpr QRect kOpenButton{12, 99, 122, 21};
+constexpr QRect kSaveButton{140, 99, 122, 21};
+constexpr QRect kSymbolPicture{168, 345, 24, 24};
+
+// The command line's words for the file format, in the command line's Portuguese. The window
+// speaks Portuguese only, so they are loaded once, whatever the locale.
+void loadFileTexts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/i18n/window/quorvex-cli_pt.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+
+// The window's names of the fields, as their labels read.
+QString fieldLabel(Field field)
+{
+    switch (field) {
+    case Field::Callsign:
+        return QStringLiteral("Indicativo");
+    case Field::Ssid:
+        return QStringLiteral("SSID");
+    case Field::Comment:
+        return QStringLiteral("Comentário da Estação");
+    case Field::Power:
+        return QStringLiteral("Potência");
+    case Field::Direction:
+        return QStringLiteral("Direção");
+    case Field::Gain:
+        return QStringLiteral("Ganho");
+    case Field::Height:
+        return QStringLiteral("Altura da Antena");
+    case Field::Table:
+        return QStringLiteral("Tabela");
+    case Field::Symbol:
+        return QStringLiteral("Símbolo");
+    case Field::Path:
+        return QStringLiteral("Wide Path");
+    case Field::SmartBeacon:
+        return QStringLiteral("SmartBeacon de Posição");
+    case Field::Interval:
+        return QStringLiteral("Intervalo Fixo do beacon");
+    case Field::FixedPosition:
+        return QStringLiteral("QTH Fixo");
+    case Field::Latitude:
+        return QStringLiteral("Latitude");
+    case Field::Longitude:
+        return QStringLiteral("Longitude");
+    case Field::Preamble:
+        return QStringLiteral("AFSK Preamble");
+    case Field::Telemetry:
+        return QStringLiteral("Telemetria");
+    case Field::Digipeater:
+        return QStringLiteral("Digipeater");
+    }
+    return {};
+}
+
+// A text as the user can read it in a message: UTF-8 as it is, other bytes as hex.
+QString shownBytes(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes)
+        return u'"' + text + u'"';
+    return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
+}
+
+// What is wrong with a field's value, said after the field's name.
+QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
+{
+    const QByteArray value = cli::fieldText(settings, problem.field);
+    switch (problem.kind) {
+    case quorvex::SettingsProblem::OutOfRange:
+        return QStringLiteral("%1 está fora da faixa; deve ser de %2 a %3.")
+            .arg(QString::fromLatin1(value))
+            .arg(problem.low)
+            .arg(problem.high);
+    case quorvex::SettingsProblem::TooWide:
+        return QStringLiteral("tem %1 bytes e cabem no máximo %2 na configuração da placa (letras acentuadas "
+                              "ocupam mais de um byte).")
+            .arg(value.size())
+            .arg(problem.high);
+    case quorvex::SettingsProblem::BadTable:
+        return QStringLiteral("deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
+    case quorvex::SettingsProblem::ControlByte:
+        return QStringLiteral("tem um caractere de controle (quebra de linha, tabulação ou semelhante), que a "
+                              "linha da placa não comporta.");
+    case quorvex::SettingsProblem::CallsignStart:
+        if (value.isEmpty())
+            return QStringLiteral("não pode ficar vazio.");
+        return QStringLiteral("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
+    }
+    return {};
+}
+
+// The settings a kept line decodes to, when it is a whole line that decodes.
+std::optional<Settings> settingsOfLine(const QByteArray &line)
+{
+    if (line.size() != quorvex::kConfigLineLength)
+        return std::nullopt;
+    try {
+        return quorvex::settingsFromReceivedLine(line);
+    } catch (const quorvex::ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+// The one local file a drag brings, or nothing: several files, or anything else, are not ours.
+std::optional<QString> droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+
+// Where the dialogs start: the folder of the last file opened or saved, else the user's documents
+// folder where there is one (a file dialog takes a folder that does not exist for a file name).
+QString &lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+bool ask(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, toolkit::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
+void TForm1::createFileControls()
+{
+    auto button = [this](const char *name, const QString &caption, const QRect &place) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setGeometry(place);
+        return b;
+    };
+    openFileButton = button("openFileButton", QStringLiteral("Abrir arquivo…"), kOpenButton);
+    saveFileButton = button("saveFileButton", QStringLiteral("Salvar arquivo…"), kSaveButton);
+    toolkit::setHint(openFileButton,
+                     QStringLiteral("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
+                                    "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O). Nada é "
+                                    "enviado ao tracker antes de você gravar."));
+    toolkit::setHint(saveFileButton,
+                     QStringLiteral("Salva as configurações mostradas na janela num arquivo (.json), que depois "
+                                    "pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S)."));
+
+    openFileAction = new QAction(QStringLiteral("Abrir arquivo…"), this);
+    openFileAction->setObjectName(QStringLiteral("openFileAction"));
+    openFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveFileAction = new QAction(QStringLiteral("Salvar arquivo…"), this);
+    saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
+    saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The window's own actions: their keys work wherever the focus is, and a right click on the
+    // window (not on an edit box, which has its own menu) offers them.
+    addAction(openFileAction);
+    addAction(saveFileAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto guardedCall = [this](void (TForm1::*handler)()) {
+        return [this, handler] { toolkit::guarded([&] { (this->*handler)(); }); };
+    };
+    connect(openFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::openFileClick));
+    connect(saveFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::saveFileClick));
+    connect(openFileAction, &QAction::triggered, this, guardedCall(&TForm1::openFileClick));
+    connect(saveFileAction, &QAction::triggered, this, guardedCall(&TForm1::saveFileClick));
+
+    // Read by rows, the band under the read button comes right after it.
+    setTabOrder(btCarregarConf, openFileButton);
+    setTabOrder(openFileButton, saveFileButton);
+    setTabOrder(saveFileButton, SmartBeacon);
+
+    symbolPicture = new QLabel(this);
+    symbolPicture->setObjectName(QStringLiteral("symbolPicture"));
+    symbolPicture->setGeometry(kSymbolPicture);
+    symbolPicture->setAlignment(Qt::AlignCenter);
+    symbolPicture->setAccessibleName(QStringLiteral("Símbolo escolhido"));
+    symbolPicture->setAccessibleDescription(
+        QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
+    connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
+    connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
+    // The first picture waits for the window's first paint (eventFilter): decoding the chart takes
+    // longer than building the whole window, and the chart window, too, leaves it for later.
+
+    // A file dropped anywhere on the window opens, also over an edit box, which would otherwise
+    // take the file's address as text.
+    setAcceptDrops(true);
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    chooseFileToOpen = [this] {
+        return QFileDialog::getOpenFileName(
+            this, QStringLiteral("Abrir arquivo de configurações"), startFolder(),
+            QStringLiteral("Arquivos de configurações (*.json);;Todos os arquivos (*)"));
+    };
+    chooseFileToSave = [this](const QString &suggested) {
+        QFileDialog dialog(this, QStringLiteral("Salvar arquivo de configurações"), suggested,
+                           QStringLiteral("Arquivos de configurações (*.json)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("json"));
+        // The dialog asks before it replaces an existing file.
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+}
+
+void TForm1::updateSymbolPicture()
+{
+    const QPixmap picture = symbols::symbolPicture(tabela->currentText(), simbolo->text());
+    symbolPicture->setPixmap(picture);
+    symbolPictureSet_ = true;
+}
+
+// ---- opening -----------------------------------------------------------------------------------
+
+void TForm1::openFileClick()
+{
+    const QString path = chooseFileToOpen();
+    if (!path.isEmpty())
+        openSettingsFile(path);
+}
+
+bool TForm1::openSettingsFile(const QString &path)
+{
+    if (linkState_ == LinkState::Writing || linkState_ == LinkState::Completing || linkState_ == LinkState::Ended) {
+        toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
+        return false;
+    }
+    loadFileTexts();
+    const QString name = QDir::toNativeSeparators(path);
+    auto refuse = [&](const QString &problem) {
+        toolkit::showMessage(
+            QStringLiteral("O arquivo %1 não foi aberto: %2\nA janela continua como estava.").arg(name, problem));
+        return false;
+    };
+
+    // Only a regular file of a settings file's size is read: a FIFO, a device or a huge file
+    // given by mistake must not hold the window.
+    const cli::FileResult file = cli::readInputFile(QFile::encodeName(path));
+    if (file.error)
+        return refuse(*file.error);
+    // JSON is UTF-8; the parser would put a replacement character where a byte is not, and the
+    // board would get bytes the file never held.
+    if (!QUtf8StringView(file.bytes).isValidUtf8())
+        return refuse(QStringLiteral("não é um arquivo de configurações (o texto não é UTF-8)."));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refuse(QStringLiteral("não é um arquivo de configurações (JSON inválido no byte %1: %2).")
+                          .arg(error.offset)
+                          .arg(error.errorString()));
+    if (!document.isObject())
+        return refuse(QStringLiteral("não é um arquivo de configurações (não contém um objeto JSON)."));
+    if (const auto duplicate = cli::findDuplicateKey(file.bytes))
+        return refuse(duplicate->message());
+    Settings settings;
+    QByteArray line;
+    if (const auto problem = cli::documentFromJson(document.object(), settings, line))
+        return refuse(problem->message());
+
+    // The rule of every file: its settings are what a write sends. An unedited backup holds the
+    // board's own values, which the read took as they were; anything else passes the checks a
+    // write makes, texts equal to the kept line's excepted (they came from a board).
+    const std::optional<Settings> kept = settingsOfLine(line);
+    if (!(kept && *kept == settings)) {
+        if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr))
+            return refuse(QStringLiteral("settings.%1 (%2): %3")
+                              .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
+                                   settingsProblemText(*problem, settings)));
+    }
+
+    applySettings(settings);
+    lastFolder() = QFileInfo(path).absolutePath();
+    if (kept)
+        keptLine_ = line;
+    // Before a read the board's settings are still to come and would take the file's place: the
+    // file is kept, and the end of the read asks which of the two the window shows.
+    if (linkState_ == LinkState::ReadDone || linkState_ == LinkState::WriteRefused)
+        pendingFile_.reset();
+    else
+        pendingFile_ = OpenedFile{path, settings, kept ? line : QByteArray()};
+    return true;
+}
+
+void TForm1::applySettings(const Settings &settings)
+{
+    // Field by field in the order of the board's line, through the steps a read takes, so that
+    // the controls and the beacon rule react as they do to a read.
+    for (const cli::FieldInfo &info : cli::fields()) {
+        const QByteArray value = cli::fieldText(settings, info.field);
+        if (info.field == Field::Digipeater) {
+            tensao->setChecked(settings.digipeater);
+            continue;
+        }
+        quorvex::DecodeStep step{info.field, {}, 0};
+        if (info.kind == cli::ValueKind::Text)
+            step.text = value;
+        else
+            step.number = value.toInt();
+        applyDecodeStep(step);
+    }
+    UpdateBeaconControls();
+}
+
+void TForm1::readCompleted()
+{
+    keptLine_ = quorvex::firstLine(Memo1).toByteArray();
+    if (!pendingFile_)
+        return;
+    const OpenedFile file = *pendingFile_;
+    pendingFile_.reset();
+    const bool useFile = ask(this, QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
+                                                  "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
+                                                  "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
+                                       .arg(QDir::toNativeSeparators(file.path)));
+    if (!useFile)
+        return;
+    applySettings(file.settings);
+    if (!file.receivedLine.isEmpty())
+        keptLine_ = file.receivedLine;
+}
+
+// ---- saving ------------------------------------------------------------------------------------
+
+std::optional<Settings> TForm1::keptSettings() const
+{
+    return settingsOfLine(keptLine_);
+}
+
+void TForm1::saveFileClick()
+{
+    // A name that says whose settings they are.
+    QString callsign = indicativo->text().trimmed();
+    callsign.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    if (callsign.isEmpty())
+        callsign = QStringLiteral("tracker");
+    const QString suggested =
+        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
+    const QString path = chooseFileToSave(suggested);
+    if (!path.isEmpty())
+        saveSettingsFile(path);
+}
+
+bool TForm1::saveSettingsFile(const QString &path)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    const Settings settings = currentSettings();
+    // What is saved must open again, here and in the command line: the same checks as a write.
+    const std::optional<Settings> kept = keptSettings();
+    const bool unedited = kept && *kept == settings;
+    if (!unedited) {
+        if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr)) {
+            toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
+                                     .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
+            return false;
+        }
+    }
+    // The board's line goes with the settings only while they are exactly what it decodes to:
+    // then a restore gives the board its own bytes back.
+    const QByteArray text = QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()))
+                                .toJson(QJsonDocument::Indented);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
+                                            "nome continua como estava.")
+                                 .arg(name, file.errorString()));
+        return false;
+    }
+    lastFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+// ---- dropping ----------------------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == symbolPicture && !symbolPictureSet_)
+            QTimer::singleShot(0, this, [this] { updateSymbolPicture(); });
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!droppedFile(drag->mimeData()))
+            break;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const std::optional<QString> path = droppedFile(drop->mimeData());
+        if (!path)
+            break;
+        drop->acceptProposedAction();
+        // Opened once the drop is over: a message box inside the drop would hold the file
+        // manager's drag until it is closed.
+        QTimer::singleShot(0, this, [this, file = *path] { toolkit::guarded([&] { openSettingsFile(file); }); });
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
