@@ -5,7 +5,7 @@
     <name>Cli</name>
     <message>
         <location filename="../cli.cpp" line="158"/>
-        <location filename="../settingsjson.cpp" line="275"/>
+        <location filename="../../link/settingsjson.cpp" line="275"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
@@ -467,59 +467,59 @@ Código de saída:
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="247"/>
-        <location filename="../settingsjson.cpp" line="299"/>
+        <location filename="../../link/settingsjson.cpp" line="247"/>
+        <location filename="../../link/settingsjson.cpp" line="299"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="254"/>
+        <location filename="../../link/settingsjson.cpp" line="254"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="259"/>
+        <location filename="../../link/settingsjson.cpp" line="259"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="262"/>
+        <location filename="../../link/settingsjson.cpp" line="262"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="269"/>
-        <location filename="../settingsjson.cpp" line="304"/>
+        <location filename="../../link/settingsjson.cpp" line="269"/>
+        <location filename="../../link/settingsjson.cpp" line="304"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="284"/>
+        <location filename="../../link/settingsjson.cpp" line="284"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="301"/>
+        <location filename="../../link/settingsjson.cpp" line="301"/>
         <source>%1: must be &quot;quorvex-settings&quot;</source>
         <translation>%1: deve ser &quot;quorvex-settings&quot;</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="306"/>
+        <location filename="../../link/settingsjson.cpp" line="306"/>
         <source>%1: only version 1 is known</source>
         <translation>%1: só a versão 1 é conhecida</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="309"/>
+        <location filename="../../link/settingsjson.cpp" line="309"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="315"/>
+        <location filename="../../link/settingsjson.cpp" line="315"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../settingsjson.cpp" line="429"/>
+        <location filename="../../link/settingsjson.cpp" line="429"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
@@ -527,45 +527,45 @@ Código de saída:
 <context>
     <name>cli</name>
     <message>
-        <location filename="../files.cpp" line="29"/>
+        <location filename="../../link/files.cpp" line="31"/>
         <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
         <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="34"/>
+        <location filename="../../link/files.cpp" line="36"/>
         <source>%1 already exists; give --force to replace it.</source>
         <translation>%1 já existe; use --force para substituí-lo.</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="39"/>
+        <location filename="../../link/files.cpp" line="41"/>
         <source>%1 is larger than %2 KiB: not a settings file.</source>
         <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="61"/>
-        <location filename="../files.cpp" line="110"/>
-        <location filename="../files.cpp" line="113"/>
-        <location filename="../files.cpp" line="218"/>
-        <location filename="../files.cpp" line="231"/>
+        <location filename="../../link/files.cpp" line="63"/>
+        <location filename="../../link/files.cpp" line="112"/>
+        <location filename="../../link/files.cpp" line="115"/>
+        <location filename="../../link/files.cpp" line="220"/>
+        <location filename="../../link/files.cpp" line="233"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="115"/>
-        <location filename="../files.cpp" line="215"/>
+        <location filename="../../link/files.cpp" line="117"/>
+        <location filename="../../link/files.cpp" line="217"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="126"/>
-        <location filename="../files.cpp" line="231"/>
-        <location filename="../files.cpp" line="239"/>
+        <location filename="../../link/files.cpp" line="128"/>
+        <location filename="../../link/files.cpp" line="233"/>
+        <location filename="../../link/files.cpp" line="241"/>
         <source>standard input</source>
         <translation>a entrada padrão</translation>
     </message>
     <message>
-        <location filename="../files.cpp" line="145"/>
-        <location filename="../files.cpp" line="260"/>
+        <location filename="../../link/files.cpp" line="147"/>
+        <location filename="../../link/files.cpp" line="262"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
