@@ -64,7 +64,8 @@ QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attem
     name += u'-' + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (attempt > 1)
         name += u'-' + QString::number(attempt);
-    return name + QStringLiteral(".json");
+    // The file type of settings files, so that a file manager opens a copy with the program.
+    return name + QStringLiteral(".quorvex.json");
 }
 
 SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, const QByteArray &document,

@@ -18,7 +18,7 @@ inline constexpr int kBackupCopiesKept = 200;
 // %APPDATA%\quorvex\backups.
 QString backupFolder();
 
-// "PY2XYZ-20261216-143005.json": the callsign's ASCII letters, digits and "-", anything else as
+// "PY2XYZ-20261216-143005.quorvex.json": the callsign's ASCII letters, digits and "-", anything else as
 // "_" ("tracker" when nothing is left), then the local time; "-2", "-3"... for a second copy in
 // the same second.
 QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt = 1);

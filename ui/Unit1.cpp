@@ -6,6 +6,7 @@
 #include "readsupport.h"
 #include "serialport.h"
 #include "settingscheck.h"
+#include "backupcopies.h"
 #include "portmessages.h"
 #include "readsession.h"
 #include "writesession.h"
@@ -218,6 +219,7 @@ TForm1::TForm1(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     requestTermination = [] { QCoreApplication::quit(); };
     updateHost = QUORVEX_MAKER_HOST;
+    backupFolder = quorvex::backupFolder();
 
     createControls();
     applyLayout();
@@ -883,6 +885,9 @@ void TForm1::Button2Click()
         toolkit::showMessage(refusal);
         return;
     }
+    // No write replaces the board's settings with no way back.
+    if (!keepCopyBeforeWriting())
+        return;
 
     WriteStep = 0;
     bar->setValue(0);
@@ -908,8 +913,11 @@ void TForm1::Timer2Timer()
 void TForm1::writeFinished()
 {
     enterState(LinkState::Completing);
-    toolkit::showMessage(QStringLiteral("Configurações enviadas ao tracker!\n"
-                                        "Desligue-o e religue-o para as novas configurações!"));
+    QString done = QStringLiteral("Configurações enviadas ao tracker!\n"
+                                  "Desligue-o e religue-o para as novas configurações!");
+    if (!copyBeforeWrite_.isEmpty())
+        done += QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(copyBeforeWrite_);
+    toolkit::showMessage(done);
     WriteStep = 0;
     writeSession->cancel();
     enterState(LinkState::Ended);

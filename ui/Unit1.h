@@ -121,6 +121,8 @@ public:
 
     // The maker's web site that the update check asks; tests point it at a local server.
     QByteArray updateHost;
+    // Where the copy kept before every write goes; tests point it at a folder of their own.
+    QString backupFolder;
 
     // Ends the program after a completed write; tests replace it to observe the request.
     std::function<void()> requestTermination;
@@ -223,6 +225,11 @@ private:
     std::optional<OpenedFile> pendingFile_;
     // The board's line behind the form: from the read, or kept in an opened backup.
     QByteArray keptLine_;
+    QByteArray boardLine_;  // the line the board sent at the last read, whatever the form shows since
+    QString copyBeforeWrite_; // where the board's settings were kept before this write; empty: no copy
+    // Keeps the board's settings of the last read as a settings file before a write starts; when
+    // that fails, asks whether to write anyway. False: the user chose not to write.
+    bool keepCopyBeforeWriting();
     // The first picture waits for the window's first paint.
     bool symbolPictureSet_ = false;
 

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 
+#include "backupcopies.h"
 #include "files.h"
 #include "readsupport.h"
 #include "settingscheck.h"
@@ -185,6 +186,18 @@ bool ask(QWidget *parent, const QString &text)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
     box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// A question whose safe answer is no: "Não" is the default and what Esc gives.
+bool askNo(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, toolkit::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
+    box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -371,6 +384,7 @@ void TForm1::applySettings(const Settings &settings)
 void TForm1::readCompleted()
 {
     keptLine_ = quorvex::firstLine(Memo1).toByteArray();
+    boardLine_ = keptLine_;
     if (!pendingFile_)
         return;
     const OpenedFile file = *pendingFile_;
@@ -384,6 +398,30 @@ void TForm1::readCompleted()
     applySettings(file.settings);
     if (!file.receivedLine.isEmpty())
         keptLine_ = file.receivedLine;
+}
+
+// ---- the copy before every write ---------------------------------------------------------------
+
+bool TForm1::keepCopyBeforeWriting()
+{
+    copyBeforeWrite_.clear();
+    QString reason;
+    if (const std::optional<Settings> board = settingsOfLine(boardLine_)) {
+        const QByteArray document =
+            QJsonDocument(cli::documentToJson(*board, boardLine_)).toJson(QJsonDocument::Indented);
+        const quorvex::SavedCopy copy = quorvex::saveBackupCopy(backupFolder, board->callsign, document);
+        if (copy.error.isEmpty()) {
+            copyBeforeWrite_ = copy.path;
+            return true;
+        }
+        reason = QStringLiteral("não foi possível gravar em %1: %2").arg(QDir::toNativeSeparators(backupFolder), copy.error);
+    } else {
+        reason = QStringLiteral("a linha lida do tracker não pode ser decodificada");
+    }
+    return askNo(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
+                                      "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
+                                      "Gravar assim mesmo?")
+                           .arg(reason));
 }
 
 // ---- saving ------------------------------------------------------------------------------------

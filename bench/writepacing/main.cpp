@@ -11,6 +11,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +76,8 @@ int main(int argc, char **argv)
         TForm1 form1;
         TForm2 form2;
         TForm3 form3;
+        QTemporaryDir copies; // the copy each write keeps, not in the home folder
+        form1.backupFolder = copies.path();
         bool ended = false;
         form1.requestTermination = [&] { ended = true; };
         form1.LazSerial1->setPortLister([&] { return QStringList{board.devicePath()}; });

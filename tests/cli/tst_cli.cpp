@@ -1095,7 +1095,7 @@ void TestCli::everyWriteKeepsACopyFirst()
     QVERIFY2(write.status == 0, write.err);
     const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
     QCOMPARE(copies.size(), 1);
-    QVERIFY2(QRegularExpression("^N0CALL-\\d{8}-\\d{6}\\.json$").match(copies.first()).hasMatch(), qPrintable(copies.first()));
+    QVERIFY2(QRegularExpression("^N0CALL-\\d{8}-\\d{6}\\.quorvex\\.json$").match(copies.first()).hasMatch(), qPrintable(copies.first()));
     const QString copy = QDir(backupsFolder()).filePath(copies.first());
     QVERIFY2(write.err.contains("The tracker's settings before the write are kept in " + copy.toUtf8()), write.err);
     // Kept before the first piece went out.

@@ -37,12 +37,12 @@ void TestBackupCopies::names_data()
     QTest::addColumn<QByteArray>("callsign");
     QTest::addColumn<int>("attempt");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << QByteArray("PY2XYZ") << 1 << "PY2XYZ-20261216-143005.json";
-    QTest::newRow("a second in the same second") << QByteArray("PY2XYZ") << 2 << "PY2XYZ-20261216-143005-2.json";
-    QTest::newRow("a slash is no folder") << QByteArray("../PY2/X") << 1 << "___PY2_X-20261216-143005.json";
-    QTest::newRow("Latin-1 bytes") << QByteArray("PY\xc7" "2") << 1 << "PY_2-20261216-143005.json";
-    QTest::newRow("nothing left") << QByteArray("..") << 1 << "tracker-20261216-143005.json";
-    QTest::newRow("empty") << QByteArray() << 1 << "tracker-20261216-143005.json";
+    QTest::newRow("plain") << QByteArray("PY2XYZ") << 1 << "PY2XYZ-20261216-143005.quorvex.json";
+    QTest::newRow("a second in the same second") << QByteArray("PY2XYZ") << 2 << "PY2XYZ-20261216-143005-2.quorvex.json";
+    QTest::newRow("a slash is no folder") << QByteArray("../PY2/X") << 1 << "___PY2_X-20261216-143005.quorvex.json";
+    QTest::newRow("Latin-1 bytes") << QByteArray("PY\xc7" "2") << 1 << "PY_2-20261216-143005.quorvex.json";
+    QTest::newRow("nothing left") << QByteArray("..") << 1 << "tracker-20261216-143005.quorvex.json";
+    QTest::newRow("empty") << QByteArray() << 1 << "tracker-20261216-143005.quorvex.json";
 }
 
 void TestBackupCopies::names()
@@ -64,7 +64,7 @@ void TestBackupCopies::aCopyNeverReplacesAFile()
     QVERIFY(first.path != second.path);
     QCOMPARE(contents(first.path), QStringLiteral("first"));
     QCOMPARE(contents(second.path), QStringLiteral("second"));
-    QVERIFY(second.path.endsWith(QStringLiteral("-2.json")));
+    QVERIFY(second.path.endsWith(QStringLiteral("-2.quorvex.json")));
 
     QVERIFY(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
     const auto nowhere = quorvex::saveBackupCopy(dir.filePath("file/backups"), "PY2XYZ", "x", kWhen);
@@ -96,7 +96,7 @@ void TestBackupCopies::theNewestAreKeptAndTheUsersAreLeftAlone()
     // Saving prunes to the number kept.
     for (int i = 5; i < 5 + quorvex::kBackupCopiesKept + 3; ++i)
         quorvex::saveBackupCopy(folder, "PY2XYZ", QByteArray::number(i), kWhen.addSecs(i));
-    const QStringList ours = QDir(folder).entryList({"PY2XYZ-2026*.json"}, QDir::Files);
+    const QStringList ours = QDir(folder).entryList({"PY2XYZ-2026*.quorvex.json"}, QDir::Files);
     QCOMPARE(ours.size(), quorvex::kBackupCopiesKept);
     QVERIFY(!ours.contains(QFileInfo(paths[3]).fileName()));
     QVERIFY(QFile::exists(dir.filePath("keep-this.json")));

@@ -9,12 +9,16 @@
 #include "serialport.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 struct Windows {
+    QTemporaryDir copies; // the copies every write keeps, never in the home folder
     TForm1 form1;
     TForm2 form2;
     TForm3 form3;
+
+    Windows() { form1.backupFolder = copies.path(); }
 };
 
 // The windows as the read and write tests drive them: both timers shortened, so that a whole

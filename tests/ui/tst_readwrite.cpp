@@ -8,6 +8,10 @@
 #include "windows.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +143,9 @@ private slots:
     void unchangedBytesGoBackToTheBoard();
     void boardsOwnControlBytesGoBackUnlessEdited_data();
     void boardsOwnControlBytesGoBackUnlessEdited();
+    void theCopyBeforeTheWriteIsTheBoards();
+    void noCopyAsksBeforeWriting_data();
+    void noCopyAsksBeforeWriting();
 };
 
 void tst_readwrite::readsOnePort()
@@ -162,6 +169,81 @@ void tst_readwrite::readsOnePort()
     QVERIFY(!f.lat->isEnabled());
     // The tick's "Z" goes out before the test that accepts.
     QCOMPARE(board.received(), QByteArray("Z"));
+}
+
+// What the board had at the read is kept before the first piece, byte for byte, whatever the form
+// shows by then; the command line takes it back.
+void tst_readwrite::theCopyBeforeTheWriteIsTheBoards()
+{
+    // A Latin-1 comment, as another tool may have left it: the copy keeps its bytes.
+    QByteArray line = boardLine();
+    line.replace(12, 13, QByteArray("Esta\xe7\xe3o Norte").leftJustified(13, ' '));
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex()), "--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    TForm1 &f = form();
+    const qsizetype readBytes = board.received().size();
+    f.comentario->setText(QStringLiteral("Outro comentário"));
+    f.indicativo->setText(QStringLiteral("PY9ZZZ"));
+    MessageBoxes boxes;
+    f.Button2->click();
+    const QStringList copies = QDir(w->copies.path()).entryList({"*.quorvex.json"}, QDir::Files);
+    QCOMPARE(copies.size(), 1); // at the click: before any piece
+    QCOMPARE(board.received().size(), readBytes);
+    QVERIFY2(copies.first().startsWith(QStringLiteral("py2xyz-")), qPrintable(copies.first()));
+    QFile copy(QDir(w->copies.path()).filePath(copies.first()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QJsonObject document = QJsonDocument::fromJson(copy.readAll()).object();
+    QCOMPARE(document.value("receivedLine").toString().toLatin1(), line.toHex());
+    // The write sends what the form holds.
+    QVERIFY(board.waitForReceived(readBytes + 146));
+    QVERIFY(board.received().mid(readBytes).startsWith("PY9ZZZ    07Outro coment\xc3\xa1rio"));
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
+}
+
+void tst_readwrite::noCopyAsksBeforeWriting_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("writes");
+    QTest::newRow("no: nothing is sent") << QMessageBox::No << false;
+    QTest::newRow("yes: written without a copy") << QMessageBox::Yes << true;
+}
+
+// A folder that cannot take the copy (here a file stands where it should be) makes the window ask.
+void tst_readwrite::noCopyAsksBeforeWriting()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, writes);
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    QVERIFY(readFrom(board));
+    TForm1 &f = form();
+    const qsizetype readBytes = board.received().size();
+    QFile blocker(w->copies.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    f.backupFolder = w->copies.filePath("file/backups");
+    MessageBoxes boxes(answer);
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    boxes.inspect = [&](QMessageBox *box) {
+        if (!defaultButton && box->defaultButton())
+            defaultButton = box->standardButton(box->defaultButton());
+    };
+    f.Button2->click();
+    QVERIFY(!boxes.texts.isEmpty());
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Não foi possível guardar uma cópia das configurações atuais "
+                                                           "do tracker antes da gravação")),
+             qPrintable(boxes.texts.first()));
+    QCOMPARE(defaultButton, QMessageBox::No); // the safe answer is the default
+    if (!writes) {
+        QCOMPARE(f.linkState(), LinkState::ReadDone);
+        QVERIFY(f.Button2->isEnabled());
+        QTest::qWait(3 * kWriteMs);
+        QCOMPARE(board.received().size(), readBytes);
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
+    QVERIFY(board.waitForReceived(readBytes + 146));
+    QCOMPARE(boxes.texts.last(), kDone); // no copy to name
 }
 
 // The whole way of a line the board sends but that does not decode: the reply tick accepts it,
@@ -578,7 +660,11 @@ void tst_readwrite::writesTheWholeCycle()
     QCOMPARE(barSteps, (QList<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(sentAfterTicks, sentBeforeTicks);
     QCOMPARE(barAfterTicks, 6);
-    QCOMPARE(boxes.texts, QStringList{kDone});
+    // The message names the copy of what the board had, kept before the first piece.
+    const QStringList copies = QDir(w->copies.path()).entryList({"*.quorvex.json"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(boxes.texts, QStringList{kDone + QStringLiteral("\nAs configurações anteriores estão guardadas em ")
+                                      + QDir::toNativeSeparators(QDir(w->copies.path()).filePath(copies.first()))});
     QVERIFY(f.bar->isHidden());
     QVERIFY(f.Label19->isHidden());
     QVERIFY(!f.Timer2->isActive());
