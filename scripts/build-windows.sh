@@ -86,10 +86,12 @@ fi
 # Windows builds need curl's headers only (update/curlapi.cpp loads the DLL at run time). The
 # headers are the same on every platform; a copy keeps the rest of /usr/include off the
 # cross-compiler's path.
-curl_headers=$(dpkg -L libcurl4-openssl-dev | grep -m1 '/curl/curl\.h$')
-mkdir -p "$build/curl-include"
-rm -rf "$build/curl-include/curl"
-cp -r "$(dirname "$curl_headers")" "$build/curl-include/curl"
+curl_headers=$(dirname "$(dpkg -L libcurl4-openssl-dev | grep -m1 '/curl/curl\.h$')")
+if ! diff -rq "$curl_headers" "$build/curl-include/curl" >/dev/null 2>&1; then
+    mkdir -p "$build/curl-include"
+    rm -rf "$build/curl-include/curl"
+    cp -r "$curl_headers" "$build/curl-include/curl"
+fi
 
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -98,7 +100,7 @@ if [[ ! -f "$build/build.ninja" ]]; then
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DQUORVEX_CURL_INCLUDE_DIR="$build/curl-include" \
         -DQUORVEX_BUILD_TESTS=OFF >&2
-else
+elif [[ "$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$qt" ]]; then
     cmake "$build" -DCMAKE_PREFIX_PATH="$qt" >&2
 fi
 # Two jobs at most: the machines this runs on are small and shared.

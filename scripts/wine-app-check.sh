@@ -1,0 +1,361 @@
+#!/usr/bin/env bash
+# The Windows program itself, cross-built with MinGW against a static Qt (scripts/build-windows.sh)
+# and run under Wine on a virtual X screen, driven as a user would drive it (mouse and keys
+# through xdotool), with the board simulator on a pseudo-terminal standing in for the board
+# behind a COM port of the Wine prefix.
+#
+# Installs what is missing, makes a throw-away Wine prefix served by a wineserver of its own and
+# an Xvfb display of its own, runs the checks, removes it all again and prints one line,
+# "N passed, N failed". What failed, and why, goes to stderr. Exit status 0 only when nothing
+# failed.
+#
+# Usage: scripts/wine-app-check.sh [--quick] [--qt-archive FILE] [--qt PREFIX]
+#   --quick       never builds the Qt for MinGW from source (33 minutes): without a Qt named,
+#                 cached or in an archive the checks are skipped, and that is said on stderr
+#   QUORVEX_QT_ARCHIVE  the archive when --qt-archive is not given
+# The simulator comes from the Linux build in build/ (built there when missing).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+quick=0
+qt_args=()
+archive=${QUORVEX_QT_ARCHIVE:-}
+while (($#)); do
+    case "$1" in
+        --quick) quick=1; shift ;;
+        --qt-archive) archive=$2; shift 2 ;;
+        --qt) qt_args+=(--qt "$2"); shift 2 ;;
+        *) echo "wine-app-check.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+if [[ -n "$archive" ]]; then
+    if [[ -r "$archive" ]]; then
+        qt_args+=(--qt-archive "$archive")
+    else
+        echo "wine-app-check.sh: the Qt archive $archive cannot be read; looking elsewhere" >&2
+    fi
+fi
+((quick)) && qt_args+=(--no-qt-build)
+
+"$here/scripts/setup.sh" >&2
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*" >&2
+    failed=$((failed + 1))
+    # What the screen showed, for whoever looks into it.
+    if [[ -n "${QUORVEX_WINE_SHOTS:-}" && -n "${DISPLAY:-}" ]]; then
+        mkdir -p "$QUORVEX_WINE_SHOTS"
+        import -window root "$QUORVEX_WINE_SHOTS/failure-$failed.png" 2>/dev/null || true
+    fi
+}
+check() { # check WHAT COMMAND...: one check passes when the command succeeds
+    local what=$1
+    shift
+    if "$@"; then pass; else fail "$what"; fi
+}
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-wineapp.XXXXXX")
+mkdir -p "$scratch/home" "$scratch/prefix" "$scratch/tmp"
+
+xvfb_pid=""
+sims=()
+cleanup() {
+    local pid
+    for pid in "${sims[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if [[ -d "$scratch/prefix/drive_c" ]]; then
+        WINEPREFIX="$scratch/prefix" TMPDIR="$scratch/tmp" wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX="$scratch/prefix" TMPDIR="$scratch/tmp" timeout 30 wineserver -w >/dev/null 2>&1 || true
+    fi
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# ---- the build ----------------------------------------------------------------------------------
+
+build="$here/build-win"
+status=0
+start=$SECONDS
+"$here/scripts/build-windows.sh" "${qt_args[@]}" "$build" >"$scratch/build.out" 2>"$scratch/build.log" || status=$?
+if ((status == 3)); then
+    cat >&2 <<EOF
+SKIPPED: the Windows program under Wine: there is no Qt for MinGW to build it with, and --quick
+  does not build one from source (about 33 minutes on two cores). Either name an archive of it
+  (QUORVEX_QT_ARCHIVE=FILE or --qt-archive FILE, see docs/windows.md), or build it once with
+  scripts/build-qt-mingw.sh, or run this without --quick.
+EOF
+    echo "0 passed, 0 failed"
+    exit 0
+fi
+if ((status != 0)); then
+    tail -n 40 "$scratch/build.log" >&2
+    fail "scripts/build-windows.sh ended with status $status"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+echo "Windows build: $((SECONDS - start)) s" >&2
+app="$build/app/quorvex-config.exe"
+cli="$build/cli/quorvex-cli.exe"
+
+# Only DLLs that every Windows from 8.1 on has: nothing of Qt, of the MinGW runtime, of curl.
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|shlwapi|shcore|ole32|oleaut32|comdlg32|imm32|winmm|ws2_32|version|setupapi|userenv|uxtheme|dwmapi|d3d9|d3d11|dxgi|dwrite|netapi32|authz|wtsapi32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+for exe in "$app" "$cli"; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+    foreign=$(grep -vE "$system_dlls" <<<"$dlls" || true)
+    if [[ -z "$dlls" ]]; then
+        fail "$(basename "$exe") imports no DLL at all: objdump did not read it"
+    elif [[ -n "$foreign" ]]; then
+        fail "$(basename "$exe") needs DLLs that Windows does not have: $(tr '\n' ' ' <<<"$foreign")"
+    else
+        pass
+    fi
+    echo "$(basename "$exe"): $(stat -c %s "$exe") bytes; imports $(tr '\n' ' ' <<<"$dlls")" >&2
+done
+
+# The probe that reports the windows as Windows sees them.
+probe="$scratch/winprobe.exe"
+if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -DUNICODE -D_UNICODE -I "$here/tests/windows" \
+    -o "$probe" "$here/tests/windows/winprobe.cpp" >"$scratch/probe.log" 2>&1; then
+    cat "$scratch/probe.log" >&2
+    fail "tests/windows/winprobe.cpp does not build"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+
+sim="$here/build/tools/boardsim/quorvex-boardsim"
+if [[ ! -x "$sim" ]]; then
+    [[ -f "$here/build/build.ninja" ]] || cmake -S "$here" -B "$here/build" -G Ninja >&2
+    cmake --build "$here/build" --target quorvex-boardsim >&2
+fi
+
+# ---- Wine and the display -----------------------------------------------------------------------
+
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME="$scratch/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
+export TMPDIR="$scratch/tmp"
+# The program's Portuguese texts reach the probe and the log as UTF-8.
+export LC_ALL=C.UTF-8
+
+# A display of our own: Xvfb picks a free number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for() { # wait_for FILE PATTERN SECONDS: until a line of FILE matches the extended regex
+    local file=$1 pattern=$2 limit=$3 waited=0
+    until grep -qE "$pattern" "$file" 2>/dev/null; do
+        ((waited++ < limit * 10)) || return 1
+        sleep 0.1
+    done
+}
+if ! wait_for "$scratch/display" '^[0-9]+$' 20; then
+    cat "$scratch/xvfb.log" >&2
+    fail "Xvfb did not start"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+wineserver -p >"$scratch/wineserver.log" 2>&1
+if ! wineboot -i >"$scratch/wineboot.log" 2>&1; then
+    cat "$scratch/wineboot.log" >&2
+    fail "the Wine prefix could not be made"
+    echo "$passed passed, $failed failed"
+    exit 1
+fi
+# A fresh session for the programs (see scripts/wine-check.sh: the session that made the prefix
+# leaves a second service manager behind).
+wineserver -k >/dev/null 2>&1 || true
+timeout 30 wineserver -w >/dev/null 2>&1 || true
+wineserver -p >>"$scratch/wineserver.log" 2>&1
+
+# ---- the simulators ------------------------------------------------------------------------------
+
+# start_sim NAME [simulator options]: its device path in sim_device, its events in
+# $scratch/NAME.events, every byte it received in $scratch/NAME.log. Its stdin stays open on
+# a fifo until the end.
+start_sim() {
+    local name=$1
+    shift
+    mkfifo "$scratch/$name.in"
+    "$sim" --log "$scratch/$name.log" "$@" <"$scratch/$name.in" >"$scratch/$name.out" 2>"$scratch/$name.events" &
+    sims+=($!)
+    local fd
+    exec {fd}>"$scratch/$name.in"
+    sim_device=""
+    local tries=0
+    while [[ -z "$sim_device" ]] && ((tries++ < 100)); do
+        sim_device=$(head -n 1 "$scratch/$name.out")
+        [[ -n "$sim_device" ]] || sleep 0.1
+    done
+}
+
+# The bytes a simulator received, as one hex string without reply ticks ("Z" chunks).
+received_pieces() {
+    awk '!/^#/ && $3 !~ /^(5a)+$/ { printf "%s", $3 }' "$1"
+}
+ticks() {
+    awk '!/^#/ && $3 ~ /^(5a)+$/ { n += length($3) / 2 } END { print n + 0 }' "$1"
+}
+
+# The ports the program lists: the SERIALCOMM values of the registry, nothing else. Wine's mount
+# manager puts its own there at every start of a session (COM1 for /dev/ttyS0), so the key is
+# set again before each run.
+set_ports() { # set_ports COMn=DEVICE...
+    local key='HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' pair n=0
+    # Wine cannot make that key again once it is deleted: its values go instead.
+    wine reg delete "$key" /va /f >/dev/null 2>&1 || true
+    rm -f "$WINEPREFIX"/dosdevices/com*
+    for pair in "$@"; do
+        ln -s "${pair#*=}" "$WINEPREFIX/dosdevices/$(tr 'A-Z' 'a-z' <<<"${pair%%=*}")"
+        wine reg add "$key" /v "\\Device\\QuorvexSim$n" /t REG_SZ /d "${pair%%=*}" /f >/dev/null 2>&1 \
+            || fail "the registry value for ${pair%%=*} could not be written"
+        n=$((n + 1))
+    done
+}
+
+app_pid=""
+start_app() {
+    wine "$app" >"$scratch/app.out" 2>"$scratch/app.err" &
+    app_pid=$!
+}
+stop_app() {
+    [[ -n "$app_pid" ]] || return 0
+    kill "$app_pid" 2>/dev/null || true
+    timeout 20 tail --pid="$app_pid" -f /dev/null || kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    # Nothing of the program may stay behind on the screen.
+    wine "$probe" gone "Quorvex" 10 >/dev/null 2>&1 || true
+}
+
+# probe_window TEXT SECONDS: sets win_size ("756x665"), win_x, win_y, win_title.
+probe_window() {
+    local line
+    line=$(wine "$probe" wait "$1" "$2" 2>/dev/null | tr -d '\r') || return 1
+    win_size=${line%% *}
+    local pos=${line#* }
+    pos=${pos%% *}
+    win_x=${pos%,*}
+    win_y=${pos#*,}
+    win_title=${line#* * }
+}
+click() { # click X Y, in the main window's client coordinates
+    xdotool mousemove $((main_x + $1)) $((main_y + $2)) sleep 0.2 click 1
+}
+
+line="PY2XYZ    07$(printf '%-96s' 'Rumo ao norte - teste')5321\\>200450-22.900000-43.200000080001"
+start_sim board --line "$line"
+board=$sim_device
+start_sim second
+second=$sim_device
+
+# ---- the command line ---------------------------------------------------------------------------
+
+set_ports COM3="$board" COM7="$second"
+status=0
+timeout 60 wine "$cli" --help >"$scratch/help.out" 2>"$scratch/help.err" || status=$?
+if ((status == 0)) && grep -q '^Usage: quorvex-cli COMMAND' "$scratch/help.out" && grep -q 'ports' "$scratch/help.out"; then
+    pass
+else
+    fail "quorvex-cli.exe --help: status $status, $(head -c 300 "$scratch/help.out" "$scratch/help.err")"
+fi
+status=0
+timeout 60 wine "$cli" ports >"$scratch/ports.out" 2>"$scratch/ports.err" || status=$?
+tr -d '\r' <"$scratch/ports.out" >"$scratch/ports.lines"
+if ((status == 0)) && grep -q 'COM3' "$scratch/ports.lines" && grep -q 'COM7' "$scratch/ports.lines"; then
+    pass
+else
+    fail "quorvex-cli.exe ports lists COM3 and COM7: status $status, got: $(cat "$scratch/ports.lines" "$scratch/ports.err")"
+fi
+
+# ---- the window ---------------------------------------------------------------------------------
+
+# Two ports: the read asks which. The chooser must list the registry's two, in its order
+# (Wine enumerates values sorted by name): the second entry opens COM7, the second simulator.
+set_ports COM3="$board" COM7="$second"
+start_app
+if probe_window "Quorvex APRS by" 60; then
+    main_x=$win_x
+    main_y=$win_y
+    check "the main window's title is \"$win_title\"" [ "$win_title" = "Configuração Quorvex APRS by Halvane" ]
+    check "the main window's client area is $win_size, not 756x665" [ "$win_size" = "756x665" ]
+    # "1. Ler Dados do Tracker"
+    click 380 67
+    if probe_window "Portas" 20; then
+        pass
+        # The list starts with nothing chosen: Down twice chooses the second port, then OK.
+        xdotool key Down Down Tab space
+        if wait_for "$scratch/second.events" '^open$' 20 && wait_for "$scratch/second.log" ' 5a' 10; then
+            pass
+        else
+            fail "choosing the second port of the list did not open COM7 and send \"Z\" (events: $(tr '\n' ' ' <"$scratch/second.events"))"
+        fi
+        check "the first simulator stays untouched when the second port is chosen" \
+            bash -c "! grep -qE '^open$' '$scratch/board.events'"
+    else
+        fail "the read with two ports in the registry did not ask which (no \"Portas\" window)"
+    fi
+    # "ver tabela"
+    click 296 377
+    if probe_window "Tabela de " 20; then
+        check "the symbol chart's title is \"$win_title\"" [ "$win_title" = "Tabela de Ícones - Halvane" ]
+        wine "$probe" close "Tabela de " 10 >/dev/null 2>&1 || fail "the symbol chart did not close"
+    else
+        fail "the symbol chart did not open on \"ver tabela\""
+    fi
+else
+    fail "the main window did not appear: $(head -c 500 "$scratch/app.err")"
+fi
+stop_app
+
+# One port: the read opens it at once and asks with "Z" at every reply tick. The simulator
+# answers; the read takes its line into the window; a changed comment is written back in six
+# pieces, which the simulator keeps as its new line.
+set_ports COM3="$board"
+start_app
+if probe_window "Quorvex APRS by" 60; then
+    main_x=$win_x
+    main_y=$win_y
+    click 380 67
+    if wait_for "$scratch/board.events" '^open$' 20 && wait_for "$scratch/board.log" ' 5a' 10; then
+        pass
+    else
+        fail "the read did not open COM3 and send \"Z\" at the reply tick (events: $(tr '\n' ' ' <"$scratch/board.events"))"
+    fi
+    # Two more ticks: a read whose reply never arrived would still be asking.
+    sleep 7
+    asked=$(ticks "$scratch/board.log")
+    check "the read stopped asking once the board's line had come (it sent $asked \"Z\")" [ "$asked" -le 2 ]
+    # The station comment, then "3. Gravar Dados no Tracker".
+    click 200 304
+    xdotool key ctrl+a
+    xdotool type --delay 30 "Lido e gravado no Wine"
+    click 379 613
+    if wait_for "$scratch/board.events" '^stored$' 40; then
+        expected=$(printf '%s' "${line:0:12}$(printf '%-96s' 'Lido e gravado no Wine')${line:108}")
+        want=$(printf '%s%s%s' "${expected:0:108}" "${expected:112:34}" "${expected:108:4}" | od -An -v -tx1 | tr -d ' \n')
+        got=$(received_pieces "$scratch/board.log")
+        if [[ "$got" == "$want" ]]; then
+            pass
+        else
+            fail "the simulator stored something else than the line read with the new comment: got $got, want $want"
+        fi
+    else
+        fail "the write did not reach the simulator whole (events: $(tr '\n' ' ' <"$scratch/board.events"))"
+    fi
+else
+    fail "the main window did not appear for the read: $(head -c 500 "$scratch/app.err")"
+fi
+stop_app
+
+echo "$passed passed, $failed failed"
+((failed == 0))
