@@ -277,11 +277,22 @@ else
     fail "quorvex-cli.exe ports lists COM3 and COM7: status $status, got: $(cat "$scratch/ports.lines" "$scratch/ports.err")"
 fi
 
+# A read from the command line: the same serial layer, without a window.
+status=0
+timeout 60 wine "$cli" read --port COM3 >"$scratch/read.out" 2>"$scratch/read.err" || status=$?
+tr -d '\r' <"$scratch/read.out" >"$scratch/read.lines"
+if ((status == 0)) && grep -q 'PY2XYZ' "$scratch/read.lines" && grep -q 'Rumo ao norte - teste' "$scratch/read.lines"; then
+    pass
+else
+    fail "quorvex-cli.exe read --port COM3 gives the simulator's settings: status $status, got: $(head -c 600 "$scratch/read.lines" "$scratch/read.err")"
+fi
+
 # ---- the window ---------------------------------------------------------------------------------
 
 # Two ports: the read asks which. The chooser must list the registry's two, in its order
 # (Wine enumerates values sorted by name): the second entry opens COM7, the second simulator.
 set_ports COM3="$board" COM7="$second"
+opened_before=$(grep -c '^open$' "$scratch/board.events" || true)
 start_app
 if probe_window "Quorvex APRS by" 60; then
     main_x=$win_x
@@ -299,8 +310,8 @@ if probe_window "Quorvex APRS by" 60; then
         else
             fail "choosing the second port of the list did not open COM7 and send \"Z\" (events: $(tr '\n' ' ' <"$scratch/second.events"))"
         fi
-        check "the first simulator stays untouched when the second port is chosen" \
-            bash -c "! grep -qE '^open$' '$scratch/board.events'"
+        opened=$(grep -c '^open$' "$scratch/board.events" || true)
+        check "COM3 stays closed when the second port is chosen" [ "$opened" = "$opened_before" ]
     else
         fail "the read with two ports in the registry did not ask which (no \"Portas\" window)"
     fi
