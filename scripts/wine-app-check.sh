@@ -13,6 +13,8 @@
 #   --quick       never builds the Qt for MinGW from source (33 minutes): without a Qt named,
 #                 cached or in an archive the checks are skipped, and that is said on stderr
 #   QUORVEX_QT_ARCHIVE  the archive when --qt-archive is not given
+#   QUORVEX_WINE_SHOTS=DIR       a screenshot of the display at each failure
+#   QUORVEX_WINE_SCREENSHOT=FILE the main window after the read (docs/screenshots/main-window-wine.png)
 # The simulator comes from the Linux build in build/ (built there when missing).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -84,7 +86,7 @@ trap cleanup EXIT
 build="$here/build-win"
 status=0
 start=$SECONDS
-"$here/scripts/build-windows.sh" "${qt_args[@]}" "$build" >"$scratch/build.out" 2>"$scratch/build.log" || status=$?
+"$here/scripts/build-windows.sh" --package "${qt_args[@]}" "$build" >"$scratch/build.out" 2>"$scratch/build.log" || status=$?
 if ((status == 3)); then
     cat >&2 <<EOF
 SKIPPED: the Windows program under Wine: there is no Qt for MinGW to build it with, and --quick
@@ -104,6 +106,23 @@ fi
 echo "Windows build: $((SECONDS - start)) s" >&2
 app="$build/app/quorvex-config.exe"
 cli="$build/cli/quorvex-cli.exe"
+version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+installer="$build/quorvex-config-$version-win64.exe"
+portable="$build/quorvex-config-$version-win64.zip"
+
+# The portable zip: both programs, the user guide and the chart's licence notes, in one folder.
+if [[ -f "$portable" ]]; then
+    listing=$(python3 -m zipfile -l "$portable" | awk 'NR > 1 { print $1 }')
+    missing=""
+    for member in bin/quorvex-config.exe bin/quorvex-cli.exe share/doc/quorvex-config/guia-do-usuario.md \
+        share/doc/quorvex-config/LICENSE share/doc/quorvex-config/chart/COPYRIGHT.md; do
+        grep -qx "quorvex-config-$version-win64/$member" <<<"$listing" || missing+=" $member"
+    done
+    check "the portable zip lacks:$missing" [ -z "$missing" ]
+    echo "portable zip: $(stat -c %s "$portable") bytes" >&2
+else
+    fail "no portable zip $portable"
+fi
 
 # Only DLLs that every Windows from 8.1 on has: nothing of Qt, of the MinGW runtime, of curl.
 system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|shlwapi|shcore|ole32|oleaut32|comdlg32|imm32|winmm|ws2_32|version|setupapi|userenv|uxtheme|dwmapi|d3d9|d3d11|dxgi|dwrite|netapi32|authz|wtsapi32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
@@ -299,6 +318,21 @@ if probe_window "Quorvex APRS by" 60; then
     main_y=$win_y
     check "the main window's title is \"$win_title\"" [ "$win_title" = "Configuração Quorvex APRS by Halvane" ]
     check "the main window's client area is $win_size, not 756x665" [ "$win_size" = "756x665" ]
+    # The callsign box (12, 220, 120 x 33 in the client area) inside its frame: the text must
+    # sit in it whole, around the middle, neither cut at the top nor at the bottom.
+    sleep 1 # the window is listed as visible before it has been painted
+    import -window root "$scratch/start.png"
+    ink=$(convert "$scratch/start.png" +repage -crop "114x27+$((main_x + 15))+$((main_y + 223))" +repage \
+        -colorspace gray -threshold 50% -trim info:- 2>/dev/null | awk '{ print $3, $4 }')
+    read -r ink_size ink_page <<<"$ink"
+    ink_h=${ink_size#*x}
+    ink_top=${ink_page##*+}
+    if [[ "$ink_h" =~ ^[0-9]+$ && "$ink_top" =~ ^[0-9]+$ ]] && ((ink_top >= 2 && ink_top + ink_h <= 25)) \
+        && (((2 * ink_top + ink_h) / 2 - 13 <= 5 && 13 - (2 * ink_top + ink_h) / 2 <= 5)); then
+        pass
+    else
+        fail "the callsign's text is not whole in the middle of its box (ink ${ink_h:-?} rows from row ${ink_top:-?} of 27)"
+    fi
     # "1. Ler Dados do Tracker"
     click 380 67
     if probe_window "Portas" 20; then
@@ -346,6 +380,10 @@ if probe_window "Quorvex APRS by" 60; then
     sleep 7
     asked=$(ticks "$scratch/board.log")
     check "the read stopped asking once the board's line had come (it sent $asked \"Z\")" [ "$asked" -le 2 ]
+    if [[ -n "${QUORVEX_WINE_SCREENSHOT:-}" ]]; then
+        # The window as the read left it, for docs/screenshots/.
+        import -window root -crop "756x665+$main_x+$main_y" +repage "$QUORVEX_WINE_SCREENSHOT"
+    fi
     # The station comment, then "3. Gravar Dados no Tracker".
     click 200 304
     xdotool key ctrl+a
@@ -367,6 +405,53 @@ else
     fail "the main window did not appear for the read: $(head -c 500 "$scratch/app.err")"
 fi
 stop_app
+
+# ---- the installer --------------------------------------------------------------------------------
+
+# Installed silently as a user without questions would have it: into Program Files, with its
+# Start-menu entries; the installed program starts; the uninstaller takes it all away again.
+if [[ -f "$installer" ]]; then
+    echo "installer: $(stat -c %s "$installer") bytes" >&2
+    installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
+    status=0
+    timeout 120 wine "$installer" /S >"$scratch/install.out" 2>&1 || status=$?
+    if ((status == 0)) && [[ -f "$installed/bin/quorvex-config.exe" && -f "$installed/bin/quorvex-cli.exe" \
+        && -f "$installed/share/doc/quorvex-config/guia-do-usuario.md" && -f "$installed/Uninstall.exe" ]]; then
+        pass
+    else
+        fail "the silent install (status $status) did not put the programs, the guide and the uninstaller into $installed"
+    fi
+    menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quorvex APRS Config.lnk' | head -n 1)
+    check "the install made no Start-menu entry \"Quorvex APRS Config\"" [ -n "$menu" ]
+    if [[ -f "$installed/bin/quorvex-config.exe" ]]; then
+        set_ports COM3="$board"
+        wine "$installed/bin/quorvex-config.exe" >"$scratch/installed.out" 2>&1 &
+        app_pid=$!
+        if probe_window "Quorvex APRS by" 60; then
+            check "the installed program's client area is $win_size" [ "$win_size" = "756x665" ]
+        else
+            fail "the installed program did not show its window"
+        fi
+        stop_app
+    fi
+    if [[ -f "$installed/Uninstall.exe" ]]; then
+        # The uninstaller copies itself away and returns at once; the copy does the work.
+        timeout 120 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.out" 2>&1 || true
+        # Waited for until nothing of it is left, or a minute has gone by.
+        leftovers() {
+            find "$WINEPREFIX/drive_c" \( -path '*Start Menu*' -name 'Quorvex APRS Config*' \) -o \
+                \( -path "$installed/*" -type f \) | head -n 5
+        }
+        waited=0
+        while [[ -n "$(leftovers)" ]] && ((waited++ < 600)); do
+            sleep 0.1
+        done
+        left=$(leftovers)
+        check "the uninstall left behind: $left" [ -z "$left" ]
+    fi
+else
+    fail "no installer $installer"
+fi
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
