@@ -318,6 +318,13 @@ if probe_window "Quorvex APRS by" 60; then
     main_y=$win_y
     check "the main window's title is \"$win_title\"" [ "$win_title" = "Configuração Quorvex APRS by Halvane" ]
     check "the main window's client area is $win_size, not 756x665" [ "$win_size" = "756x665" ]
+    # No libcurl DLL anywhere in the prefix, and the update check's button is hidden: nothing
+    # may say so at start-up (a message box carries the application's title).
+    if wine "$probe" wait "Quorvex APRS Config" 2 >"$scratch/box.out" 2>/dev/null; then
+        fail "a message box appeared at start-up: $(tr -d '\r' <"$scratch/box.out")"
+    else
+        pass
+    fi
     # The callsign box (12, 220, 120 x 33 in the client area) inside its frame: the text must
     # sit in it whole, around the middle, neither cut at the top nor at the bottom.
     sleep 1 # the window is listed as visible before it has been painted
