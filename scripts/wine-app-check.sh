@@ -327,19 +327,25 @@ if probe_window "Quorvex APRS by" 60; then
     fi
     # The callsign box (12, 220, 120 x 33 in the client area) inside its frame: the text must
     # sit in it whole, around the middle, neither cut at the top nor at the bottom.
-    sleep 1 # the window is listed as visible before it has been painted
-    import -window root "$scratch/start.png"
-    ink=$(convert "$scratch/start.png" +repage -crop "114x27+$((main_x + 15))+$((main_y + 223))" +repage \
-        -colorspace gray -threshold 50% -trim info:- 2>/dev/null | awk '{ print $3, $4 }')
-    read -r ink_size ink_page <<<"$ink"
-    ink_h=${ink_size#*x}
-    ink_top=${ink_page##*+}
-    if [[ "$ink_h" =~ ^[0-9]+$ && "$ink_top" =~ ^[0-9]+$ ]] && ((ink_top >= 2 && ink_top + ink_h <= 25)) \
-        && (((2 * ink_top + ink_h) / 2 - 13 <= 5 && 13 - (2 * ink_top + ink_h) / 2 <= 5)); then
-        pass
-    else
-        fail "the callsign's text is not whole in the middle of its box (ink ${ink_h:-?} rows from row ${ink_top:-?} of 27)"
-    fi
+    # The window is listed as visible before it has been painted: looked at again for a few
+    # seconds until the text is there. A text cut off at the edge never comes right by waiting.
+    text_ok=0
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.5
+        import -window root "$scratch/start.png"
+        ink=$(convert "$scratch/start.png" +repage -crop "114x27+$((main_x + 15))+$((main_y + 223))" +repage \
+            -colorspace gray -threshold 50% -trim info:- 2>/dev/null | awk '{ print $3, $4 }')
+        read -r ink_size ink_page <<<"$ink"
+        ink_h=${ink_size#*x}
+        ink_top=${ink_page##*+}
+        if [[ "$ink_h" =~ ^[0-9]+$ && "$ink_top" =~ ^[0-9]+$ ]] && ((ink_top >= 2 && ink_top + ink_h <= 25)) \
+            && (((2 * ink_top + ink_h) / 2 - 13 <= 5 && 13 - (2 * ink_top + ink_h) / 2 <= 5)); then
+            text_ok=1
+            break
+        fi
+    done
+    check "the callsign's text is not whole in the middle of its box (ink ${ink_h:-?} rows from row ${ink_top:-?} of 27)" \
+        [ "$text_ok" = 1 ]
     # "1. Ler Dados do Tracker"
     click 380 67
     if probe_window "Portas" 20; then
