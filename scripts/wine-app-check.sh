@@ -306,6 +306,15 @@ else
     fail "quorvex-cli.exe read --port COM3 gives the simulator's settings: status $status, got: $(head -c 600 "$scratch/read.lines" "$scratch/read.err")"
 fi
 
+# A board that goes away in the middle of a read, as an adapter pulled out: the read must end
+# on the failed read of the port, as the lost connection, not wait for replies that cannot come.
+start_sim gone --mode vanish-read
+set_ports COM3="$board" COM5="$sim_device"
+status=0
+timeout 60 wine "$cli" read --port COM5 >"$scratch/gone.out" 2>"$scratch/gone.err" || status=$?
+check "quorvex-cli.exe read of a board that vanished ends with status $status, not 5 (connection lost): $(tr -d '\r' <"$scratch/gone.err" | head -c 300)" \
+    [ "$status" = 5 ]
+
 # ---- the window ---------------------------------------------------------------------------------
 
 # Two ports: the read asks which. The chooser must list the registry's two, in its order
