@@ -417,6 +417,13 @@ if probe_window "Quorvex APRS by" 60; then
         got=$(received_pieces "$scratch/board.log")
         if [[ "$got" == "$want" ]]; then
             pass
+            # What the board got from the Windows program, for whoever writes it up.
+            echo "COM3 received (ms since start, bytes):" >&2
+            python3 -c 'import sys
+for line in open(sys.argv[1]):
+    f = line.split()
+    if len(f) == 3 and not line.startswith("#"):
+        print("  %6s ms  %r" % (f[0], bytes.fromhex(f[2]).decode("latin-1")))' "$scratch/board.log" >&2 || true
         else
             fail "the simulator stored something else than the line read with the new comment: got $got, want $want"
         fi
