@@ -64,8 +64,20 @@ mkdir -p "$scratch/home" "$scratch/prefix" "$scratch/tmp"
 
 xvfb_pid=""
 sims=()
+summarised=0
+summary() {
+    summarised=1
+    echo "$passed passed, $failed failed"
+}
 cleanup() {
-    local pid
+    local code=$? pid
+    # A command that failed where nothing expected it ends the script early: that is a failure
+    # too, and the one line is still printed.
+    if ((!summarised)); then
+        echo "FAIL: wine-app-check.sh stopped early (status $code)" >&2
+        failed=$((failed + 1))
+        summary
+    fi
     for pid in "${sims[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -94,13 +106,13 @@ SKIPPED: the Windows program under Wine: there is no Qt for MinGW to build it wi
   (QUORVEX_QT_ARCHIVE=FILE or --qt-archive FILE, see docs/windows.md), or build it once with
   scripts/build-qt-mingw.sh, or run this without --quick.
 EOF
-    echo "0 passed, 0 failed"
+    summary
     exit 0
 fi
 if ((status != 0)); then
     tail -n 40 "$scratch/build.log" >&2
     fail "scripts/build-windows.sh ended with status $status"
-    echo "$passed passed, $failed failed"
+    summary
     exit 1
 fi
 echo "Windows build: $((SECONDS - start)) s" >&2
@@ -145,7 +157,7 @@ if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -DUNICODE -D_UNICODE -I
     -o "$probe" "$here/tests/windows/winprobe.cpp" >"$scratch/probe.log" 2>&1; then
     cat "$scratch/probe.log" >&2
     fail "tests/windows/winprobe.cpp does not build"
-    echo "$passed passed, $failed failed"
+    summary
     exit 1
 fi
 
@@ -178,7 +190,7 @@ wait_for() { # wait_for FILE PATTERN SECONDS: until a line of FILE matches the e
 if ! wait_for "$scratch/display" '^[0-9]+$' 20; then
     cat "$scratch/xvfb.log" >&2
     fail "Xvfb did not start"
-    echo "$passed passed, $failed failed"
+    summary
     exit 1
 fi
 export DISPLAY=":$(head -n 1 "$scratch/display")"
@@ -187,7 +199,7 @@ wineserver -p >"$scratch/wineserver.log" 2>&1
 if ! wineboot -i >"$scratch/wineboot.log" 2>&1; then
     cat "$scratch/wineboot.log" >&2
     fail "the Wine prefix could not be made"
-    echo "$passed passed, $failed failed"
+    summary
     exit 1
 fi
 # A fresh session for the programs (see scripts/wine-check.sh: the session that made the prefix
@@ -205,14 +217,15 @@ start_sim() {
     local name=$1
     shift
     mkfifo "$scratch/$name.in"
-    "$sim" --log "$scratch/$name.log" "$@" <"$scratch/$name.in" >"$scratch/$name.out" 2>"$scratch/$name.events" &
+    # Its output files first: opening the fifo blocks until the writer below opens it too.
+    "$sim" --log "$scratch/$name.log" "$@" >"$scratch/$name.out" 2>"$scratch/$name.events" <"$scratch/$name.in" &
     sims+=($!)
     local fd
     exec {fd}>"$scratch/$name.in"
     sim_device=""
     local tries=0
     while [[ -z "$sim_device" ]] && ((tries++ < 100)); do
-        sim_device=$(head -n 1 "$scratch/$name.out")
+        sim_device=$(head -n 1 "$scratch/$name.out" 2>/dev/null || true)
         [[ -n "$sim_device" ]] || sleep 0.1
     done
 }
@@ -400,7 +413,7 @@ if probe_window "Quorvex APRS by" 60; then
     fi
     # Two more ticks: a read whose reply never arrived would still be asking.
     sleep 7
-    asked=$(ticks "$scratch/board.log")
+    asked=$(ticks "$scratch/board.log" 2>/dev/null || true)
     check "the read stopped asking once the board's line had come (it sent $asked \"Z\")" [ "$asked" -le 2 ]
     if [[ -n "${QUORVEX_WINE_SCREENSHOT:-}" ]]; then
         # The window as the read left it, for docs/screenshots/.
@@ -414,7 +427,7 @@ if probe_window "Quorvex APRS by" 60; then
     if wait_for "$scratch/board.events" '^stored$' 40; then
         expected=$(printf '%s' "${line:0:12}$(printf '%-96s' 'Lido e gravado no Wine')${line:108}")
         want=$(printf '%s%s%s' "${expected:0:108}" "${expected:112:34}" "${expected:108:4}" | od -An -v -tx1 | tr -d ' \n')
-        got=$(received_pieces "$scratch/board.log")
+        got=$(received_pieces "$scratch/board.log" 2>/dev/null || true)
         if [[ "$got" == "$want" ]]; then
             pass
             # What the board got from the Windows program, for whoever writes it up.
@@ -482,5 +495,5 @@ else
     fail "no installer $installer"
 fi
 
-echo "$passed passed, $failed failed"
+summary
 ((failed == 0))
