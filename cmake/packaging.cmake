@@ -6,6 +6,8 @@ set(QUORVEX_APP_ID "example.quorvex.Config")
 set(_res "${PROJECT_SOURCE_DIR}/resources")
 
 if(WIN32)
+  # On Linux cli/ installs the command line with its manual page; Windows has no manual pages.
+  install(TARGETS quorvex-cli RUNTIME DESTINATION bin)
   # The icon and the manifest are Windows resources of the executable. The .rc names the
   # icon by its bare file name, so the icons folder goes on the resource compiler's path.
   target_sources(quorvex-config PRIVATE "${_res}/windows/quorvex.rc")
@@ -83,8 +85,8 @@ if(NOT WIN32)
   install(FILES "${_packdir}/man/pt_BR/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/pt_BR/man1")
 endif()
 
-# Packages: a .deb on Linux, a zip elsewhere (on Windows run windeployqt first, see
-# docs/windows.md).
+# Packages: a .deb on Linux; on Windows an NSIS installer and a zip (a build against a shared
+# Qt needs windeployqt first, see docs/windows.md).
 set(CPACK_PACKAGE_NAME "quorvex-config")
 set(CPACK_PACKAGE_VENDOR "Halvane")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -95,7 +97,28 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 
 if(WIN32)
-  set(CPACK_GENERATOR "ZIP")
+  # An installer (Start-menu entries for the program and the user guide, an uninstaller in
+  # "Apps and features") and the same files as a zip to run from any folder. The executables
+  # are static, so nothing else goes with them.
+  set(CPACK_GENERATOR "NSIS;ZIP")
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorvex APRS Config")
+  set(CPACK_NSIS_PACKAGE_NAME "Quorvex APRS Config")
+  set(CPACK_NSIS_DISPLAY_NAME "Quorvex APRS Config ${PROJECT_VERSION}")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_MUI_ICON "${_res}/icons/quorvex.ico")
+  set(CPACK_NSIS_MUI_UNIICON "${_res}/icons/quorvex.ico")
+  set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\quorvex-config.exe")
+  set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  set(CPACK_PACKAGE_EXECUTABLES "quorvex-config" "Quorvex APRS Config")
+  # The guide is Markdown: Windows opens it with whatever the user has for .md, or asks.
+  set(CPACK_NSIS_MENU_LINKS "${CMAKE_INSTALL_DOCDIR}/guia-do-usuario.md" "Guia do usuario")
+  set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+  set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+  # A 64-bit installer for a 64-bit program: makensis makes 32-bit ones unless told, and those
+  # need the 32-bit half of Windows (absent from Wine without wine32, and from Windows on ARM
+  # without emulation).
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 else()
   set(CPACK_GENERATOR "DEB")
 endif()

@@ -53,8 +53,8 @@ SerialPort::SerialPort(QObject *parent)
     : PortInterface(parent)
 {
     port_.setPortName(device_);
-    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::handleReadyRead);
-    connect(&port_, &QSerialPort::errorOccurred, this, &SerialPort::handleError);
+    connect(&port_, &decltype(port_)::readyRead, this, &SerialPort::handleReadyRead);
+    connect(&port_, &decltype(port_)::errorOccurred, this, &SerialPort::handleError);
 }
 
 SerialPort::~SerialPort()

@@ -12,6 +12,9 @@
 #include <QSerialPort>
 #include <QString>
 #include <QStringList>
+#ifdef Q_OS_WIN
+#include "winserialport.h"
+#endif
 
 #include <chrono>
 #include <functional>
@@ -111,7 +114,12 @@ private:
     void dropVanishedDevice();
     void clearHarmlessError();
 
+#ifdef Q_OS_WIN
+    // Reads without waiting for comm events, which some drivers never complete.
+    WinSerialPort port_;
+#else
     QSerialPort port_;
+#endif
     QString device_ = QStringLiteral("/dev/ttyS0");
     PortLister lister_ = &SerialPort::systemPorts;
     AccessCheck accessCheck_ = &SerialPort::userMayReadWrite;

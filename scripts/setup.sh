@@ -13,7 +13,7 @@ packages=(
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
     qt6-l10n-tools qt6-tools-dev
-    g++-mingw-w64-x86-64-posix wine wine64
+    g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
 
 missing=()

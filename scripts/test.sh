@@ -3,7 +3,8 @@
 # code, cross-built with MinGW and run under Wine; then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fuzzing pass.
 # Usage: scripts/test.sh [--quick]     --quick: without the sanitizer build and the fuzzing
-# The last line is CTest's summary; the line before it, "N passed, N failed", is Wine's.
+# The last line is CTest's summary; the two lines "N passed, N failed" before it are Wine's (the
+# Windows-only code, then the whole Windows program).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 quick=0
@@ -25,6 +26,17 @@ wine_summary=$("$here/scripts/wine-check.sh") || wine_status=$?
 wine_summary=${wine_summary:-"0 passed, 1 failed"}
 echo "$wine_summary"
 
+echo
+echo "== the Windows program, cross-built with MinGW, under Wine =="
+# CI keeps the prebuilt Qt for MinGW beside the clone; --quick never builds one from source.
+export QUORVEX_QT_ARCHIVE=${QUORVEX_QT_ARCHIVE:-"$here/../shared/deps/qt6-mingw-6.4.2-static.tar.xz"}
+app_args=()
+((quick)) && app_args+=(--quick)
+app_status=0
+app_summary=$("$here/scripts/wine-app-check.sh" "${app_args[@]}") || app_status=$?
+app_summary=${app_summary:-"0 passed, 1 failed"}
+echo "$app_summary"
+
 if ((quick == 0)); then
     echo
     echo "== the suite again under AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -37,5 +49,8 @@ fi
 echo
 echo "Windows-only code under Wine:"
 echo "$wine_summary"
+echo "The Windows program under Wine:"
+echo "$app_summary"
 echo "$summary"
+((app_status == 0)) || exit "$app_status"
 exit "$wine_status"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows-only code, cross-built with MinGW and run under Wine: the port list read from the
 # registry (link/winports.cpp) and the resource script (resources/windows/quorvex.rc), linked into
-# a program that reads its own manifest, icon and version block back. Debian has no Qt for MinGW,
-# so the windows, Qt SerialPort and the loading of libcurl are not part of it (docs/windows.md).
+# a program that reads its own manifest, icon and version block back, with nothing but MinGW. The
+# whole program, built against a Qt for MinGW, is scripts/wine-app-check.sh's (docs/windows.md).
 #
 # Installs what is missing, makes a throw-away Wine prefix served by a wineserver of its own,
 # builds, runs, removes it all again and prints one line, "N passed, N failed". What failed, and

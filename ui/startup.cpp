@@ -35,6 +35,7 @@ void initialise()
     QApplication::setWindowIcon(icon);
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
+    toolkit::settleDefaultFont();
 }
 
 void openFileArgument(TForm1 &form, const QStringList &arguments)

@@ -5,6 +5,7 @@
 // visible controls, and the program-versus-user semantics of lists and edit boxes.
 
 #include <QLabel>
+#include <QFont>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -114,6 +115,16 @@ protected:
 private:
     void underline(bool on);
 };
+
+// True when text in `font` is drawn inside the box its metrics promise (ascent above the
+// baseline, descent below), as the font engine in use really draws it. A system whose default
+// face is missing may fall back to one whose drawing and metrics disagree (Wine's GDI engine
+// with a math face for "MS Shell Dlg"): edit boxes then centre by the metrics and the text
+// lands on their top edge, cut off.
+bool drawsWithinMetrics(const QFont &font);
+// Keeps the application's default font when it draws within its metrics; otherwise puts the
+// "Sans" faces in its place at the same size. Call once the application object exists.
+void settleDefaultFont();
 
 // The faces that stand for the family names the layout asks for, best first. The layout's widths
 // were measured with Arial-metric faces; Liberation Sans and Arimo share those metrics.

@@ -1,0 +1,499 @@
+#!/usr/bin/env bash
+# The Windows program itself, cross-built with MinGW against a static Qt (scripts/build-windows.sh)
+# and run under Wine on a virtual X screen, driven as a user would drive it (mouse and keys
+# through xdotool), with the board simulator on a pseudo-terminal standing in for the board
+# behind a COM port of the Wine prefix.
+#
+# Installs what is missing, makes a throw-away Wine prefix served by a wineserver of its own and
+# an Xvfb display of its own, runs the checks, removes it all again and prints one line,
+# "N passed, N failed". What failed, and why, goes to stderr. Exit status 0 only when nothing
+# failed.
+#
+# Usage: scripts/wine-app-check.sh [--quick] [--qt-archive FILE] [--qt PREFIX]
+#   --quick       never builds the Qt for MinGW from source (33 minutes): without a Qt named,
+#                 cached or in an archive the checks are skipped, and that is said on stderr
+#   QUORVEX_QT_ARCHIVE  the archive when --qt-archive is not given
+#   QUORVEX_WINE_SHOTS=DIR       a screenshot of the display at each failure
+#   QUORVEX_WINE_SCREENSHOT=FILE the main window after the read (docs/screenshots/main-window-wine.png)
+# The simulator comes from the Linux build in build/ (built there when missing).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+quick=0
+qt_args=()
+archive=${QUORVEX_QT_ARCHIVE:-}
+while (($#)); do
+    case "$1" in
+        --quick) quick=1; shift ;;
+        --qt-archive) archive=$2; shift 2 ;;
+        --qt) qt_args+=(--qt "$2"); shift 2 ;;
+        *) echo "wine-app-check.sh: unknown argument $1" >&2; exit 2 ;;
+    esac
+done
+if [[ -n "$archive" ]]; then
+    if [[ -r "$archive" ]]; then
+        qt_args+=(--qt-archive "$archive")
+    else
+        echo "wine-app-check.sh: the Qt archive $archive cannot be read; looking elsewhere" >&2
+    fi
+fi
+((quick)) && qt_args+=(--no-qt-build)
+
+"$here/scripts/setup.sh" >&2
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*" >&2
+    failed=$((failed + 1))
+    # What the screen showed, for whoever looks into it.
+    if [[ -n "${QUORVEX_WINE_SHOTS:-}" && -n "${DISPLAY:-}" ]]; then
+        mkdir -p "$QUORVEX_WINE_SHOTS"
+        import -window root "$QUORVEX_WINE_SHOTS/failure-$failed.png" 2>/dev/null || true
+    fi
+}
+check() { # check WHAT COMMAND...: one check passes when the command succeeds
+    local what=$1
+    shift
+    if "$@"; then pass; else fail "$what"; fi
+}
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-wineapp.XXXXXX")
+mkdir -p "$scratch/home" "$scratch/prefix" "$scratch/tmp"
+
+xvfb_pid=""
+sims=()
+summarised=0
+summary() {
+    summarised=1
+    echo "$passed passed, $failed failed"
+}
+cleanup() {
+    local code=$? pid
+    # A command that failed where nothing expected it ends the script early: that is a failure
+    # too, and the one line is still printed.
+    if ((!summarised)); then
+        echo "FAIL: wine-app-check.sh stopped early (status $code)" >&2
+        failed=$((failed + 1))
+        summary
+    fi
+    for pid in "${sims[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if [[ -d "$scratch/prefix/drive_c" ]]; then
+        WINEPREFIX="$scratch/prefix" TMPDIR="$scratch/tmp" wineserver -k >/dev/null 2>&1 || true
+        WINEPREFIX="$scratch/prefix" TMPDIR="$scratch/tmp" timeout 30 wineserver -w >/dev/null 2>&1 || true
+    fi
+    if [[ -n "$xvfb_pid" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# ---- the build ----------------------------------------------------------------------------------
+
+build="$here/build-win"
+status=0
+start=$SECONDS
+"$here/scripts/build-windows.sh" --package "${qt_args[@]}" "$build" >"$scratch/build.out" 2>"$scratch/build.log" || status=$?
+if ((status == 3)); then
+    cat >&2 <<EOF
+SKIPPED: the Windows program under Wine: there is no Qt for MinGW to build it with, and --quick
+  does not build one from source (about 33 minutes on two cores). Either name an archive of it
+  (QUORVEX_QT_ARCHIVE=FILE or --qt-archive FILE, see docs/windows.md), or build it once with
+  scripts/build-qt-mingw.sh, or run this without --quick.
+EOF
+    summary
+    exit 0
+fi
+if ((status != 0)); then
+    tail -n 40 "$scratch/build.log" >&2
+    fail "scripts/build-windows.sh ended with status $status"
+    summary
+    exit 1
+fi
+echo "Windows build: $((SECONDS - start)) s" >&2
+app="$build/app/quorvex-config.exe"
+cli="$build/cli/quorvex-cli.exe"
+version=$(sed -n 's/^project([^ ]* VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+installer="$build/quorvex-config-$version-win64.exe"
+portable="$build/quorvex-config-$version-win64.zip"
+
+# The portable zip: both programs, the user guide and the chart's licence notes, in one folder.
+if [[ -f "$portable" ]]; then
+    listing=$(python3 -m zipfile -l "$portable" | awk 'NR > 1 { print $1 }')
+    missing=""
+    for member in bin/quorvex-config.exe bin/quorvex-cli.exe share/doc/quorvex-config/guia-do-usuario.md \
+        share/doc/quorvex-config/LICENSE share/doc/quorvex-config/chart/COPYRIGHT.md; do
+        grep -qx "quorvex-config-$version-win64/$member" <<<"$listing" || missing+=" $member"
+    done
+    check "the portable zip lacks:$missing" [ -z "$missing" ]
+    echo "portable zip: $(stat -c %s "$portable") bytes" >&2
+else
+    fail "no portable zip $portable"
+fi
+
+# Only DLLs that every Windows from 8.1 on has: nothing of Qt, of the MinGW runtime, of curl.
+system_dlls='^(kernel32|user32|gdi32|advapi32|shell32|shlwapi|shcore|ole32|oleaut32|comdlg32|imm32|winmm|ws2_32|version|setupapi|userenv|uxtheme|dwmapi|d3d9|d3d11|dxgi|dwrite|netapi32|authz|wtsapi32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
+for exe in "$app" "$cli"; do
+    dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+    foreign=$(grep -vE "$system_dlls" <<<"$dlls" || true)
+    if [[ -z "$dlls" ]]; then
+        fail "$(basename "$exe") imports no DLL at all: objdump did not read it"
+    elif [[ -n "$foreign" ]]; then
+        fail "$(basename "$exe") needs DLLs that Windows does not have: $(tr '\n' ' ' <<<"$foreign")"
+    else
+        pass
+    fi
+    echo "$(basename "$exe"): $(stat -c %s "$exe") bytes; imports $(tr '\n' ' ' <<<"$dlls")" >&2
+done
+
+# The probe that reports the windows as Windows sees them.
+probe="$scratch/winprobe.exe"
+if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -DUNICODE -D_UNICODE -I "$here/tests/windows" \
+    -o "$probe" "$here/tests/windows/winprobe.cpp" >"$scratch/probe.log" 2>&1; then
+    cat "$scratch/probe.log" >&2
+    fail "tests/windows/winprobe.cpp does not build"
+    summary
+    exit 1
+fi
+
+sim="$here/build/tools/boardsim/quorvex-boardsim"
+if [[ ! -x "$sim" ]]; then
+    [[ -f "$here/build/build.ninja" ]] || cmake -S "$here" -B "$here/build" -G Ninja >&2
+    cmake --build "$here/build" --target quorvex-boardsim >&2
+fi
+
+# ---- Wine and the display -----------------------------------------------------------------------
+
+export WINEPREFIX="$scratch/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME="$scratch/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
+export TMPDIR="$scratch/tmp"
+# The program's Portuguese texts reach the probe and the log as UTF-8.
+export LC_ALL=C.UTF-8
+
+# A display of our own: Xvfb picks a free number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for() { # wait_for FILE PATTERN SECONDS: until a line of FILE matches the extended regex
+    local file=$1 pattern=$2 limit=$3 waited=0
+    until grep -qE "$pattern" "$file" 2>/dev/null; do
+        ((waited++ < limit * 10)) || return 1
+        sleep 0.1
+    done
+}
+if ! wait_for "$scratch/display" '^[0-9]+$' 20; then
+    cat "$scratch/xvfb.log" >&2
+    fail "Xvfb did not start"
+    summary
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+wineserver -p >"$scratch/wineserver.log" 2>&1
+if ! wineboot -i >"$scratch/wineboot.log" 2>&1; then
+    cat "$scratch/wineboot.log" >&2
+    fail "the Wine prefix could not be made"
+    summary
+    exit 1
+fi
+# A fresh session for the programs (see scripts/wine-check.sh: the session that made the prefix
+# leaves a second service manager behind).
+wineserver -k >/dev/null 2>&1 || true
+timeout 30 wineserver -w >/dev/null 2>&1 || true
+wineserver -p >>"$scratch/wineserver.log" 2>&1
+
+# ---- the simulators ------------------------------------------------------------------------------
+
+# start_sim NAME [simulator options]: its device path in sim_device, its events in
+# $scratch/NAME.events, every byte it received in $scratch/NAME.log. Its stdin stays open on
+# a fifo until the end.
+start_sim() {
+    local name=$1
+    shift
+    mkfifo "$scratch/$name.in"
+    # Its output files first: opening the fifo blocks until the writer below opens it too.
+    "$sim" --log "$scratch/$name.log" "$@" >"$scratch/$name.out" 2>"$scratch/$name.events" <"$scratch/$name.in" &
+    sims+=($!)
+    local fd
+    exec {fd}>"$scratch/$name.in"
+    sim_device=""
+    local tries=0
+    while [[ -z "$sim_device" ]] && ((tries++ < 100)); do
+        sim_device=$(head -n 1 "$scratch/$name.out" 2>/dev/null || true)
+        [[ -n "$sim_device" ]] || sleep 0.1
+    done
+}
+
+# The bytes a simulator received, as one hex string without reply ticks ("Z" chunks).
+received_pieces() {
+    awk '!/^#/ && $3 !~ /^(5a)+$/ { printf "%s", $3 }' "$1"
+}
+ticks() {
+    awk '!/^#/ && $3 ~ /^(5a)+$/ { n += length($3) / 2 } END { print n + 0 }' "$1"
+}
+
+# The ports the program lists: the SERIALCOMM values of the registry, nothing else. Wine's mount
+# manager puts its own there at every start of a session (COM1 for /dev/ttyS0), so the key is
+# set again before each run.
+set_ports() { # set_ports COMn=DEVICE...
+    local key='HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' pair n=0
+    # Wine cannot make that key again once it is deleted: its values go instead.
+    wine reg delete "$key" /va /f >/dev/null 2>&1 || true
+    rm -f "$WINEPREFIX"/dosdevices/com*
+    for pair in "$@"; do
+        ln -s "${pair#*=}" "$WINEPREFIX/dosdevices/$(tr 'A-Z' 'a-z' <<<"${pair%%=*}")"
+        wine reg add "$key" /v "\\Device\\QuorvexSim$n" /t REG_SZ /d "${pair%%=*}" /f >/dev/null 2>&1 \
+            || fail "the registry value for ${pair%%=*} could not be written"
+        n=$((n + 1))
+    done
+}
+
+app_pid=""
+start_app() {
+    wine "$app" >"$scratch/app.out" 2>"$scratch/app.err" &
+    app_pid=$!
+}
+stop_app() {
+    [[ -n "$app_pid" ]] || return 0
+    kill "$app_pid" 2>/dev/null || true
+    timeout 20 tail --pid="$app_pid" -f /dev/null || kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    # Nothing of the program may stay behind on the screen.
+    wine "$probe" gone "Quorvex" 10 >/dev/null 2>&1 || true
+}
+
+# probe_window TEXT SECONDS: sets win_size ("756x665"), win_x, win_y, win_title.
+probe_window() {
+    local line
+    line=$(wine "$probe" wait "$1" "$2" 2>/dev/null | tr -d '\r') || return 1
+    win_size=${line%% *}
+    local pos=${line#* }
+    pos=${pos%% *}
+    win_x=${pos%,*}
+    win_y=${pos#*,}
+    win_title=${line#* * }
+}
+click() { # click X Y, in the main window's client coordinates
+    xdotool mousemove $((main_x + $1)) $((main_y + $2)) sleep 0.2 click 1
+}
+
+line="PY2XYZ    07$(printf '%-96s' 'Rumo ao norte - teste')5321\\>200450-22.900000-43.200000080001"
+start_sim board --line "$line"
+board=$sim_device
+start_sim second
+second=$sim_device
+
+# ---- the command line ---------------------------------------------------------------------------
+
+set_ports COM3="$board" COM7="$second"
+status=0
+timeout 60 wine "$cli" --help >"$scratch/help.out" 2>"$scratch/help.err" || status=$?
+if ((status == 0)) && grep -q '^Usage: quorvex-cli COMMAND' "$scratch/help.out" && grep -q 'ports' "$scratch/help.out"; then
+    pass
+else
+    fail "quorvex-cli.exe --help: status $status, $(head -c 300 "$scratch/help.out" "$scratch/help.err")"
+fi
+status=0
+timeout 60 wine "$cli" ports >"$scratch/ports.out" 2>"$scratch/ports.err" || status=$?
+tr -d '\r' <"$scratch/ports.out" >"$scratch/ports.lines"
+if ((status == 0)) && grep -q 'COM3' "$scratch/ports.lines" && grep -q 'COM7' "$scratch/ports.lines"; then
+    pass
+else
+    fail "quorvex-cli.exe ports lists COM3 and COM7: status $status, got: $(cat "$scratch/ports.lines" "$scratch/ports.err")"
+fi
+
+# A read from the command line: the same serial layer, without a window.
+status=0
+timeout 60 wine "$cli" read --port COM3 >"$scratch/read.out" 2>"$scratch/read.err" || status=$?
+tr -d '\r' <"$scratch/read.out" >"$scratch/read.lines"
+if ((status == 0)) && grep -q 'PY2XYZ' "$scratch/read.lines" && grep -q 'Rumo ao norte - teste' "$scratch/read.lines"; then
+    pass
+else
+    fail "quorvex-cli.exe read --port COM3 gives the simulator's settings: status $status, got: $(head -c 600 "$scratch/read.lines" "$scratch/read.err")"
+fi
+
+# A board that goes away in the middle of a read, as an adapter pulled out: the read must end
+# on the failed read of the port, as the lost connection, not wait for replies that cannot come.
+start_sim gone --mode vanish-read
+set_ports COM3="$board" COM5="$sim_device"
+status=0
+timeout 60 wine "$cli" read --port COM5 >"$scratch/gone.out" 2>"$scratch/gone.err" || status=$?
+check "quorvex-cli.exe read of a board that vanished ends with status $status, not 5 (connection lost): $(tr -d '\r' <"$scratch/gone.err" | head -c 300)" \
+    [ "$status" = 5 ]
+
+# ---- the window ---------------------------------------------------------------------------------
+
+# Two ports: the read asks which. The chooser must list the registry's two, in its order
+# (Wine enumerates values sorted by name): the second entry opens COM7, the second simulator.
+set_ports COM3="$board" COM7="$second"
+opened_before=$(grep -c '^open$' "$scratch/board.events" || true)
+start_app
+if probe_window "Quorvex APRS by" 60; then
+    main_x=$win_x
+    main_y=$win_y
+    check "the main window's title is \"$win_title\"" [ "$win_title" = "Configuração Quorvex APRS by Halvane" ]
+    check "the main window's client area is $win_size, not 756x665" [ "$win_size" = "756x665" ]
+    # No libcurl DLL anywhere in the prefix, and the update check's button is hidden: nothing
+    # may say so at start-up (a message box carries the application's title).
+    if wine "$probe" wait "Quorvex APRS Config" 2 >"$scratch/box.out" 2>/dev/null; then
+        fail "a message box appeared at start-up: $(tr -d '\r' <"$scratch/box.out")"
+    else
+        pass
+    fi
+    # The callsign box (12, 220, 120 x 33 in the client area) inside its frame: the text must
+    # sit in it whole, around the middle, neither cut at the top nor at the bottom.
+    # The window is listed as visible before it has been painted: looked at again for a few
+    # seconds until the text is there. A text cut off at the edge never comes right by waiting.
+    text_ok=0
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.5
+        import -window root "$scratch/start.png"
+        ink=$(convert "$scratch/start.png" +repage -crop "114x27+$((main_x + 15))+$((main_y + 223))" +repage \
+            -colorspace gray -threshold 50% -trim info:- 2>/dev/null | awk '{ print $3, $4 }')
+        read -r ink_size ink_page <<<"$ink"
+        ink_h=${ink_size#*x}
+        ink_top=${ink_page##*+}
+        if [[ "$ink_h" =~ ^[0-9]+$ && "$ink_top" =~ ^[0-9]+$ ]] && ((ink_top >= 2 && ink_top + ink_h <= 25)) \
+            && (((2 * ink_top + ink_h) / 2 - 13 <= 5 && 13 - (2 * ink_top + ink_h) / 2 <= 5)); then
+            text_ok=1
+            break
+        fi
+    done
+    check "the callsign's text is not whole in the middle of its box (ink ${ink_h:-?} rows from row ${ink_top:-?} of 27)" \
+        [ "$text_ok" = 1 ]
+    # "1. Ler Dados do Tracker"
+    click 380 67
+    if probe_window "Portas" 20; then
+        pass
+        # The list starts with nothing chosen: Down twice chooses the second port, then OK.
+        xdotool key Down Down Tab space
+        if wait_for "$scratch/second.events" '^open$' 20 && wait_for "$scratch/second.log" ' 5a' 10; then
+            pass
+        else
+            fail "choosing the second port of the list did not open COM7 and send \"Z\" (events: $(tr '\n' ' ' <"$scratch/second.events"))"
+        fi
+        opened=$(grep -c '^open$' "$scratch/board.events" || true)
+        check "COM3 stays closed when the second port is chosen" [ "$opened" = "$opened_before" ]
+    else
+        fail "the read with two ports in the registry did not ask which (no \"Portas\" window)"
+    fi
+    # "ver tabela"
+    click 296 377
+    if probe_window "Tabela de " 20; then
+        check "the symbol chart's title is \"$win_title\"" [ "$win_title" = "Tabela de Ícones - Halvane" ]
+        wine "$probe" close "Tabela de " 10 >/dev/null 2>&1 || fail "the symbol chart did not close"
+    else
+        fail "the symbol chart did not open on \"ver tabela\""
+    fi
+else
+    fail "the main window did not appear: $(head -c 500 "$scratch/app.err")"
+fi
+stop_app
+
+# One port: the read opens it at once and asks with "Z" at every reply tick. The simulator
+# answers; the read takes its line into the window; a changed comment is written back in six
+# pieces, which the simulator keeps as its new line.
+set_ports COM3="$board"
+start_app
+if probe_window "Quorvex APRS by" 60; then
+    main_x=$win_x
+    main_y=$win_y
+    click 380 67
+    if wait_for "$scratch/board.events" '^open$' 20 && wait_for "$scratch/board.log" ' 5a' 10; then
+        pass
+    else
+        fail "the read did not open COM3 and send \"Z\" at the reply tick (events: $(tr '\n' ' ' <"$scratch/board.events"))"
+    fi
+    # Two more ticks: a read whose reply never arrived would still be asking.
+    sleep 7
+    asked=$(ticks "$scratch/board.log" 2>/dev/null || true)
+    check "the read stopped asking once the board's line had come (it sent $asked \"Z\")" [ "$asked" -le 2 ]
+    if [[ -n "${QUORVEX_WINE_SCREENSHOT:-}" ]]; then
+        # The window as the read left it, for docs/screenshots/.
+        import -window root -crop "756x665+$main_x+$main_y" +repage "$QUORVEX_WINE_SCREENSHOT"
+    fi
+    # The station comment, then "3. Gravar Dados no Tracker".
+    click 200 304
+    xdotool key ctrl+a
+    xdotool type --delay 30 "Lido e gravado no Wine"
+    click 379 613
+    if wait_for "$scratch/board.events" '^stored$' 40; then
+        expected=$(printf '%s' "${line:0:12}$(printf '%-96s' 'Lido e gravado no Wine')${line:108}")
+        want=$(printf '%s%s%s' "${expected:0:108}" "${expected:112:34}" "${expected:108:4}" | od -An -v -tx1 | tr -d ' \n')
+        got=$(received_pieces "$scratch/board.log" 2>/dev/null || true)
+        if [[ "$got" == "$want" ]]; then
+            pass
+            # What the board got from the Windows program, for whoever writes it up.
+            echo "COM3 received (ms since start, bytes):" >&2
+            python3 -c 'import sys
+for line in open(sys.argv[1]):
+    f = line.split()
+    if len(f) == 3 and not line.startswith("#"):
+        print("  %6s ms  %r" % (f[0], bytes.fromhex(f[2]).decode("latin-1")))' "$scratch/board.log" >&2 || true
+        else
+            fail "the simulator stored something else than the line read with the new comment: got $got, want $want"
+        fi
+    else
+        fail "the write did not reach the simulator whole (events: $(tr '\n' ' ' <"$scratch/board.events"))"
+    fi
+else
+    fail "the main window did not appear for the read: $(head -c 500 "$scratch/app.err")"
+fi
+stop_app
+
+# ---- the installer --------------------------------------------------------------------------------
+
+# Installed silently as a user without questions would have it: into Program Files, with its
+# Start-menu entries; the installed program starts; the uninstaller takes it all away again.
+if [[ -f "$installer" ]]; then
+    echo "installer: $(stat -c %s "$installer") bytes" >&2
+    installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
+    status=0
+    timeout 120 wine "$installer" /S >"$scratch/install.out" 2>&1 || status=$?
+    if ((status == 0)) && [[ -f "$installed/bin/quorvex-config.exe" && -f "$installed/bin/quorvex-cli.exe" \
+        && -f "$installed/share/doc/quorvex-config/guia-do-usuario.md" && -f "$installed/Uninstall.exe" ]]; then
+        pass
+    else
+        fail "the silent install (status $status) did not put the programs, the guide and the uninstaller into $installed"
+    fi
+    menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quorvex APRS Config.lnk' | head -n 1)
+    check "the install made no Start-menu entry \"Quorvex APRS Config\"" [ -n "$menu" ]
+    if [[ -f "$installed/bin/quorvex-config.exe" ]]; then
+        set_ports COM3="$board"
+        wine "$installed/bin/quorvex-config.exe" >"$scratch/installed.out" 2>&1 &
+        app_pid=$!
+        if probe_window "Quorvex APRS by" 60; then
+            check "the installed program's client area is $win_size" [ "$win_size" = "756x665" ]
+        else
+            fail "the installed program did not show its window"
+        fi
+        stop_app
+    fi
+    if [[ -f "$installed/Uninstall.exe" ]]; then
+        # The uninstaller copies itself away and returns at once; the copy does the work.
+        timeout 120 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.out" 2>&1 || true
+        # Waited for until nothing of it is left, or a minute has gone by.
+        leftovers() {
+            find "$WINEPREFIX/drive_c" \( -path '*Start Menu*' -name 'Quorvex APRS Config*' \) -o \
+                \( -path "$installed/*" -type f \) | head -n 5
+        }
+        waited=0
+        while [[ -n "$(leftovers)" ]] && ((waited++ < 600)); do
+            sleep 0.1
+        done
+        left=$(leftovers)
+        check "the uninstall left behind: $left" [ -z "$left" ]
+    fi
+else
+    fail "no installer $installer"
+fi
+
+summary
+((failed == 0))
