@@ -5,6 +5,7 @@ namespace toolkit {
 QString openFailureText(const QString &message, const quorvex::SerialError &error)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(error);
     return message;
 #else
     if (error.busy())
