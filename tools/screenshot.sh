@@ -13,8 +13,11 @@ display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 pids=()
-trap 'kill "${pids[@]}" $xvfb 2>/dev/null || true' EXIT
+trap 'kill "${pids[@]}" $xvfb 2>/dev/null || true; rm -rf "${scratch:-}"' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# The copy every write keeps goes to a scratch data folder, not among the developer's own.
+scratch=$(mktemp -d)
+export XDG_DATA_HOME=$scratch/.local/share
 sleep 1
 
 # The main window's client area starts at 100, 50 (no window manager draws frames here).
