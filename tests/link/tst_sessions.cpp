@@ -42,6 +42,21 @@ void watch(ReadSession &session, ReadOutcome &outcome)
     QObject::connect(&session, &ReadSession::failed, [&](ReadFault fault) { outcome.faults << fault; });
 }
 
+// A read of the one board on COM3, started: the common beginning of the read tests.
+struct StartedRead {
+    FakePort port;
+    ReadSession session;
+    ReadOutcome outcome;
+
+    explicit StartedRead(ReadTiming timing = {})
+        : session(&port, timing)
+    {
+        port.ports = {"COM3"};
+        watch(session, outcome);
+        session.start({});
+    }
+};
+
 } // namespace
 
 class TestSessions : public QObject
@@ -116,13 +131,9 @@ void TestSessions::startEndsAtOnceWhenNoBoardCanAnswer()
 
 void TestSessions::theTickAcceptsTheFirstLine()
 {
-    FakePort port;
-    port.ports = {"COM3"};
-    ReadSession session(&port);
-    ReadOutcome outcome;
-    watch(session, outcome);
+    StartedRead read;
+    auto &[port, session, outcome] = read;
     QSignalSpy ticked(&session, &ReadSession::ticked);
-    session.start({});
     QCOMPARE(port.pulses, 1);
     QVERIFY(session.timer()->isActive());
     port.receive("\x00\x01" + boardLine() + "\r\n");
@@ -137,12 +148,8 @@ void TestSessions::theTickAcceptsTheFirstLine()
 
 void TestSessions::aNoiseLineWaitsForTheNextTick()
 {
-    FakePort port;
-    port.ports = {"COM3"};
-    ReadSession session(&port);
-    ReadOutcome outcome;
-    watch(session, outcome);
-    session.start({});
+    StartedRead read;
+    auto &[port, session, outcome] = read;
     port.receive("--;\r\n" + boardLine() + "\r\n");
     session.tick(); // the first line is the noise: refused, and what came is forgotten
     QVERIFY(outcome.accepted.isEmpty());
@@ -156,12 +163,8 @@ void TestSessions::aNoiseLineWaitsForTheNextTick()
 
 void TestSessions::aSilentBoardIsGivenUpAfterTheLastTick()
 {
-    FakePort port;
-    port.ports = {"COM3"};
-    ReadSession session(&port);
-    ReadOutcome outcome;
-    watch(session, outcome);
-    session.start({});
+    StartedRead read;
+    auto &[port, session, outcome] = read;
     for (int i = 0; i < kReplyTicksBeforeGivingUp; ++i) {
         session.tick();
         QVERIFY(outcome.faults.isEmpty());
@@ -184,12 +187,8 @@ void TestSessions::anUnpluggedBoardEndsTheRead_data()
 void TestSessions::anUnpluggedBoardEndsTheRead()
 {
     QFETCH(bool, noticedByThePort);
-    FakePort port;
-    port.ports = {"COM3"};
-    ReadSession session(&port);
-    ReadOutcome outcome;
-    watch(session, outcome);
-    session.start({});
+    StartedRead read;
+    auto &[port, session, outcome] = read;
     if (noticedByThePort) {
         port.vanish();
     } else {
@@ -203,14 +202,10 @@ void TestSessions::anUnpluggedBoardEndsTheRead()
 
 void TestSessions::aWholeLineIsTakenAtOnceWhenAsked()
 {
-    FakePort port;
-    port.ports = {"COM3"};
     ReadTiming timing;
     timing.acceptWholeLineAtOnce = true;
-    ReadSession session(&port, timing);
-    ReadOutcome outcome;
-    watch(session, outcome);
-    session.start({});
+    StartedRead read(timing);
+    auto &[port, session, outcome] = read;
     port.receive(boardLine()); // not whole until its end has come
     QVERIFY(outcome.accepted.isEmpty());
     port.receive("\r\n");
@@ -251,10 +246,8 @@ void TestSessions::theChoosersPortIsAdoptedWithoutAPulse()
 
 void TestSessions::theBufferKeepsListeningAfterTheLine()
 {
-    FakePort port;
-    port.ports = {"COM3"};
-    ReadSession session(&port);
-    session.start({});
+    StartedRead read;
+    auto &[port, session, outcome] = read;
     port.receive("\x00" + boardLine() + "\r\n");
     session.tick();
     QCOMPARE(session.buffer(), boardLine() + "\r\n"); // cleaned of its noise
