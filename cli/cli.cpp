@@ -282,23 +282,14 @@ Outgoing outgoingFromSettings(const Settings &settings)
     return Outgoing{quorvex::writePieces(settings), quorvex::sourceFor(settings), quorvex::expectedReceivedLine(settings)};
 }
 
-// One rule for every file: its settings are what is written. The line a backup kept goes back
-// byte for byte only where the settings are exactly what it decodes to (an unedited backup):
-// that gives the board its own bytes again, values outside the window's ranges included.
-// Anything else passes every check first; texts equal to the kept line's came from a board.
+// The rule of every settings file (settingscheck.h): an unedited backup gives the board its own
+// bytes again, values outside the window's ranges included; anything else is checked first.
 Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
 {
-    std::optional<Settings> kept;
-    if (!file.receivedLine.isEmpty()) {
-        try {
-            kept = quorvex::settingsFromReceivedLine(file.receivedLine);
-        } catch (const quorvex::ConversionError &) {
-        }
-    }
-    if (kept && *kept == file.settings && file.receivedLine.size() == quorvex::kConfigLineLength)
+    if (quorvex::isUneditedBackup(file.settings, file.receivedLine))
         return Outgoing{quorvex::piecesFromReceivedLine(file.receivedLine),
                         quorvex::sourceForReceivedLine(file.receivedLine), file.receivedLine};
-    if (const auto problem = quorvex::findSettingsProblem(file.settings, kept ? &*kept : nullptr)) {
+    if (const auto problem = quorvex::findFileSettingsProblem(file.settings, file.receivedLine)) {
         QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, file.settings);
         if (toTheBoard)
             message += u'\n' + Cli::tr("Nothing was sent to the tracker.");
@@ -332,6 +323,12 @@ struct ReadResult {
     std::optional<Settings> settings;   // nothing when the line does not decode
     QString decodeError;
 };
+
+[[noreturn]] void failInterruptedVerify()
+{
+    fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
+                              "holds was not checked; read it to see."));
+}
 
 enum class Stage {
     BeforeWriting, // a read of its own, or the read before a write: nothing written yet
@@ -382,8 +379,7 @@ ReadResult readBoard(Board &board, Stage stage)
         session.cancel();
         board.port.close();
         if (stage == Stage::Verifying)
-            fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
-                                      "holds was not checked; read it to see."));
+            failInterruptedVerify();
         fail(Interrupted, Cli::tr("Interrupted during the read; nothing was written to the tracker."));
     }
     const QString device = board.port.device();
@@ -522,10 +518,9 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
         say(Cli::tr("No copy of the tracker's settings was kept: its line does not decode."));
         return;
     }
-    const QByteArray document = QJsonDocument(documentToJson(*read.settings, read.line)).toJson(QJsonDocument::Indented);
     const QString folder =
         board.environment.backupFolder.isEmpty() ? quorvex::backupFolder() : board.environment.backupFolder;
-    const quorvex::SavedCopy copy = quorvex::saveBackupCopy(folder, read.settings->callsign, document);
+    const quorvex::SavedCopy copy = quorvex::saveBackupCopy(folder, *read.settings, read.line);
     if (!copy.error.isEmpty()) {
         board.port.close();
         fail(BadInput, Cli::tr("Cannot keep a copy of the tracker's settings before the write (%1): %2\n"
@@ -549,8 +544,7 @@ int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
     // between two pieces before the verify's pulse restarts it.
     if (!pause(board.environment.write.pieceInterval)) {
         board.port.close();
-        fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
-                                  "holds was not checked; read it to see."));
+        failInterruptedVerify();
     }
     return verifyBoard(board, outgoing.expectedLine);
 }

@@ -1,7 +1,10 @@
 #include "backupcopies.h"
 
+#include "settingsjson.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -97,6 +100,14 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
         return {QDir::toNativeSeparators(path), {}};
     }
     return {{}, QStringLiteral("too many copies in the same second")};
+}
+
+SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
+                         const QDateTime &when)
+{
+    const QByteArray document =
+        QJsonDocument(cli::documentToJson(board, receivedLine)).toJson(QJsonDocument::Indented);
+    return saveBackupCopy(folder, board.callsign, document, when);
 }
 
 void pruneBackupCopies(const QString &folderPath, int keep)

@@ -5,6 +5,8 @@
 // callsign and local time; the newest copies are kept, and only copies this program made and
 // that still carry the name it gave them are ever deleted.
 
+#include "configline.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -31,6 +33,10 @@ struct SavedCopy {
 // Writes `document` as a new file in `folder` (made when missing), never over another file, then
 // lets go of the oldest copies beyond kBackupCopiesKept.
 SavedCopy saveBackupCopy(const QString &folder, QByteArrayView callsign, const QByteArray &document,
+                         const QDateTime &when = QDateTime::currentDateTime());
+
+// The same for what a board sent at a read: its settings with the line kept, as a settings file.
+SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
 // Deletes the oldest of the copies this program made in `folder` until `keep` are left. A copy the

@@ -77,6 +77,31 @@ std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Sett
     return std::nullopt;
 }
 
+std::optional<Settings> settingsOfKeptLine(QByteArrayView line)
+{
+    if (line.size() != kConfigLineLength)
+        return std::nullopt;
+    try {
+        return settingsFromReceivedLine(line);
+    } catch (const ConversionError &) {
+        return std::nullopt;
+    }
+}
+
+bool isUneditedBackup(const Settings &settings, QByteArrayView keptLine)
+{
+    const std::optional<Settings> kept = settingsOfKeptLine(keptLine);
+    return kept && *kept == settings;
+}
+
+std::optional<SettingsProblem> findFileSettingsProblem(const Settings &settings, QByteArrayView keptLine)
+{
+    const std::optional<Settings> kept = settingsOfKeptLine(keptLine);
+    if (kept && *kept == settings)
+        return std::nullopt;
+    return findSettingsProblem(settings, kept ? &*kept : nullptr);
+}
+
 Settings settingsFromReceivedLine(QByteArrayView line)
 {
     const Decoded decoded = decodeConfigLine(line);

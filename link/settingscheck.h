@@ -67,6 +67,18 @@ struct SettingsProblem {
 // texts the read could not give back (see findUnreadableText for `asReceived`), then widths.
 std::optional<SettingsProblem> findSettingsProblem(const Settings &settings, const Settings *asReceived = nullptr);
 
+// ---- settings files ----------------------------------------------------------------------------
+
+// The settings a line kept from the board decodes to: only a whole 146-byte line that decodes.
+std::optional<Settings> settingsOfKeptLine(QByteArrayView line);
+
+// One rule for every settings file, in both front ends: its settings are what a write sends. A
+// kept line whose settings are exactly the file's is the board's own (an unedited backup) and goes
+// back as it is, whatever the values; anything else passes every check, texts equal to the kept
+// line's excepted (they came from a board).
+bool isUneditedBackup(const Settings &settings, QByteArrayView keptLine);
+std::optional<SettingsProblem> findFileSettingsProblem(const Settings &settings, QByteArrayView keptLine);
+
 // A received line as a settings record: the decoding of configline.h, plus the digipeater flag
 // of column 146 ("1" on, anything else off). Throws the ConversionError of the first field that
 // does not convert.

@@ -182,26 +182,6 @@ QFont lookFont(const QStringList &families, int pixelSize, bool bold)
     return font;
 }
 
-QString fieldName(quorvex::Field field)
-{
-    switch (field) {
-    case quorvex::Field::Callsign:
-        return QStringLiteral("Indicativo");
-    case quorvex::Field::Comment:
-        return QStringLiteral("Comentário da Estação");
-    case quorvex::Field::Table:
-        return QStringLiteral("Tabela");
-    case quorvex::Field::Symbol:
-        return QStringLiteral("Símbolo");
-    case quorvex::Field::Latitude:
-        return QStringLiteral("Latitude");
-    case quorvex::Field::Longitude:
-        return QStringLiteral("Longitude");
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -860,12 +840,12 @@ QString TForm1::writeRefusal() const
         return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de "
                               "linha), que deixaria a configuração da placa ilegível.\n"
                               "Apague o texto do campo, digite-o de novo e grave novamente.")
-            .arg(fieldName(text->field));
+            .arg(fieldLabel(text->field));
     }
     if (const auto over = quorvex::findOverWidthField(settings))
         return QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"
                               "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
-            .arg(fieldName(over->field),
+            .arg(fieldLabel(over->field),
                  over->limit == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over->limit));
     return {};
 }

@@ -214,7 +214,6 @@ private:
     void createFileControls();
     void applyDecodeStep(const quorvex::DecodeStep &step);
     void applySettings(const quorvex::Settings &settings);
-    std::optional<quorvex::Settings> keptSettings() const;
 
     struct OpenedFile {
         QString path;
@@ -243,3 +242,6 @@ private:
 };
 
 extern TForm1 *Form1;
+
+// The window's name of a field, as its label reads.
+QString fieldLabel(quorvex::Field field);

@@ -62,7 +62,8 @@ void loadFileTexts()
         QCoreApplication::installTranslator(translator);
 }
 
-// The window's names of the fields, as their labels read.
+} // namespace
+
 QString fieldLabel(Field field)
 {
     switch (field) {
@@ -106,6 +107,8 @@ QString fieldLabel(Field field)
     return {};
 }
 
+namespace {
+
 // A text as the user can read it in a message: UTF-8 as it is, other bytes as hex.
 QString shownBytes(const QByteArray &bytes)
 {
@@ -143,18 +146,6 @@ QString settingsProblemText(const quorvex::SettingsProblem &problem, const Setti
     return {};
 }
 
-// The settings a kept line decodes to, when it is a whole line that decodes.
-std::optional<Settings> settingsOfLine(const QByteArray &line)
-{
-    if (line.size() != quorvex::kConfigLineLength)
-        return std::nullopt;
-    try {
-        return quorvex::settingsFromReceivedLine(line);
-    } catch (const quorvex::ConversionError &) {
-        return std::nullopt;
-    }
-}
-
 // The one local file a drag brings, or nothing: several files, or anything else, are not ours.
 std::optional<QString> droppedFile(const QMimeData *data)
 {
@@ -179,25 +170,17 @@ QString startFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-bool ask(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::Question, toolkit::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
+// A yes-or-no question; Esc always answers "Não". A question whose safe answer is no makes that
+// the default and comes as a warning.
+enum class Default { Yes, No };
 
-// A question whose safe answer is no: "Não" is the default and what Esc gives.
-bool askNo(QWidget *parent, const QString &text)
+bool ask(QWidget *parent, const QString &text, Default answer)
 {
-    QMessageBox box(QMessageBox::Warning, toolkit::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(answer == Default::No ? QMessageBox::Warning : QMessageBox::Question, toolkit::applicationTitle(),
+                    text, QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(answer == Default::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -337,16 +320,13 @@ bool TForm1::openSettingsFile(const QString &path)
     if (const auto problem = cli::documentFromJson(document.object(), settings, line))
         return refuse(problem->message());
 
-    // The rule of every file: its settings are what a write sends. An unedited backup holds the
-    // board's own values, which the read took as they were; anything else passes the checks a
-    // write makes, texts equal to the kept line's excepted (they came from a board).
-    const std::optional<Settings> kept = settingsOfLine(line);
-    if (!(kept && *kept == settings)) {
-        if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr))
-            return refuse(QStringLiteral("settings.%1 (%2): %3")
-                              .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
-                                   settingsProblemText(*problem, settings)));
-    }
+    // The rule of every settings file (settingscheck.h): an unedited backup holds the board's own
+    // values, which the read took as they were; anything else passes the checks a write makes.
+    if (const auto problem = quorvex::findFileSettingsProblem(settings, line))
+        return refuse(QStringLiteral("settings.%1 (%2): %3")
+                          .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
+                               settingsProblemText(*problem, settings)));
+    const bool kept = quorvex::settingsOfKeptLine(line).has_value();
 
     applySettings(settings);
     lastFolder() = QFileInfo(path).absolutePath();
@@ -392,7 +372,8 @@ void TForm1::readCompleted()
     const bool useFile = ask(this, QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
                                                   "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
                                                   "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
-                                       .arg(QDir::toNativeSeparators(file.path)));
+                                       .arg(QDir::toNativeSeparators(file.path)),
+                             Default::Yes);
     if (!useFile)
         return;
     applySettings(file.settings);
@@ -406,10 +387,8 @@ bool TForm1::keepCopyBeforeWriting()
 {
     copyBeforeWrite_.clear();
     QString reason;
-    if (const std::optional<Settings> board = settingsOfLine(boardLine_)) {
-        const QByteArray document =
-            QJsonDocument(cli::documentToJson(*board, boardLine_)).toJson(QJsonDocument::Indented);
-        const quorvex::SavedCopy copy = quorvex::saveBackupCopy(backupFolder, board->callsign, document);
+    if (const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine_)) {
+        const quorvex::SavedCopy copy = quorvex::saveBackupCopy(backupFolder, *board, boardLine_);
         if (copy.error.isEmpty()) {
             copyBeforeWrite_ = copy.path;
             return true;
@@ -418,18 +397,14 @@ bool TForm1::keepCopyBeforeWriting()
     } else {
         reason = QStringLiteral("a linha lida do tracker não pode ser decodificada");
     }
-    return askNo(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
+    return ask(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                                       "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                                       "Gravar assim mesmo?")
-                           .arg(reason));
+                           .arg(reason),
+               Default::No);
 }
 
 // ---- saving ------------------------------------------------------------------------------------
-
-std::optional<Settings> TForm1::keptSettings() const
-{
-    return settingsOfLine(keptLine_);
-}
 
 void TForm1::saveFileClick()
 {
@@ -449,16 +424,13 @@ bool TForm1::saveSettingsFile(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
     const Settings settings = currentSettings();
-    // What is saved must open again, here and in the command line: the same checks as a write.
-    const std::optional<Settings> kept = keptSettings();
-    const bool unedited = kept && *kept == settings;
-    if (!unedited) {
-        if (const auto problem = quorvex::findSettingsProblem(settings, kept ? &*kept : nullptr)) {
-            toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
-                                     .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
-            return false;
-        }
+    // What is saved must open again, here and in the command line: the rule of every file.
+    if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine_)) {
+        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
+                                 .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
+        return false;
     }
+    const bool unedited = quorvex::isUneditedBackup(settings, keptLine_);
     // The board's line goes with the settings only while they are exactly what it decodes to:
     // then a restore gives the board its own bytes back.
     const QByteArray text = QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()))

@@ -24,6 +24,7 @@ private slots:
     void whatTheBoardSentGoesBackAsItIs();
     void refusedTextsWouldNotComeBack_data();
     void refusedTextsWouldNotComeBack();
+    void aFileIsCheckedUnlessItIsTheBoardsOwn();
 };
 
 namespace {
@@ -134,6 +135,37 @@ void TestSettingsCheck::refusedTextsWouldNotComeBack()
         }
     }
     QVERIFY2(!readBack, "the read would have got this value back: the rule refuses too much");
+}
+
+// A board holding SSID 20 and a control byte in its comment: its unedited backup goes back as it
+// is; the same file edited is held to every check.
+void TestSettingsCheck::aFileIsCheckedUnlessItIsTheBoardsOwn()
+{
+    Settings board;
+    board.comment = QByteArray("a\x01" "b");
+    QByteArray line = quorvex::expectedReceivedLine(board);
+    line.replace(10, 2, "20");
+    const std::optional<Settings> kept = quorvex::settingsOfKeptLine(line);
+    QVERIFY(kept);
+    QCOMPARE(kept->ssid, 20);
+    QCOMPARE(kept->comment, board.comment);
+    QVERIFY(quorvex::isUneditedBackup(*kept, line));
+    QVERIFY(!quorvex::findFileSettingsProblem(*kept, line));
+
+    Settings edited = *kept;
+    edited.symbol = ">";
+    QVERIFY(!quorvex::isUneditedBackup(edited, line));
+    QCOMPARE(quorvex::findFileSettingsProblem(edited, line)->field, Field::Ssid); // the board's comment stays exempt
+    edited.ssid = 9;
+    QVERIFY(!quorvex::findFileSettingsProblem(edited, line));
+
+    // A kept line that is not a whole line that decodes keeps nothing and exempts nothing.
+    for (const QByteArray &broken : {line.left(145), line + "x", QByteArray(line).replace(10, 2, "AB")}) {
+        QVERIFY(!quorvex::settingsOfKeptLine(broken));
+        const auto problem = quorvex::findFileSettingsProblem(edited, broken);
+        QVERIFY(problem);
+        QCOMPARE(problem->field, Field::Comment);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSettingsCheck)
