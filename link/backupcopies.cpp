@@ -1,12 +1,12 @@
 #include "backupcopies.h"
 
+#include "files.h"
 #include "settingsjson.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -33,12 +33,11 @@ QStringList readIndex(const QDir &folder)
 
 bool writeIndex(const QDir &folder, const QStringList &names)
 {
-    QSaveFile index(folder.filePath(kIndexName));
-    if (!index.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray text;
     for (const QString &name : names)
-        index.write(name.toUtf8() + '\n');
-    return index.commit();
+        text += name.toUtf8() + '\n';
+    // Whole or not at all: an index cut by a full disk would forget which copies are the program's.
+    return !cli::writeOutputFile(QFile::encodeName(folder.filePath(kIndexName)), text, cli::Replace::RegularFile);
 }
 
 } // namespace

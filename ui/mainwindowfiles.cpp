@@ -29,7 +29,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -435,11 +434,14 @@ bool TForm1::saveSettingsFile(const QString &path)
     // then a restore gives the board its own bytes back.
     const QByteArray text = QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()))
                                 .toJson(QJsonDocument::Indented);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    // The dialog has asked before an existing file is replaced. Written as the command line writes
+    // its files: a new file beside it takes the name only when whole on the disk (QSaveFile took a
+    // full disk for a saved file and left an empty one in its place).
+    loadFileTexts();
+    if (const auto error = cli::writeOutputFile(QFile::encodeName(path), text, cli::Replace::RegularFile)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
                                             "nome continua como estava.")
-                                 .arg(name, file.errorString()));
+                                 .arg(name, *error));
         return false;
     }
     lastFolder() = QFileInfo(path).absolutePath();

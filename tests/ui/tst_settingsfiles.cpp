@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -719,6 +721,23 @@ void tst_settingsfiles::saveErrorKeepsTheOldFile()
     QVERIFY(boxes.texts.first().contains(QStringLiteral("não foi salvo")));
     QCOMPARE(readFile(notAFolder), QByteArray("x"));
 
+    // A disk that fills up while the file is written (here a file size limit, which fails the
+    // write the same way): an error, and the old file whole, never a cut file reported as saved.
+    const QString full = path(QStringLiteral("full.json"));
+    QVERIFY(writeFile(full, "the old file"));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit small{64, before.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedOnAFullDisk = f.saveSettingsFile(full);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QVERIFY(!savedOnAFullDisk);
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY2(boxes.texts.last().contains(QStringLiteral("não foi salvo")), qPrintable(boxes.texts.last()));
+    QCOMPARE(readFile(full), QByteArray("the old file"));
+    QCOMPARE(QDir(path(QString())).entryList({"*quorvex*"}, QDir::Files | QDir::Hidden), QStringList()); // no leftovers
+
     // A file in a folder the user may not write to: the old file stays whole.
     if (::geteuid() == 0)
         QSKIP("the superuser writes into read-only folders");
@@ -730,7 +749,7 @@ void tst_settingsfiles::saveErrorKeepsTheOldFile()
     const bool saved = f.saveSettingsFile(old);
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     QVERIFY(!saved);
-    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(readFile(old), QByteArray("the old file"));
 }
 
