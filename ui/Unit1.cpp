@@ -209,6 +209,7 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
     // Change events are wired last: building the window raises none.
     connectHandlers();
+    watchForEdits();
 }
 
 TForm1::~TForm1()
@@ -564,35 +565,93 @@ void TForm1::tensaoChange() {}
 void TForm1::DecodeConfigLine(QByteArrayView line)
 {
     const quorvex::Decoded decoded = quorvex::decodeConfigLine(line);
-    for (const quorvex::DecodeStep &step : decoded.steps)
-        applyDecodeStep(step);
+    {
+        const Applying applying(applying_);
+        for (const quorvex::DecodeStep &step : decoded.steps)
+            applyDecodeStep(step);
+    }
     if (decoded.error)
         throw *decoded.error;
 }
 
-void TForm1::applyDecodeStep(const quorvex::DecodeStep &step)
+void TForm1::applyDecodeStep(const quorvex::DecodeStep &step, bool keepBytes)
 {
     using quorvex::Field;
+    auto text = [&](QLineEdit *box) {
+        if (keepBytes) {
+            setDecodedText(box, step.text);
+        } else {
+            received_.erase(box);
+            box->setText(QString::fromUtf8(step.text));
+        }
+    };
     switch (step.field) {
-    case Field::Callsign: setDecodedText(indicativo, step.text); break;
+    case Field::Callsign: text(indicativo); break;
     case Field::Ssid: ssid->setValue(step.number); break;
-    case Field::Comment: setDecodedText(comentario, step.text); break;
+    case Field::Comment: text(comentario); break;
     case Field::Power: toolkit::setListIndex(potencia, step.number); break;
     case Field::Direction: toolkit::setListIndex(dir, step.number); break;
     case Field::Gain: toolkit::setListIndex(gain, step.number); break;
     case Field::Height: toolkit::setListIndex(alt, step.number); break;
     case Field::Table: toolkit::setListText(tabela, QString::fromUtf8(step.text)); break;
-    case Field::Symbol: setDecodedText(simbolo, step.text); break;
+    case Field::Symbol: text(simbolo); break;
     case Field::Path: toolkit::setListIndex(wide, step.number); break;
     case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
     case Field::Interval: intervalo->setValue(step.number); break;
     case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
-    case Field::Latitude: setDecodedText(lat, step.text); break;
-    case Field::Longitude: setDecodedText(long_, step.text); break;
+    case Field::Latitude: text(lat); break;
+    case Field::Longitude: text(long_); break;
     case Field::Preamble: preamble->setValue(step.number); break;
     case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
     case Field::Digipeater: break; // never read from the board
     }
+}
+
+void TForm1::forgetKeptTexts()
+{
+    received_.clear();
+}
+
+void TForm1::noteEdit()
+{
+    if (applying_ == 0)
+        formEdited_ = true;
+}
+
+void TForm1::watchForEdits()
+{
+    // Every settings control, the hidden digipeater flag included: whatever changes a value that
+    // the program did not set itself makes the form differ from where it came from.
+    const auto edited = [this] { noteEdit(); };
+    for (QLineEdit *box : {indicativo, comentario, simbolo, lat, long_})
+        connect(box, &QLineEdit::textChanged, this, edited);
+    for (QSpinBox *spin : {ssid, intervalo, preamble})
+        connect(spin, &QSpinBox::valueChanged, this, edited);
+    for (QComboBox *list : {wide, tabela, potencia, dir, gain, alt})
+        connect(list, &QComboBox::currentIndexChanged, this, edited);
+    for (QCheckBox *check : {SmartBeacon, posicaofixa, temperatura, tensao})
+        connect(check, &QCheckBox::toggled, this, edited);
+}
+
+quorvex::Settings TForm1::shownValues() const
+{
+    quorvex::Settings s = currentSettings();
+    s.callsign = indicativo->text().toUtf8();
+    s.comment = comentario->text().toUtf8();
+    s.symbol = simbolo->text().toUtf8();
+    s.latitude = lat->text().toUtf8();
+    s.longitude = long_->text().toUtf8();
+    return s;
+}
+
+std::optional<QByteArray> TForm1::verbatimLine() const
+{
+    // An opened backup that nobody has touched since: the board gets back the very line it once
+    // sent, numbers the form cannot show (an SSID of 20, an interval written " 60") included.
+    if (formSource_ != FormSource::File || formEdited_ || !sourceSettings_
+        || !quorvex::isUneditedBackup(*sourceSettings_, keptLine_))
+        return std::nullopt;
+    return keptLine_.left(quorvex::kConfigLineLength);
 }
 
 void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)
@@ -788,6 +847,15 @@ void TForm1::connectSessions()
 // comes also when a column does not convert (the error report follows it).
 void TForm1::readAccepted(const QByteArray &line)
 {
+    // The form now belongs to this board's line alone: the bytes kept for the text boxes came
+    // from an earlier board or file and go, before anything is decoded, and so does a digipeater
+    // flag that a file set (a read never sets it). A box the decoding does not reach keeps its
+    // text as text the user gave.
+    {
+        const Applying applying(applying_);
+        forgetKeptTexts();
+        tensao->setChecked(true);
+    }
     try {
         DecodeConfigLine(line);
     } catch (...) {
@@ -821,7 +889,10 @@ void TForm1::readFailed(int fault)
 void TForm1::FinishRead()
 {
     enterState(LinkState::ReadDone);
-    UpdateBeaconControls();
+    {
+        const Applying applying(applying_);
+        UpdateBeaconControls();
+    }
     readCompleted();
 }
 
@@ -861,7 +932,7 @@ void TForm1::Button2Click()
         toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
         return;
     }
-    if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = verbatimLine() ? QString() : writeRefusal(); !refusal.isEmpty()) {
         toolkit::showMessage(refusal);
         return;
     }
@@ -874,6 +945,10 @@ void TForm1::Button2Click()
     // The line is built at the first tick from what the controls hold then, and the PHG digits
     // at the last; the user may go on editing meanwhile.
     writeSession->start(quorvex::WriteSource{[this]() -> std::optional<QByteArray> {
+                                                 if (const auto line = verbatimLine()) {
+                                                     ConfigLine = *line;
+                                                     return ConfigLine;
+                                                 }
                                                  // The user may have edited since the click: check again.
                                                  refusal_ = writeRefusal();
                                                  if (!refusal_.isEmpty())
@@ -881,7 +956,12 @@ void TForm1::Button2Click()
                                                  BuildConfigLine();
                                                  return ConfigLine;
                                              },
-                                             [this] { return BuildPhgDigits(); }});
+                                             [this] {
+                                                 // Columns 109-112 of the board's line: its PHG digits.
+                                                 if (const auto line = verbatimLine())
+                                                     return quorvex::columns(*line, 109, 4).toByteArray();
+                                                 return BuildPhgDigits();
+                                             }});
     enterState(LinkState::Writing);
 }
 

@@ -193,6 +193,13 @@ public:
     bool hasPendingFile() const { return pendingFile_.has_value(); }
     void updateSymbolPicture();
 
+    // Where the form's values came from, and whether anything changed them since. Only values
+    // the program itself put there (a read, an accepted file) count as unedited; any other change
+    // of a settings control, by the user or by anyone else, is an edit.
+    enum class FormSource { Defaults, Read, File };
+    FormSource formSource() const { return formSource_; }
+    bool formEdited() const { return formEdited_; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -212,8 +219,23 @@ private:
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
 
     void createFileControls();
-    void applyDecodeStep(const quorvex::DecodeStep &step);
-    void applySettings(const quorvex::Settings &settings);
+    void applyDecodeStep(const quorvex::DecodeStep &step, bool keepBytes = true);
+    // Puts a settings record into the form as a read would; the texts' bytes are kept (they go
+    // back as they are while the box shows them) only with keepBytes.
+    void applySettings(const quorvex::Settings &settings, bool keepBytes = true);
+    // A settings file takes the form's place: its values, its texts' bytes and its line.
+    void takeFile(const quorvex::Settings &settings, const QByteArray &line);
+    // The user kept the board's settings over a file opened before the read.
+    void keepBoardsSettings();
+    // The form's values with the texts as their boxes show them, to put back as typed text.
+    quorvex::Settings shownValues() const;
+    // Forgets the bytes of every text box: from now on each box is what it shows.
+    void forgetKeptTexts();
+    // Notes a change of a settings control that the program did not make itself.
+    void noteEdit();
+    void watchForEdits();
+    // The line a write sends as it is: a file's line, while the form is that file unedited.
+    std::optional<QByteArray> verbatimLine() const;
 
     struct OpenedFile {
         QString path;
@@ -222,6 +244,22 @@ private:
     };
     // A file opened before the read, asked about at its end.
     std::optional<OpenedFile> pendingFile_;
+    // The form as it was before that file came: what stays where the board's line says nothing
+    // when the user keeps the board's settings.
+    std::optional<quorvex::Settings> beforeFile_;
+    FormSource formSource_ = FormSource::Defaults;
+    bool formEdited_ = false;
+    int applying_ = 0; // above 0 while the program itself sets the controls
+    struct Applying {
+        int &depth;
+        explicit Applying(int &d) : depth(d) { ++depth; }
+        ~Applying() { --depth; }
+        Applying(const Applying &) = delete;
+        Applying &operator=(const Applying &) = delete;
+    };
+    // The complete settings record the form was filled from (a read's line that decodes whole,
+    // or an opened file); nothing when the line stopped decoding.
+    std::optional<quorvex::Settings> sourceSettings_;
     // The board's line behind the form: from the read, or kept in an opened backup.
     QByteArray keptLine_;
     QByteArray boardLine_;  // the line the board sent at the last read, whatever the form shows since

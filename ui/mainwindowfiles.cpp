@@ -327,21 +327,37 @@ bool TForm1::openSettingsFile(const QString &path)
                                settingsProblemText(*problem, settings)));
     const bool kept = quorvex::settingsOfKeptLine(line).has_value();
 
-    applySettings(settings);
-    lastFolder() = QFileInfo(path).absolutePath();
-    if (kept)
-        keptLine_ = line;
     // Before a read the board's settings are still to come and would take the file's place: the
-    // file is kept, and the end of the read asks which of the two the window shows.
-    if (linkState_ == LinkState::ReadDone || linkState_ == LinkState::WriteRefused)
+    // file is kept, and the end of the read asks which of the two the window shows. What the form
+    // held before the first such file is kept too, for the fields the board's line may not reach.
+    const bool afterRead = linkState_ == LinkState::ReadDone || linkState_ == LinkState::WriteRefused;
+    if (afterRead)
+        beforeFile_.reset();
+    else if (!pendingFile_)
+        beforeFile_ = shownValues();
+    takeFile(settings, kept ? line : QByteArray());
+    lastFolder() = QFileInfo(path).absolutePath();
+    if (afterRead)
         pendingFile_.reset();
     else
         pendingFile_ = OpenedFile{path, settings, kept ? line : QByteArray()};
     return true;
 }
 
-void TForm1::applySettings(const Settings &settings)
+void TForm1::takeFile(const Settings &settings, const QByteArray &line)
 {
+    // The file's texts are the ones kept now, not those of a board read before it.
+    forgetKeptTexts();
+    applySettings(settings);
+    formSource_ = FormSource::File;
+    sourceSettings_ = settings;
+    keptLine_ = line;
+    formEdited_ = false;
+}
+
+void TForm1::applySettings(const Settings &settings, bool keepBytes)
+{
+    const Applying applying(applying_);
     // Field by field in the order of the board's line, through the steps a read takes, so that
     // the controls and the beacon rule react as they do to a read.
     for (const cli::FieldInfo &info : cli::fields()) {
@@ -355,15 +371,40 @@ void TForm1::applySettings(const Settings &settings)
             step.text = value;
         else
             step.number = value.toInt();
-        applyDecodeStep(step);
+        applyDecodeStep(step, keepBytes);
     }
     UpdateBeaconControls();
 }
 
+void TForm1::keepBoardsSettings()
+{
+    // The form as it was before the declined file, as text the user gave, then the board's line
+    // over it as the read put it there: nothing of the file stays, the hidden digipeater flag
+    // included.
+    {
+        const Applying applying(applying_);
+        if (beforeFile_)
+            applySettings(*beforeFile_, false);
+        forgetKeptTexts();
+        tensao->setChecked(true);
+        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(boardLine_).steps)
+            applyDecodeStep(step);
+        UpdateBeaconControls();
+    }
+    formSource_ = FormSource::Read;
+    sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
+    keptLine_ = boardLine_;
+    formEdited_ = false;
+}
+
 void TForm1::readCompleted()
 {
-    keptLine_ = quorvex::firstLine(Memo1).toByteArray();
-    boardLine_ = keptLine_;
+    // The receive buffer holds the accepted line first.
+    boardLine_ = quorvex::firstLine(Memo1).toByteArray();
+    keptLine_ = boardLine_;
+    sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
+    formSource_ = FormSource::Read;
+    formEdited_ = false;
     if (!pendingFile_)
         return;
     const OpenedFile file = *pendingFile_;
@@ -373,11 +414,11 @@ void TForm1::readCompleted()
                                                   "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
                                        .arg(QDir::toNativeSeparators(file.path)),
                              Default::Yes);
-    if (!useFile)
-        return;
-    applySettings(file.settings);
-    if (!file.receivedLine.isEmpty())
-        keptLine_ = file.receivedLine;
+    if (useFile)
+        takeFile(file.settings, file.receivedLine);
+    else
+        keepBoardsSettings();
+    beforeFile_.reset();
 }
 
 // ---- the copy before every write ---------------------------------------------------------------
@@ -422,7 +463,10 @@ void TForm1::saveFileClick()
 bool TForm1::saveSettingsFile(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
-    const Settings settings = currentSettings();
+    // A form nobody changed since the read or the file is saved as what it came from, values the
+    // controls cannot show (an SSID of 20, the board's digipeater flag) and the board's line
+    // included; otherwise what the form holds.
+    const Settings settings = !formEdited_ && sourceSettings_ ? *sourceSettings_ : currentSettings();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine_)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")

@@ -1,0 +1,316 @@
+// What the board receives from the window is what the window shows, what an accepted file holds,
+// or what this board sent at this read: never bytes kept from an earlier board, a declined file
+// or a hidden value that a file once set. Each case runs the window against simulated boards and
+// looks at the bytes they received, or at the file a save wrote.
+
+#include "boardsim.h"
+#include "messageboxes.h"
+#include "settingscheck.h"
+#include "settingsjson.h"
+#include "windows.h"
+#include "writesession.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using quorvex::Settings;
+
+namespace {
+
+// The board's line over the example configuration, with some columns replaced.
+QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
+{
+    QByteArray line =
+        "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010" + "/f010600-23.558000-51.054000035011";
+    for (const auto &[first, text] : changes)
+        line.replace(first - 1, text.size(), text);
+    return line;
+}
+
+// The 146 bytes a write sends for a board's line given back as it is.
+QByteArray sentForLine(const QByteArray &line)
+{
+    return quorvex::piecesFromReceivedLine(line).join();
+}
+
+// The column of the received line that the transmitted byte at `index` (0-based) stands for:
+// columns 1-108, then 113-146, then the PHG digits 109-112.
+QByteArray receivedOrder(const QByteArray &sent)
+{
+    return sent.left(108) + sent.mid(142, 4) + sent.mid(108, 34);
+}
+
+QByteArray fileText(const Settings &settings, const QByteArray &line = {})
+{
+    return QJsonDocument(cli::documentToJson(settings, line)).toJson();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+std::unique_ptr<BoardSimulator> startBoard(const QByteArray &line)
+{
+    auto board = std::make_unique<BoardSimulator>(
+        QStringList{"--line-hex", QString::fromLatin1(line.toHex()), "--boot-delay-ms", "50"});
+    if (!board->start())
+        return nullptr;
+    return board;
+}
+
+} // namespace
+
+class tst_formsource : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<DrivenWindows> w;
+
+    TForm1 &form() { return w->form1; }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // A read of `board` to its end (the error report of a line that stops decoding included,
+    // answered by `boxes`).
+    bool readFrom(BoardSimulator &board)
+    {
+        w->pointAt({board.devicePath()});
+        if (!form().btCarregarConf->isEnabled())
+            return false;
+        form().btCarregarConf->click();
+        return QTest::qWaitFor([&] { return form().Button2->isEnabled(); }, 10000)
+               && board.waitForReceived(ReadAttempts);
+    }
+
+    // The board goes away after its read, as an unplugged adapter: the window may read again.
+    bool unplug(BoardSimulator &board)
+    {
+        board.command("vanish");
+        return QTest::qWaitFor([&] { return form().btCarregarConf->isEnabled(); }, 10000);
+    }
+
+    // Presses the write button and waits for the 146 bytes; what the board got of the write.
+    QByteArray writeTo(BoardSimulator &board)
+    {
+        const qsizetype before = board.received().size();
+        form().Button2->click();
+        if (!board.waitForReceived(before + 146) || !QTest::qWaitFor([&] { return w->terminated; }, 10000))
+            return "(no write)";
+        return board.received().mid(before);
+    }
+
+private slots:
+    void init() { w = std::make_unique<DrivenWindows>(); }
+    void cleanup() { w.reset(); }
+
+    void keptBytesBelongToOneRead_data();
+    void keptBytesBelongToOneRead();
+    void declinedFileLeavesNothingBehind_data();
+    void declinedFileLeavesNothingBehind();
+    void saveRightAfterAReadIsTheBoards_data();
+    void saveRightAfterAReadIsTheBoards();
+    void openedBackupGoesBackByteForByte();
+};
+
+// ---- one read, one set of kept bytes -----------------------------------------------------------
+
+void tst_formsource::keptBytesBelongToOneRead_data()
+{
+    QTest::addColumn<QByteArray>("earlierComment"); // the bytes board A (or a file) had
+    QTest::addColumn<bool>("fromFile");              // a file opened before the read, declined
+    QTest::addColumn<bool>("refused");               // the comment, now text the user gave, is refused
+
+    QTest::newRow("Latin-1 from an earlier board") << QByteArray("Esta\xe7\xe3o") << false << false;
+    QTest::newRow("a control byte from an earlier board") << QByteArray("Linha\x01um") << false << true;
+    QTest::newRow("Latin-1 from a declined file") << QByteArray("Esta\xe7\xe3o") << true << false;
+}
+
+// Board B's line stops decoding at its SSID: its comment never reaches the form, which still shows
+// the earlier text. That text is no longer anybody's bytes: it is checked and encoded as shown.
+void tst_formsource::keptBytesBelongToOneRead()
+{
+    QFETCH(QByteArray, earlierComment);
+    QFETCH(bool, fromFile);
+    QFETCH(bool, refused);
+    const QByteArray lineB = receivedLine({{1, "PY2BBB    1X"}});
+    MessageBoxes boxes(QMessageBox::No); // the error report goes on; a file is declined
+
+    TForm1 &f = form();
+    QString shown; // what the comment's box shows after board B's read
+    if (fromFile) {
+        // Declined, the file leaves the box as it was before the file.
+        shown = f.comentario->text();
+        Settings file;
+        file.comment = earlierComment;
+        const QString name = path(QStringLiteral("earlier.json"));
+        QVERIFY(writeFile(name, fileText(file)));
+        QVERIFY(f.openSettingsFile(name));
+        QCOMPARE(f.comentario->text(), QString::fromUtf8(earlierComment));
+    } else {
+        const auto boardA = startBoard(receivedLine({{1, "PY2AAA    07"}, {13, earlierComment.leftJustified(96)}}));
+        QVERIFY(boardA);
+        QVERIFY(readFrom(*boardA));
+        QCOMPARE(f.comentario->text(), QString::fromUtf8(earlierComment));
+        QVERIFY(unplug(*boardA));
+        shown = f.comentario->text();
+    }
+
+    const auto boardB = startBoard(lineB);
+    QVERIFY(boardB);
+    QVERIFY(readFrom(*boardB));
+    QTRY_VERIFY(!boxes.texts.isEmpty()); // the conversion error of "1X"
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2BBB"));
+    QCOMPARE(f.comentario->text(), shown);
+
+    if (refused) {
+        const qsizetype before = boardB->received().size();
+        f.Button2->click();
+        QVERIFY2(boxes.texts.last().contains(QStringLiteral("caractere de controle")), qPrintable(boxes.texts.last()));
+        QTest::qWait(3 * kWriteMs);
+        QCOMPARE(boardB->received().size(), before);
+        return;
+    }
+    const QByteArray sent = writeTo(*boardB);
+    QCOMPARE(receivedOrder(sent).mid(12, 96), shown.toUtf8().leftJustified(96));
+    QVERIFY(!sent.contains(earlierComment));
+}
+
+// ---- a declined file leaves nothing behind -----------------------------------------------------
+
+void tst_formsource::declinedFileLeavesNothingBehind_data()
+{
+    QTest::addColumn<QByteArray>("boardLine");
+    QTest::addColumn<int>("preamble");
+    QTest::addColumn<bool>("telemetry");
+    QTest::newRow("a line that decodes") << receivedLine({{1, "PY2BRD    07"}, {13, "Da placa"}, {141, "05000"}})
+                                         << 500 << false;
+    // Decoding stops at the preamble: the fields from there on are what the form had before the
+    // file (the window's defaults), not the file's.
+    QTest::newRow("a line that stops decoding") << receivedLine({{1, "PY2BRD    07"}, {141, "12x4"}}) << 350 << true;
+}
+
+void tst_formsource::declinedFileLeavesNothingBehind()
+{
+    QFETCH(QByteArray, boardLine);
+    QFETCH(int, preamble);
+    QFETCH(bool, telemetry);
+    TForm1 &f = form();
+    const bool telemetryBefore = f.temperatura->isChecked();
+
+    Settings file;
+    file.callsign = "PY2ARQ";
+    file.comment = QByteArray("Do arquivo \xe7", 13); // bytes a declined file must not leave behind
+    file.preamble = 900;
+    file.telemetry = !telemetryBefore;
+    file.digipeater = false;
+    const QString name = path(QStringLiteral("declined.json"));
+    QVERIFY(writeFile(name, fileText(file)));
+    QVERIFY(f.openSettingsFile(name));
+    QVERIFY(!f.tensao->isChecked());
+
+    const auto board = startBoard(boardLine);
+    QVERIFY(board);
+    MessageBoxes boxes(QMessageBox::No); // keep the tracker's settings
+    QVERIFY(readFrom(*board));
+    QTRY_VERIFY(!boxes.texts.isEmpty());
+    QVERIFY(f.tensao->isChecked());
+    QCOMPARE(f.preamble->value(), preamble);
+    QCOMPARE(f.temperatura->isChecked(), telemetry);
+
+    const QByteArray sent = receivedOrder(writeTo(*board));
+    QCOMPARE(sent.at(145), '1'); // the board's flag, as the window sends it
+    QVERIFY(!sent.contains("Do arquivo"));
+    QCOMPARE(sent.left(12), QByteArray("PY2BRD    07"));
+}
+
+// ---- save right after a read is the board's line ---------------------------------------------
+
+void tst_formsource::saveRightAfterAReadIsTheBoards_data()
+{
+    QTest::addColumn<QByteArray>("boardLine");
+    QTest::newRow("digipeater off") << receivedLine({{146, "0"}});
+    QTest::newRow("an SSID the form cannot show") << receivedLine({{11, "20"}});
+    QTest::newRow("a small-letter callsign, an interval with a blank")
+        << receivedLine({{1, "py2abc"}, {117, " 60"}});
+}
+
+// An unedited save keeps the received line and the board's values, whatever they are; a window
+// that opens the file and writes gives the board its own line back, byte for byte.
+void tst_formsource::saveRightAfterAReadIsTheBoards()
+{
+    QFETCH(QByteArray, boardLine);
+    const auto board = startBoard(boardLine);
+    QVERIFY(board);
+    QVERIFY(readFrom(*board));
+    MessageBoxes boxes;
+    const QString name = path(QStringLiteral("as-read.json"));
+    QVERIFY(form().saveSettingsFile(name));
+    QCOMPARE(boxes.texts, QStringList());
+
+    const QJsonObject document = QJsonDocument::fromJson(readFile(name)).object();
+    Settings saved;
+    QByteArray line;
+    QVERIFY(!cli::documentFromJson(document, saved, line));
+    QCOMPARE(line, boardLine);
+    QCOMPARE(saved, quorvex::settingsFromReceivedLine(boardLine));
+
+    // A new window, the same board: the file opened after the read, written unedited.
+    w.reset();
+    w = std::make_unique<DrivenWindows>();
+    const auto again = startBoard(receivedLine({{13, "Outra coisa"}}));
+    QVERIFY(again);
+    QVERIFY(readFrom(*again));
+    QVERIFY(form().openSettingsFile(name));
+    QCOMPARE(writeTo(*again), sentForLine(boardLine));
+}
+
+// ---- an opened backup goes back byte for byte ---------------------------------------------------
+
+void tst_formsource::openedBackupGoesBackByteForByte()
+{
+    // Bytes the form would write otherwise: an interval with a blank, a small-letter callsign.
+    const QByteArray backup = receivedLine({{1, "py2abc    07"}, {117, " 45"}, {146, "0"}});
+    const QString name = path(QStringLiteral("backup.json"));
+    QVERIFY(writeFile(name, fileText(quorvex::settingsFromReceivedLine(backup), backup)));
+    MessageBoxes boxes(QMessageBox::Yes); // the file takes the board's place
+
+    TForm1 &f = form();
+    QVERIFY(f.openSettingsFile(name));
+    const auto board = startBoard(receivedLine());
+    QVERIFY(board);
+    QVERIFY(readFrom(*board));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QCOMPARE(writeTo(*board), sentForLine(backup));
+
+    // Edited, the form is what goes.
+    w.reset();
+    w = std::make_unique<DrivenWindows>();
+    const auto other = startBoard(receivedLine());
+    QVERIFY(other);
+    QVERIFY(readFrom(*other));
+    QVERIFY(form().openSettingsFile(name));
+    form().ssid->setValue(9);
+    const QByteArray sent = receivedOrder(writeTo(*other));
+    QCOMPARE(sent.left(12), QByteArray("PY2ABC    09"));
+    QCOMPARE(sent.mid(116, 3), QByteArray("045"));
+}
+
+QTEST_MAIN(tst_formsource)
+#include "tst_formsource.moc"
