@@ -109,6 +109,16 @@ SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QBy
     return saveBackupCopy(folder, board.callsign, document, when);
 }
 
+SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine, const QDateTime &when)
+{
+    const QByteArrayView first = trimmed(columns(receivedLine, 1, kCallsignWidth));
+    const bool usable = !first.isEmpty() && std::all_of(first.begin(), first.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
+    });
+    const QByteArray document = QJsonDocument(cli::lineDocumentToJson(receivedLine)).toJson(QJsonDocument::Indented);
+    return saveBackupCopy(folder, usable ? first : QByteArrayView("tracker"), document, when);
+}
+
 void pruneBackupCopies(const QString &folderPath, int keep)
 {
     const QDir folder(folderPath);

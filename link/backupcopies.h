@@ -39,6 +39,12 @@ SavedCopy saveBackupCopy(const QString &folder, QByteArrayView callsign, const Q
 SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
+// The same for a board whose line does not decode: the line alone (cli::lineDocumentToJson), which
+// both front ends give back byte for byte. Named by the line's first 10 columns, trimmed, when
+// they are ASCII letters, digits and "-" only; "tracker" otherwise.
+SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,
+                         const QDateTime &when = QDateTime::currentDateTime());
+
 // Deletes the oldest of the copies this program made in `folder` until `keep` are left. A copy the
 // user renamed or moved away is no longer one of them.
 void pruneBackupCopies(const QString &folder, int keep = kBackupCopiesKept);

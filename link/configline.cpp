@@ -152,31 +152,78 @@ QByteArray coordinate(const QByteArray &text)
 
 } // namespace
 
+QByteArray encodeField(const Settings &s, Field field)
+{
+    switch (field) {
+    case Field::Callsign: return padRight(upperAscii(s.callsign), kCallsignWidth, ' ');
+    case Field::Ssid: return padLeft(QByteArray::number(s.ssid), 2, '0');
+    case Field::Comment: return padRight(s.comment, kEncodedCommentWidth, ' ');
+    case Field::Power: return QByteArray::number(s.power);
+    case Field::Direction: return QByteArray::number(s.direction);
+    case Field::Gain: return QByteArray::number(s.gain);
+    case Field::Height: return QByteArray::number(s.height);
+    case Field::Table: return padLeft(s.table, 1, '/');
+    case Field::Symbol: return padLeft(s.symbol, 1, 'f');
+    case Field::Path: return QByteArray::number(s.path);
+    case Field::SmartBeacon: return flag(s.smartBeacon);
+    case Field::Interval: return padLeft(QByteArray::number(s.interval), 3, '0');
+    case Field::FixedPosition: return flag(s.fixedPosition);
+    case Field::Latitude: return coordinate(s.latitude);
+    case Field::Longitude: return coordinate(s.longitude);
+    case Field::Preamble: return padLeft(QByteArray::number(s.preamble), 4, '0');
+    case Field::Telemetry: return flag(s.telemetry);
+    case Field::Digipeater: return flag(s.digipeater);
+    }
+    return {};
+}
+
 QByteArray encodeConfigLine(const Settings &s)
 {
+    // The outgoing order: the PHG digits are no part of it.
+    static constexpr Field order[] = {Field::Callsign,    Field::Ssid,     Field::Comment,   Field::Table,
+                                      Field::Symbol,      Field::Path,     Field::SmartBeacon, Field::Interval,
+                                      Field::FixedPosition, Field::Latitude, Field::Longitude, Field::Preamble,
+                                      Field::Telemetry,   Field::Digipeater};
     QByteArray line;
     line.reserve(kConfigLineLength);
-    line += padRight(upperAscii(s.callsign), kCallsignWidth, ' ');
-    line += padLeft(QByteArray::number(s.ssid), 2, '0');
-    line += padRight(s.comment, kEncodedCommentWidth, ' ');
-    line += padLeft(s.table, 1, '/');
-    line += padLeft(s.symbol, 1, 'f');
-    line += QByteArray::number(s.path);
-    line += flag(s.smartBeacon);
-    line += padLeft(QByteArray::number(s.interval), 3, '0');
-    line += flag(s.fixedPosition);
-    line += coordinate(s.latitude);
-    line += coordinate(s.longitude);
-    line += padLeft(QByteArray::number(s.preamble), 4, '0');
-    line += flag(s.telemetry);
-    line += flag(s.digipeater);
+    for (const Field field : order)
+        line += encodeField(s, field);
     return line;
 }
 
 QByteArray encodePhgDigits(const Settings &s)
 {
-    return QByteArray::number(s.power) + QByteArray::number(s.direction) + QByteArray::number(s.gain)
-           + QByteArray::number(s.height);
+    return encodeField(s, Field::Power) + encodeField(s, Field::Direction) + encodeField(s, Field::Gain)
+           + encodeField(s, Field::Height);
+}
+
+ColumnRange receivedColumns(Field field)
+{
+    if (field == Field::Digipeater)
+        return {kConfigLineLength, 1};
+    for (const ColumnSpec &place : kReceivedColumns)
+        if (place.field == field)
+            return {place.first, place.width};
+    return {1, 0};
+}
+
+std::optional<QByteArray> editReceivedLine(QByteArrayView receivedLine, const Settings &settings,
+                                           const std::vector<Field> &changed)
+{
+    if (receivedLine.size() < kConfigLineLength)
+        return std::nullopt;
+    QByteArray line = receivedLine.first(kConfigLineLength).toByteArray();
+    for (const Field field : changed) {
+        const ColumnRange place = receivedColumns(field);
+        QByteArray bytes = encodeField(settings, field);
+        // The outgoing line has 100 comment columns; a write sends the first 96.
+        if (field == Field::Comment && bytes.size() == kEncodedCommentWidth)
+            bytes.truncate(kReceivedCommentWidth);
+        if (bytes.size() != place.width)
+            return std::nullopt;
+        line.replace(place.first - 1, place.width, bytes);
+    }
+    return line;
 }
 
 std::optional<OverWidthField> findOverWidthField(const Settings &s)

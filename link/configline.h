@@ -120,6 +120,30 @@ struct Settings {
 QByteArray encodeConfigLine(const Settings &settings);
 // The four PHG digits: power, direction, gain, height.
 QByteArray encodePhgDigits(const Settings &settings);
+// One field as the outgoing line holds it (the comment at its 100 columns), or as its PHG digit.
+QByteArray encodeField(const Settings &settings, Field field);
+
+// ---- editing what the board sent -----------------------------------------------------------
+
+struct ColumnRange {
+    int first; // 1-based byte column
+    int width; // bytes
+};
+// Where a field is in a received line: the comment's 96 columns, each PHG digit in 109-112, the
+// digipeater flag in 146.
+ColumnRange receivedColumns(Field field);
+
+// What a write sends when the user changed only `changed` of what the board sent: the first 146
+// columns of `receivedLine`, with the columns of each field in `changed` encoded from `settings`
+// as encodeConfigLine would, and every other byte exactly as the board sent it (a lower-case
+// callsign, blanks in front of a comment, " 60" for an interval, a value outside the window's
+// ranges all stay). Shaped as a received line: columns 109-112 hold the PHG digits, which a
+// write sends last (writesession.h: piecesFromReceivedLine, sourceForReceivedLine), and the line
+// is also what the board sends back after the write. Nothing when the line is shorter than 146
+// bytes or a changed field does not fit its columns (check the settings first, settingscheck.h);
+// a comment of 97 to 100 bytes loses the bytes a write never sends.
+std::optional<QByteArray> editReceivedLine(QByteArrayView receivedLine, const Settings &settings,
+                                           const std::vector<Field> &changed);
 
 // A text longer than its column would shift every later column on the board; a comment longer
 // than the 96 bytes that are sent would lose its tail, perhaps inside a character.

@@ -1,5 +1,7 @@
 #include "settingscheck.h"
 
+#include "readsupport.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -36,6 +38,46 @@ bool isReadableCallsign(QByteArrayView callsign)
     return (first >= '0' && first <= '9') || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
 }
 
+namespace {
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// One or more ASCII digits from `at` on; returns where they end (at itself when there are none).
+qsizetype skipDigits(QByteArrayView text, qsizetype at)
+{
+    while (at < text.size() && isAsciiDigit(text[at]))
+        ++at;
+    return at;
+}
+
+} // namespace
+
+bool isCallsignText(QByteArrayView callsign)
+{
+    return std::all_of(callsign.begin(), callsign.end(), [](char c) { return isAsciiLetter(c) || isAsciiDigit(c); });
+}
+
+bool isCoordinateText(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return true;
+    qsizetype at = text.front() == '-' ? 1 : 0;
+    const qsizetype whole = skipDigits(text, at);
+    if (whole == at || whole >= text.size() || text[whole] != '.')
+        return false;
+    at = whole + 1;
+    const qsizetype fraction = skipDigits(text, at);
+    return fraction > at && fraction == text.size();
+}
+
 std::optional<UnreadableText> findUnreadableText(const Settings &s, const Settings *asReceived)
 {
     const std::pair<Field, QByteArray Settings::*> texts[] = {
@@ -54,6 +96,22 @@ std::optional<UnreadableText> findUnreadableText(const Settings &s, const Settin
     return std::nullopt;
 }
 
+std::optional<SettingsProblem> findTextProblem(const Settings &s, const Settings *asReceived)
+{
+    if (const auto text = findUnreadableText(s, asReceived))
+        return SettingsProblem{text->kind == UnreadableText::ControlByte ? SettingsProblem::ControlByte
+                                                                         : SettingsProblem::CallsignStart,
+                               text->field};
+    const auto given = [&](QByteArray Settings::*text) { return !asReceived || s.*text != asReceived->*text; };
+    if (given(&Settings::callsign) && !isCallsignText(s.callsign))
+        return SettingsProblem{SettingsProblem::CallsignLetters, Field::Callsign};
+    if (given(&Settings::latitude) && !isCoordinateText(s.latitude))
+        return SettingsProblem{SettingsProblem::BadCoordinate, Field::Latitude};
+    if (given(&Settings::longitude) && !isCoordinateText(s.longitude))
+        return SettingsProblem{SettingsProblem::BadCoordinate, Field::Longitude};
+    return std::nullopt;
+}
+
 std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Settings *asReceived)
 {
     const std::pair<Field, int> numbers[] = {
@@ -68,10 +126,8 @@ std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Sett
     }
     if (s.table != "/" && s.table != "\\")
         return SettingsProblem{SettingsProblem::BadTable, Field::Table, 0, 1};
-    if (const auto text = findUnreadableText(s, asReceived))
-        return SettingsProblem{text->kind == UnreadableText::ControlByte ? SettingsProblem::ControlByte
-                                                                        : SettingsProblem::CallsignStart,
-                               text->field};
+    if (const auto text = findTextProblem(s, asReceived))
+        return text;
     if (const auto over = findOverWidthField(s))
         return SettingsProblem{SettingsProblem::TooWide, over->field, 0, over->limit};
     return std::nullopt;
@@ -79,10 +135,10 @@ std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Sett
 
 std::optional<Settings> settingsOfKeptLine(QByteArrayView line)
 {
-    if (line.size() != kConfigLineLength)
+    if (line.size() < kConfigLineLength || line.size() > kLongestAcceptedLine)
         return std::nullopt;
     try {
-        return settingsFromReceivedLine(line);
+        return settingsFromReceivedLine(line.first(kConfigLineLength));
     } catch (const ConversionError &) {
         return std::nullopt;
     }

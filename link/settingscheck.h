@@ -53,23 +53,54 @@ struct UnreadableText {
 // board and go back as they are: only texts the user gave are held to these rules.
 std::optional<UnreadableText> findUnreadableText(const Settings &settings, const Settings *asReceived = nullptr);
 
+// ---- the form of a callsign and of a coordinate ------------------------------------------------
+
+// A callsign the user gives: ASCII letters and digits only, nothing else (no blank, no "-", no
+// accented letter: an APRS address carries none of them). Lower-case letters pass; the encoding
+// upper-cases them. The empty text and a wrong first byte are isReadableCallsign's to refuse.
+bool isCallsignText(QByteArrayView callsign);
+
+// A coordinate the user gives: an optional "-", one or more digits, a ".", one or more digits
+// ("-23.558", "0.5", "5.0"), and nothing else: no blank anywhere, no "+", no ",", no exponent.
+// The point is required and has digits on both sides, because the encoding pads the text on the
+// right with "0" to its 10 columns: "-23" would reach the board as "-230000000". The empty text
+// passes too: it is sent as "0000000000" (zero), as the window always has. The width (at most
+// kCoordinateWidth bytes) is the width check's (findOverWidthField).
+bool isCoordinateText(QByteArrayView coordinate);
+
 // ---- every check before a write ---------------------------------------------------------------
 
 struct SettingsProblem {
-    enum Kind { TooWide, OutOfRange, BadTable, ControlByte, CallsignStart };
+    enum Kind {
+        TooWide,
+        OutOfRange,
+        BadTable,
+        ControlByte,
+        CallsignStart,
+        CallsignLetters, // a callsign with anything but A-Z, a-z and 0-9 (isCallsignText)
+        BadCoordinate,   // a latitude or longitude that is not a decimal number (isCoordinateText)
+    };
     Kind kind;
     Field field;
     int low = 0;   // OutOfRange: the range; TooWide: high is the width in bytes
     int high = 0;
 };
 
+// The first text the user gave that no write may send: first the texts the read could not give
+// back (findUnreadableText), then a callsign that is not letters and digits, then a latitude or
+// longitude that is not a decimal number. Texts equal to those of `asReceived` came from the
+// board and go back as they are. Widths are not checked here (findOverWidthField). Both front
+// ends refuse a write with this before anything is sent.
+std::optional<SettingsProblem> findTextProblem(const Settings &settings, const Settings *asReceived = nullptr);
+
 // The first problem, or nothing when the settings may be sent: ranges, then the table, then the
-// texts the read could not give back (see findUnreadableText for `asReceived`), then widths.
+// texts (findTextProblem, with `asReceived`), then widths.
 std::optional<SettingsProblem> findSettingsProblem(const Settings &settings, const Settings *asReceived = nullptr);
 
 // ---- settings files ----------------------------------------------------------------------------
 
-// The settings a line kept from the board decodes to: only a whole 146-byte line that decodes.
+// The settings a line kept from the board decodes to: only a line the read could have accepted
+// (146 to 149 bytes) whose first 146 columns decode. The bytes after column 146 are no setting.
 std::optional<Settings> settingsOfKeptLine(QByteArrayView line);
 
 // One rule for every settings file, in both front ends: its settings are what a write sends. A

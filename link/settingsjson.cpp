@@ -239,6 +239,13 @@ QJsonObject documentToJson(const Settings &settings, const QByteArray &receivedL
     return document;
 }
 
+QJsonObject lineDocumentToJson(const QByteArray &receivedLine)
+{
+    return QJsonObject{{QStringLiteral("format"), kFormatName},
+                       {QStringLiteral("version"), kFormatVersion},
+                       {QStringLiteral("receivedLine"), QString::fromLatin1(receivedLine.toHex())}};
+}
+
 std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings &settings)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -256,7 +263,9 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
         switch (info.kind) {
         case ValueKind::Text: {
             if (hasUnpairedSurrogate(value))
-                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: holds half of a UTF-16 surrogate pair (a \\u escape from D800 to DFFF without its other half), which is no character")};
+                return FileProblem{
+                    path, QT_TRANSLATE_NOOP("Cli", "%1: holds half of a UTF-16 surrogate pair (a \\u escape from D800 "
+                                                   "to DFFF without its other half), which is no character")};
             const auto text = jsonToText(value);
             if (!text)
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a string or {\"hex\": \"...\"} with an even number of hex digits")};
@@ -290,7 +299,7 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
     return std::nullopt;
 }
 
-std::optional<FileProblem> documentFromJson(const QJsonObject &object, Settings &settings, QByteArray &receivedLine)
+std::optional<FileProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document)
 {
     static const QStringList known{QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                                    QStringLiteral("receivedLine")};
@@ -304,22 +313,60 @@ std::optional<FileProblem> documentFromJson(const QJsonObject &object, Settings 
         return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
     if (*wholeValue(version) != kFormatVersion)
         return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: only version 1 is known")};
-    const QJsonValue settingsValue = object.value(QLatin1String("settings"));
-    if (!settingsValue.isObject())
-        return FileProblem{QStringLiteral("settings"), QT_TRANSLATE_NOOP("Cli", "%1: must be an object")};
+    const bool hasLine = object.contains(QLatin1String("receivedLine"));
     QByteArray line;
-    if (object.contains(QLatin1String("receivedLine"))) {
+    if (hasLine) {
         const QJsonValue lineValue = object.value(QLatin1String("receivedLine"));
         if (!lineValue.isString() || !isHexDigits(lineValue.toString()))
             return FileProblem{QStringLiteral("receivedLine"),
                                QT_TRANSLATE_NOOP("Cli", "%1: must be a string of hex digits")};
         line = QByteArray::fromHex(lineValue.toString().toLatin1());
     }
+    // The copy of a board whose line does not decode holds that line and nothing else.
+    if (!object.contains(QLatin1String("settings"))) {
+        if (!hasLine)
+            return FileProblem{QStringLiteral("settings"), QT_TRANSLATE_NOOP("Cli", "%1: missing")};
+        if (line.isEmpty())
+            return FileProblem{QStringLiteral("receivedLine"),
+                               QT_TRANSLATE_NOOP("Cli", "%1: must not be empty in a file without settings")};
+        document = SettingsDocument{std::nullopt, line};
+        return std::nullopt;
+    }
+    const QJsonValue settingsValue = object.value(QLatin1String("settings"));
+    if (!settingsValue.isObject())
+        return FileProblem{QStringLiteral("settings"), QT_TRANSLATE_NOOP("Cli", "%1: must be an object")};
     Settings result;
     if (auto problem = settingsFromJson(settingsValue.toObject(), result))
         return problem;
-    settings = result;
-    receivedLine = line;
+    document = SettingsDocument{result, line};
+    return std::nullopt;
+}
+
+std::optional<FileProblem> documentFromJson(const QJsonObject &object, Settings &settings, QByteArray &receivedLine)
+{
+    SettingsDocument document;
+    if (auto problem = documentFromJson(object, document))
+        return problem;
+    if (!document.settings) {
+        document.settings = quorvex::settingsOfKeptLine(document.receivedLine);
+        if (!document.settings)
+            return FileProblem{QStringLiteral("settings"),
+                               QT_TRANSLATE_NOOP("Cli", "%1: missing; the file holds only the line a tracker sent, "
+                                                        "and that line does not decode into settings")};
+    }
+    settings = *document.settings;
+    receivedLine = document.receivedLine;
+    return std::nullopt;
+}
+
+std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line)
+{
+    if (receivedLine.size() < quorvex::kConfigLineLength)
+        return FileProblem{QStringLiteral("receivedLine"),
+                           QT_TRANSLATE_NOOP("Cli", "%1: %2 bytes; a tracker's line has at least 146, so this one "
+                                                    "cannot be given back"),
+                           {QString::number(receivedLine.size())}};
+    line = receivedLine.first(quorvex::kConfigLineLength);
     return std::nullopt;
 }
 

@@ -42,6 +42,9 @@ QJsonValue textToJson(const QByteArray &bytes);
 QJsonObject settingsToJson(const quorvex::Settings &settings);
 // An empty receivedLine leaves the key out.
 QJsonObject documentToJson(const quorvex::Settings &settings, const QByteArray &receivedLine);
+// The line a board sent and nothing else, with no "settings": the copy kept of a board whose line
+// does not decode, so that it can still be given back byte for byte (restorableLine).
+QJsonObject lineDocumentToJson(const QByteArray &receivedLine);
 
 // What went wrong reading a file: the key (dotted path) and what it should have been. `what` is
 // a translatable source text (context "Cli") with %1 for the key and %2, %3, ... for `arguments`.
@@ -66,9 +69,25 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json);
 // that no setting could hold (beyond 32 bits), with the field's range. Other ranges and widths
 // are not checked here (settingscheck.h does).
 std::optional<FileProblem> settingsFromJson(const QJsonObject &object, quorvex::Settings &settings);
-// The whole document: format, version, settings and the optional receivedLine.
+// A settings file as read: its settings and the line it keeps, or the line alone.
+struct SettingsDocument {
+    std::optional<quorvex::Settings> settings; // nothing: the file holds the received line alone
+    QByteArray receivedLine;                   // empty when the file keeps none
+};
+
+// The whole document: format, version, settings and the optional receivedLine; or format, version
+// and receivedLine alone (lineDocumentToJson), which then must not be empty.
+std::optional<FileProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document);
+// The same for a caller that needs settings: a document holding the line alone gives the settings
+// that line decodes to (settingsOfKeptLine), and is refused ("settings: missing ...") when it
+// does not decode.
 std::optional<FileProblem> documentFromJson(const QJsonObject &object, quorvex::Settings &settings,
                                             QByteArray &receivedLine);
+
+// What a document holding the line alone gives a board: the line's first 146 columns, byte for
+// byte (send them with quorvex::piecesFromReceivedLine or sourceForReceivedLine). A line shorter
+// than that is refused: it could only shift the board's columns.
+std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line);
 
 // One value of a field given on the command line (FIELD=VALUE); false when it is not of the
 // field's type. Texts are taken as the bytes given.

@@ -900,18 +900,28 @@ void TForm1::FinishRead()
 
 QString TForm1::writeRefusal() const
 {
-    // First the texts the next read could not give back (a text the board sent and the user did
-    // not edit goes back as it came, and is not held to this), then the widths.
+    // First the texts the user gave that no write may send (a text the board sent and the user
+    // did not edit goes back as it came, and is not held to this), then the widths.
     const quorvex::Settings settings = currentSettings();
     const quorvex::Settings received = receivedTexts();
-    if (const auto text = quorvex::findUnreadableText(settings, &received)) {
-        if (text->kind == quorvex::UnreadableText::CallsignStart)
+    if (const auto text = quorvex::findTextProblem(settings, &received)) {
+        switch (text->kind) {
+        case quorvex::SettingsProblem::CallsignStart:
             return QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
                                   "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
-        return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de "
-                              "linha), que deixaria a configuração da placa ilegível.\n"
-                              "Apague o texto do campo, digite-o de novo e grave novamente.")
-            .arg(fieldLabel(text->field));
+        case quorvex::SettingsProblem::CallsignLetters:
+            return QStringLiteral("O indicativo só pode ter letras de A a Z e algarismos, como PY2ABC.\n"
+                                  "Corrija-o (sem acentos, espaços nem sinais) e grave novamente.");
+        case quorvex::SettingsProblem::BadCoordinate:
+            return QStringLiteral("O campo \"%1\" precisa ser um número decimal com ponto, como -23.558, sem "
+                                  "espaços.\nCorrija-o e grave novamente.")
+                .arg(fieldLabel(text->field));
+        default:
+            return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de "
+                                  "linha), que deixaria a configuração da placa ilegível.\n"
+                                  "Apague o texto do campo, digite-o de novo e grave novamente.")
+                .arg(fieldLabel(text->field));
+        }
     }
     if (const auto over = quorvex::findOverWidthField(settings))
         return QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"

@@ -41,6 +41,8 @@ private slots:
     void schemaRangesAreTheWriteRanges();
     void schemaCheckerKeywords_data();
     void schemaCheckerKeywords();
+    void theLineAloneIsAFile_data();
+    void theLineAloneIsAFile();
 };
 
 namespace {
@@ -164,6 +166,17 @@ void TestSettingsJson::schemaRefusesWhatTheReaderRefuses_data()
 
 void TestSettingsJson::schemaRefusesWhatTheReaderRefuses()
 {
+    // Without settings only a line makes a file.
+    for (const auto &[top, key] : {std::pair{QJsonObject{{"format", "quorvex-settings"}, {"version", 1}}, "settings"},
+                                   std::pair{QJsonObject{{"format", "quorvex-settings"}, {"version", 1},
+                                                         {"receivedLine", ""}}, "receivedLine"}}) {
+        cli::SettingsDocument bare;
+        const auto problem = cli::documentFromJson(top, bare);
+        QVERIFY(problem);
+        QCOMPARE(problem->key, QString::fromLatin1(key));
+    }
+    QVERIFY(!SchemaCheck(schema()).check(QJsonObject{{"format", "quorvex-settings"}, {"version", 1}}).isEmpty());
+
     QFETCH(QString, key);
     QFETCH(QJsonValue, value);
     QJsonObject document = cli::documentToJson(Settings{}, {});
@@ -568,6 +581,62 @@ void TestSettingsJson::schemaCheckerKeywords()
     const QJsonValue parsed = QJsonDocument::fromJson("[" + value + "]").array().first();
     const QStringList problems = SchemaCheck(QJsonDocument::fromJson(schema).object()).check(parsed);
     QVERIFY2(problems.isEmpty() == valid, qPrintable(problems.join("; ")));
+}
+
+// The copy of a board whose line does not decode: the line and nothing else, readable by both
+// readers, and given back as the line's first 146 bytes.
+void TestSettingsJson::theLineAloneIsAFile_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("decodes");  // into settings, for a reader that needs them
+    QTest::addColumn<int>("restored");  // bytes a restore gives back; -1: refused
+    const QByteArray board = boardLine();
+    QTest::newRow("an echoing board: Z in front") << "Z" + board << false << 146;
+    QTest::newRow("SSID that does not convert") << QByteArray(board).replace(10, 2, "1X") << false << 146;
+    QTest::newRow("149 bytes that decode") << board + "\r\0\xff" << true << 146;
+    QTest::newRow("a whole line that decodes") << board << true << 146;
+    QTest::newRow("shorter than a line") << board.left(140) << false << -1;
+    QTest::newRow("one byte") << QByteArray("\x01") << false << -1;
+}
+
+void TestSettingsJson::theLineAloneIsAFile()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, decodes);
+    QFETCH(int, restored);
+    const QJsonObject written = cli::lineDocumentToJson(line);
+    QVERIFY(!written.contains("settings"));
+    QCOMPARE(SchemaCheck(schema()).check(written), QStringList());
+    const QJsonObject object = QJsonDocument::fromJson(QJsonDocument(written).toJson()).object();
+
+    cli::SettingsDocument document;
+    const auto problem = cli::documentFromJson(object, document);
+    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    QVERIFY(!document.settings);
+    QCOMPARE(document.receivedLine, line);
+
+    // A reader that needs settings gets those the line decodes to, or is told why there are none.
+    Settings settings;
+    QByteArray kept;
+    const auto needing = cli::documentFromJson(object, settings, kept);
+    QCOMPARE(!needing, decodes);
+    if (decodes) {
+        QCOMPARE(settings, *quorvex::settingsOfKeptLine(line));
+        QCOMPARE(kept, line);
+        QVERIFY(quorvex::isUneditedBackup(settings, kept));
+    } else {
+        QCOMPARE(needing->message(), QStringLiteral("settings: missing; the file holds only the line a tracker "
+                                                    "sent, and that line does not decode into settings"));
+    }
+
+    QByteArray sent;
+    const auto refused = cli::restorableLine(line, sent);
+    QCOMPARE(!refused, restored >= 0);
+    if (restored >= 0)
+        QCOMPARE(sent, line.left(restored));
+    else
+        QCOMPARE(refused->message(), QStringLiteral("receivedLine: %1 bytes; a tracker's line has at least 146, so "
+                                                    "this one cannot be given back").arg(line.size()));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsJson)

@@ -2,9 +2,14 @@
 // only the program's own copies, under the names it gave them, are ever let go.
 
 #include "backupcopies.h"
+#include "settingsjson.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +23,8 @@ private slots:
     void aCopyNeverReplacesAFile();
     void theNewestAreKeptAndTheUsersAreLeftAlone();
     void theFolderFollowsTheDataHome();
+    void aLineThatDoesNotDecodeIsKeptAsItIs_data();
+    void aLineThatDoesNotDecodeIsKeptAsItIs();
 };
 
 namespace {
@@ -111,6 +118,39 @@ void TestBackupCopies::theFolderFollowsTheDataHome()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
     QCOMPARE(quorvex::backupFolder(), dir.path() + QStringLiteral("/quorvex/backups"));
 #endif
+}
+
+// The copy of a board whose line does not decode is the line alone, named by what its first
+// columns hold when that is a name at all.
+void TestBackupCopies::aLineThatDoesNotDecodeIsKeptAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    const QByteArray rest = "1XTeste" + QByteArray(134, ' ');
+    QTest::newRow("callsign in its columns") << "PY2XYZ    " + rest << "PY2XYZ-20261216-143005.quorvex.json";
+    QTest::newRow("an echoing board") << "ZN0CALL   " + QByteArray(" 12Teste") + QByteArray(130, ' ')
+                                      << "ZN0CALL-20261216-143005.quorvex.json";
+    QTest::newRow("a slash in the columns") << "../etc/x  " + rest << "tracker-20261216-143005.quorvex.json";
+    QTest::newRow("Latin-1 letters") << "PU2\xe7\xe3O    " + rest << "tracker-20261216-143005.quorvex.json";
+    QTest::newRow("blank columns") << QByteArray(10, ' ') + rest << "tracker-20261216-143005.quorvex.json";
+    QTest::newRow("a short line with a blank") << QByteArray("A B\x01") << "tracker-20261216-143005.quorvex.json";
+}
+
+void TestBackupCopies::aLineThatDoesNotDecodeIsKeptAsItIs()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const auto copy = quorvex::saveBackupCopy(dir.path(), line, kWhen);
+    QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+    QCOMPARE(QFileInfo(copy.path).fileName(), name);
+    QFile file(copy.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    cli::SettingsDocument document;
+    const auto problem = cli::documentFromJson(QJsonDocument::fromJson(file.readAll()).object(), document);
+    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    QVERIFY(!document.settings);
+    QCOMPARE(document.receivedLine, line);
 }
 
 QTEST_GUILESS_MAIN(TestBackupCopies)

@@ -5,6 +5,8 @@
 
 using namespace quorvex;
 
+Q_DECLARE_METATYPE(quorvex::Field)
+
 namespace {
 
 const QByteArray kExampleLine = "N0CALL    12" + QByteArray("Teste").leftJustified(100, ' ')
@@ -58,6 +60,10 @@ private slots:
     void overWidthFields_data();
     void overWidthFields();
     void writePiecesCoverTheTransmittedOrder();
+    void editingChangesOnlyTheFieldsGiven_data();
+    void editingChangesOnlyTheFieldsGiven();
+    void editingEveryFieldIsEncoding();
+    void editingRefusesWhatDoesNotFit();
     void writePieceBySteps();
 
     void decodesTheExample();
@@ -427,6 +433,107 @@ void tst_configline::writePieceBySteps()
     QCOMPARE(writePiece(3, line.left(60), "2010"), QByteArray());
     QCOMPARE(writePiece(6, line, "2010"), QByteArray());
     QCOMPARE(writePiece(-1, line, "2010"), QByteArray());
+}
+
+// A board line unlike anything the encoding makes: lower-case callsign, blanks in front of the
+// comment, SSID 20, direction 9, a blank symbol, " 60" for the interval, coordinates without
+// padding, then two bytes past column 146.
+QByteArray oddReceivedLine()
+{
+    return "py2xyz    20" + QByteArray("  Esta\xe7\xe3o").leftJustified(96, ' ') + "2910" + "/ 01 600"
+           + "-23.5     " + "-46.6     " + "0350" + "11" + QByteArray("\r\0", 2);
+}
+
+void tst_configline::editingChangesOnlyTheFieldsGiven_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QByteArray>("encoded"); // what the field's columns hold afterwards
+    QTest::newRow("callsign, upper-cased") << Field::Callsign << 1 << QByteArray("PY2ABC    ");
+    QTest::newRow("ssid") << Field::Ssid << 11 << QByteArray("07");
+    QTest::newRow("comment, 96 columns") << Field::Comment << 13 << QByteArray("Novo").leftJustified(96, ' ');
+    QTest::newRow("power") << Field::Power << 109 << QByteArray("5");
+    QTest::newRow("direction") << Field::Direction << 110 << QByteArray("3");
+    QTest::newRow("gain") << Field::Gain << 111 << QByteArray("7");
+    QTest::newRow("height") << Field::Height << 112 << QByteArray("4");
+    QTest::newRow("table") << Field::Table << 113 << QByteArray("\\");
+    QTest::newRow("symbol") << Field::Symbol << 114 << QByteArray(">");
+    QTest::newRow("path") << Field::Path << 115 << QByteArray("2");
+    QTest::newRow("smartBeacon") << Field::SmartBeacon << 116 << QByteArray("1");
+    QTest::newRow("interval") << Field::Interval << 117 << QByteArray("090");
+    QTest::newRow("fixedPosition") << Field::FixedPosition << 120 << QByteArray("1");
+    QTest::newRow("latitude, padded with zeros") << Field::Latitude << 121 << QByteArray("-22.900000");
+    QTest::newRow("longitude, padded with zeros") << Field::Longitude << 131 << QByteArray("-43.200000");
+    QTest::newRow("preamble") << Field::Preamble << 141 << QByteArray("0600");
+    QTest::newRow("telemetry") << Field::Telemetry << 145 << QByteArray("0");
+    QTest::newRow("digipeater") << Field::Digipeater << 146 << QByteArray("0");
+}
+
+void tst_configline::editingChangesOnlyTheFieldsGiven()
+{
+    QFETCH(Field, field);
+    QFETCH(int, first);
+    QFETCH(QByteArray, encoded);
+    Settings s;
+    s.callsign = "py2abc";
+    s.ssid = 7;
+    s.comment = "Novo";
+    s.power = 5;
+    s.direction = 3;
+    s.gain = 7;
+    s.height = 4;
+    s.table = "\\";
+    s.symbol = ">";
+    s.path = 2;
+    s.smartBeacon = true;
+    s.interval = 90;
+    s.fixedPosition = true;
+    s.latitude = "-22.9";
+    s.longitude = "-43.2";
+    s.preamble = 600;
+    s.telemetry = false;
+    s.digipeater = false;
+    const QByteArray board = oddReceivedLine();
+    const std::optional<QByteArray> edited = editReceivedLine(board, s, {field});
+    QVERIFY(edited);
+    QCOMPARE(edited->size(), kConfigLineLength);
+    QCOMPARE(receivedColumns(field).first, first);
+    QCOMPARE(receivedColumns(field).width, int(encoded.size()));
+    // The field's columns hold the new value; every other byte is the board's.
+    QCOMPARE(*edited, QByteArray(board.left(kConfigLineLength)).replace(first - 1, encoded.size(), encoded));
+}
+
+// Every field changed is the encoding: the line the board sends back after a write of the settings.
+void tst_configline::editingEveryFieldIsEncoding()
+{
+    std::vector<Field> all;
+    for (int f = int(Field::Callsign); f <= int(Field::Digipeater); ++f)
+        all.push_back(Field(f));
+    Settings s = exampleSettings();
+    s.callsign = "py2qq";
+    s.comment = QByteArray(100, 'c'); // the 4 bytes a write never sends are not part of it
+    s.latitude = "";
+    const QByteArray sent = "PY2QQ     12" + QByteArray(96, 'c') + "2010" + "/f010600" + QByteArray(10, '0') + "-51.054000" + "035011";
+    QCOMPARE(editReceivedLine(oddReceivedLine(), s, all), std::optional<QByteArray>(sent));
+    QCOMPARE(editReceivedLine(receivedExample(), exampleSettings(), all), std::optional<QByteArray>(receivedExample()));
+    // Nothing changed: the board's first 146 bytes, whatever they are.
+    QCOMPARE(editReceivedLine(oddReceivedLine(), s, {}), std::optional<QByteArray>(oddReceivedLine().left(146)));
+}
+
+void tst_configline::editingRefusesWhatDoesNotFit()
+{
+    Settings s = exampleSettings();
+    s.ssid = 100;
+    s.callsign = "PY2ABCDEFGH";
+    s.comment = QByteArray(101, 'c');
+    s.power = 10;
+    s.latitude = "-23.5580001";
+    s.table = "";
+    for (const Field field : {Field::Ssid, Field::Callsign, Field::Comment, Field::Power, Field::Latitude})
+        QVERIFY2(!editReceivedLine(receivedExample(), s, {field}), qPrintable(QString::number(int(field))));
+    QCOMPARE(editReceivedLine(receivedExample(), s, {Field::Table}), // an empty table is sent as "/"
+             std::optional<QByteArray>(receivedExample()));
+    QVERIFY(!editReceivedLine(receivedExample().left(145), exampleSettings(), {}));
 }
 
 QTEST_APPLESS_MAIN(tst_configline)

@@ -35,6 +35,14 @@ const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
 const QString kCallsignStart = QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
                                               "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
+const QString kCallsignLetters = QStringLiteral("O indicativo só pode ter letras de A a Z e algarismos, como PY2ABC.\n"
+                                                "Corrija-o (sem acentos, espaços nem sinais) e grave novamente.");
+QString notACoordinate(const QString &field)
+{
+    return QStringLiteral("O campo \"%1\" precisa ser um número decimal com ponto, como -23.558, sem espaços.\n"
+                          "Corrija-o e grave novamente.")
+        .arg(field);
+}
 QString controlCharacterIn(const QString &field)
 {
     return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de linha), "
@@ -701,10 +709,9 @@ void tst_readwrite::writePreconditions_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("port closed") << "closed" << "Faça a leitura dos dados do tracker primeiro!";
     QTest::newRow("no symbol table") << "table" << "Tabela de ícones inválida!";
-    QTest::newRow("callsign of 12 bytes")
-        << "callsign"
-        << "O campo \"Indicativo\" passa de 10 bytes e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    // Ten characters that take more than 10 bytes are letters outside A to Z, refused as such
+    // before their width.
+    QTest::newRow("callsign of 12 bytes") << "callsign" << kCallsignLetters;
     QTest::newRow("comment of 97 bytes")
         << "comment"
         << "O campo \"Comentário da Estação\" passa de 96 bytes e não cabe na configuração da placa.\n"
@@ -721,8 +728,9 @@ void tst_readwrite::writePreconditions_data()
         << "latitude"
         << "O campo \"Latitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
            "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("longitude of 11 bytes, not a number") << "longitude" << notACoordinate("Longitude");
     QTest::newRow("longitude of 11 bytes")
-        << "longitude"
+        << "longitude=-46.6000001"
         << "O campo \"Longitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
            "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
     // Texts the next read could not give back: the read takes everything before the first letter
@@ -739,6 +747,16 @@ void tst_readwrite::writePreconditions_data()
     QTest::newRow("longitude holding DEL") << "longitude=-51.0\x7f" << controlCharacterIn("Longitude");
     // Checked before the widths, as the shared check orders them.
     QTest::newRow("over-long callsign after a blank") << "callsign= PY2ABCDEFGH" << kCallsignStart;
+    // A callsign is letters A to Z and digits; a coordinate is a decimal number with a point.
+    QTest::newRow("callsign with accented letters") << "callsign=pu2ção" << kCallsignLetters;
+    QTest::newRow("callsign with a hyphen") << "callsign=PY2-AB" << kCallsignLetters;
+    QTest::newRow("callsign with a blank inside") << "callsign=PY2 AB" << kCallsignLetters;
+    QTest::newRow("latitude with a blank inside") << "latitude=-23 33.48" << notACoordinate("Latitude");
+    QTest::newRow("latitude without a point") << "latitude=-23" << notACoordinate("Latitude");
+    QTest::newRow("latitude with two points") << "latitude=1..3" << notACoordinate("Latitude");
+    QTest::newRow("latitude with a sign inside") << "latitude=1-2.3" << notACoordinate("Latitude");
+    QTest::newRow("longitude with a comma") << "longitude=-46,6" << notACoordinate("Longitude");
+    QTest::newRow("longitude with a trailing blank") << "longitude=-46.6 " << notACoordinate("Longitude");
 }
 
 void tst_readwrite::writePreconditions()
@@ -803,6 +821,8 @@ void tst_readwrite::refusedAtTheFirstTick_data()
     QTest::newRow("comment holding CR LF") << "comentario" << "Rumo\r\nao norte"
                                            << controlCharacterIn("Comentário da Estação");
     QTest::newRow("symbol LF") << "simbolo" << "\n" << controlCharacterIn("Símbolo");
+    QTest::newRow("callsign with a hyphen") << "indicativo" << "PY2-AB" << kCallsignLetters;
+    QTest::newRow("longitude with a blank inside") << "long" << "-46 38.1" << notACoordinate("Longitude");
 }
 
 void tst_readwrite::refusedAtTheFirstTick()
