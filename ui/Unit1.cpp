@@ -648,10 +648,9 @@ std::optional<QByteArray> TForm1::verbatimLine() const
 {
     // An opened backup that nobody has touched since: the board gets back the very line it once
     // sent, numbers the form cannot show (an SSID of 20, an interval written " 60") included.
-    if (formSource_ != FormSource::File || formEdited_ || !sourceSettings_
-        || !quorvex::isUneditedBackup(*sourceSettings_, keptLine_))
+    if (formSource_ != FormSource::File || formEdited_ || fileLine_.isEmpty())
         return std::nullopt;
-    return keptLine_.left(quorvex::kConfigLineLength);
+    return fileLine_;
 }
 
 void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
+class QJsonObject;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -224,7 +225,9 @@ private:
     // back as they are while the box shows them) only with keepBytes.
     void applySettings(const quorvex::Settings &settings, bool keepBytes = true);
     // A settings file takes the form's place: its values, its texts' bytes and its line.
-    void takeFile(const quorvex::Settings &settings, const QByteArray &line);
+    // A settings record, or nothing for a file holding the line alone.
+    void takeFile(const std::optional<quorvex::Settings> &settings, const QByteArray &line);
+    bool saveDocument(const QString &path, const QJsonObject &document);
     // The user kept the board's settings over a file opened before the read.
     void keepBoardsSettings();
     // The form's values with the texts as their boxes show them, to put back as typed text.
@@ -239,7 +242,7 @@ private:
 
     struct OpenedFile {
         QString path;
-        quorvex::Settings settings;
+        std::optional<quorvex::Settings> settings; // nothing: the line alone
         QByteArray receivedLine;
     };
     // A file opened before the read, asked about at its end.
@@ -260,6 +263,8 @@ private:
     // The complete settings record the form was filled from (a read's line that decodes whole,
     // or an opened file); nothing when the line stopped decoding.
     std::optional<quorvex::Settings> sourceSettings_;
+    // An opened file's line, sent as it is while the form is that file unedited.
+    QByteArray fileLine_;
     // The board's line behind the form: from the read, or kept in an opened backup.
     QByteArray keptLine_;
     QByteArray boardLine_;  // the line the board sent at the last read, whatever the form shows since

@@ -141,6 +141,11 @@ QString settingsProblemText(const quorvex::SettingsProblem &problem, const Setti
         if (value.isEmpty())
             return QStringLiteral("não pode ficar vazio.");
         return QStringLiteral("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
+    case quorvex::SettingsProblem::CallsignLetters:
+        return QStringLiteral("%1 só pode ter letras de A a Z e algarismos, como PY2ABC.").arg(shownBytes(value));
+    case quorvex::SettingsProblem::BadCoordinate:
+        return QStringLiteral("%1 precisa ser um número decimal com ponto, como -23.558, sem espaços.")
+            .arg(shownBytes(value));
     }
     return {};
 }
@@ -314,18 +319,27 @@ bool TForm1::openSettingsFile(const QString &path)
         return refuse(QStringLiteral("não é um arquivo de configurações (não contém um objeto JSON)."));
     if (const auto duplicate = cli::findDuplicateKey(file.bytes))
         return refuse(duplicate->message());
-    Settings settings;
-    QByteArray line;
-    if (const auto problem = cli::documentFromJson(document.object(), settings, line))
+    cli::SettingsDocument opened;
+    if (const auto problem = cli::documentFromJson(document.object(), opened))
         return refuse(problem->message());
-
-    // The rule of every settings file (settingscheck.h): an unedited backup holds the board's own
-    // values, which the read took as they were; anything else passes the checks a write makes.
-    if (const auto problem = quorvex::findFileSettingsProblem(settings, line))
-        return refuse(QStringLiteral("settings.%1 (%2): %3")
-                          .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
-                               settingsProblemText(*problem, settings)));
-    const bool kept = quorvex::settingsOfKeptLine(line).has_value();
+    QByteArray line;
+    if (opened.settings) {
+        // The rule of every settings file (settingscheck.h): an unedited backup holds the board's
+        // own values, which the read took as they were; anything else passes the checks a write
+        // makes.
+        const Settings &settings = *opened.settings;
+        if (const auto problem = quorvex::findFileSettingsProblem(settings, opened.receivedLine))
+            return refuse(QStringLiteral("settings.%1 (%2): %3")
+                              .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
+                                   settingsProblemText(*problem, settings)));
+        if (quorvex::settingsOfKeptLine(opened.receivedLine))
+            line = opened.receivedLine;
+    } else if (const auto problem = cli::restorableLine(opened.receivedLine, line)) {
+        // The line a board sent, kept alone because it does not decode: it goes back as it is.
+        return refuse(problem->message());
+    } else {
+        line = opened.receivedLine;
+    }
 
     // Before a read the board's settings are still to come and would take the file's place: the
     // file is kept, and the end of the read asks which of the two the window shows. What the form
@@ -335,23 +349,37 @@ bool TForm1::openSettingsFile(const QString &path)
         beforeFile_.reset();
     else if (!pendingFile_)
         beforeFile_ = shownValues();
-    takeFile(settings, kept ? line : QByteArray());
+    takeFile(opened.settings, line);
     lastFolder() = QFileInfo(path).absolutePath();
     if (afterRead)
         pendingFile_.reset();
     else
-        pendingFile_ = OpenedFile{path, settings, kept ? line : QByteArray()};
+        pendingFile_ = OpenedFile{path, opened.settings, line};
     return true;
 }
 
-void TForm1::takeFile(const Settings &settings, const QByteArray &line)
+void TForm1::takeFile(const std::optional<Settings> &settings, const QByteArray &line)
 {
     // The file's texts are the ones kept now, not those of a board read before it.
     forgetKeptTexts();
-    applySettings(settings);
+    if (settings) {
+        applySettings(*settings);
+    } else {
+        // The line alone: the form shows what of it decodes, as a read of it would.
+        const Applying applying(applying_);
+        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(line).steps)
+            applyDecodeStep(step);
+        tensao->setChecked(quorvex::columns(line, quorvex::kConfigLineLength, 1) == "1");
+        UpdateBeaconControls();
+    }
     formSource_ = FormSource::File;
     sourceSettings_ = settings;
     keptLine_ = line;
+    // A backup, or the line alone, goes back byte for byte while nobody changes the form.
+    if (!settings || quorvex::isUneditedBackup(*settings, line))
+        fileLine_ = line.left(quorvex::kConfigLineLength);
+    else
+        fileLine_.clear();
     formEdited_ = false;
 }
 
@@ -426,17 +454,17 @@ void TForm1::readCompleted()
 bool TForm1::keepCopyBeforeWriting()
 {
     copyBeforeWrite_.clear();
-    QString reason;
-    if (const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine_)) {
-        const quorvex::SavedCopy copy = quorvex::saveBackupCopy(backupFolder, *board, boardLine_);
-        if (copy.error.isEmpty()) {
-            copyBeforeWrite_ = copy.path;
-            return true;
-        }
-        reason = QStringLiteral("não foi possível gravar em %1: %2").arg(QDir::toNativeSeparators(backupFolder), copy.error);
-    } else {
-        reason = QStringLiteral("a linha lida do tracker não pode ser decodificada");
+    // Every line the read accepted has its copy: its settings with it when it decodes, else the
+    // line alone, which both front ends give back byte for byte all the same.
+    const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine_);
+    const quorvex::SavedCopy copy = board ? quorvex::saveBackupCopy(backupFolder, *board, boardLine_)
+                                          : quorvex::saveBackupCopy(backupFolder, boardLine_);
+    if (copy.error.isEmpty()) {
+        copyBeforeWrite_ = copy.path;
+        return true;
     }
+    const QString reason =
+        QStringLiteral("não foi possível gravar em %1: %2").arg(QDir::toNativeSeparators(backupFolder), copy.error);
     return ask(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                                       "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                                       "Gravar assim mesmo?")
@@ -466,6 +494,10 @@ bool TForm1::saveSettingsFile(const QString &path)
     // A form nobody changed since the read or the file is saved as what it came from, values the
     // controls cannot show (an SSID of 20, the board's digipeater flag) and the board's line
     // included; otherwise what the form holds.
+    // A line that does not decode is saved alone, as the copy before a write keeps it.
+    if (!formEdited_ && formSource_ != FormSource::Defaults && !sourceSettings_
+        && keptLine_.size() >= quorvex::kConfigLineLength)
+        return saveDocument(path, cli::lineDocumentToJson(keptLine_));
     const Settings settings = !formEdited_ && sourceSettings_ ? *sourceSettings_ : currentSettings();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine_)) {
@@ -476,8 +508,13 @@ bool TForm1::saveSettingsFile(const QString &path)
     const bool unedited = quorvex::isUneditedBackup(settings, keptLine_);
     // The board's line goes with the settings only while they are exactly what it decodes to:
     // then a restore gives the board its own bytes back.
-    const QByteArray text = QJsonDocument(cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()))
-                                .toJson(QJsonDocument::Indented);
+    return saveDocument(path, cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()));
+}
+
+bool TForm1::saveDocument(const QString &path, const QJsonObject &document)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
     // The dialog has asked before an existing file is replaced. Written as the command line writes
     // its files: a new file beside it takes the name only when whole on the disk (QSaveFile took a
     // full disk for a saved file and left an empty one in its place).

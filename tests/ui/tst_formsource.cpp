@@ -127,6 +127,8 @@ private slots:
     void saveRightAfterAReadIsTheBoards_data();
     void saveRightAfterAReadIsTheBoards();
     void openedBackupGoesBackByteForByte();
+    void everyAcceptedLineGetsItsCopy_data();
+    void everyAcceptedLineGetsItsCopy();
 };
 
 // ---- one read, one set of kept bytes -----------------------------------------------------------
@@ -216,18 +218,19 @@ void tst_formsource::declinedFileLeavesNothingBehind()
 
     Settings file;
     file.callsign = "PY2ARQ";
-    file.comment = QByteArray("Do arquivo \xe7", 13); // bytes a declined file must not leave behind
+    file.comment = "Do arquivo \xe7"; // bytes a declined file must not leave behind
     file.preamble = 900;
     file.telemetry = !telemetryBefore;
     file.digipeater = false;
     const QString name = path(QStringLiteral("declined.json"));
     QVERIFY(writeFile(name, fileText(file)));
-    QVERIFY(f.openSettingsFile(name));
+    MessageBoxes boxes(QMessageBox::No); // keep the tracker's settings
+    QVERIFY2(f.openSettingsFile(name), qPrintable(boxes.texts.join(u'|')));
+    QCOMPARE(boxes.texts, QStringList());
     QVERIFY(!f.tensao->isChecked());
 
     const auto board = startBoard(boardLine);
     QVERIFY(board);
-    MessageBoxes boxes(QMessageBox::No); // keep the tracker's settings
     QVERIFY(readFrom(*board));
     QTRY_VERIFY(!boxes.texts.isEmpty());
     QVERIFY(f.tensao->isChecked());
@@ -310,6 +313,63 @@ void tst_formsource::openedBackupGoesBackByteForByte()
     const QByteArray sent = receivedOrder(writeTo(*other));
     QCOMPARE(sent.left(12), QByteArray("PY2ABC    09"));
     QCOMPARE(sent.mid(116, 3), QByteArray("045"));
+}
+
+// ---- a copy for every accepted line, without a question ---------------------------------------
+
+void tst_formsource::everyAcceptedLineGetsItsCopy_data()
+{
+    QTest::addColumn<QByteArray>("boardLine");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("149 bytes") << receivedLine({{11, "07"}}) + "xyz" << true;
+    QTest::newRow("stops decoding at the SSID") << receivedLine({{1, "PY2BBB    1X"}}) << false;
+    QTest::newRow("stops decoding at a blank PHG column") << receivedLine({{109, " "}}) << false;
+}
+
+// The read takes lines of 146 to 149 bytes and goes on after a column that does not convert; the
+// write asks nothing and keeps the copy all the same: the settings with the line, or the line
+// alone. Opened in a window later, the copy gives that board's first 146 columns back.
+void tst_formsource::everyAcceptedLineGetsItsCopy()
+{
+    QFETCH(QByteArray, boardLine);
+    QFETCH(bool, decodes);
+    const auto board = startBoard(boardLine);
+    QVERIFY(board);
+    MessageBoxes boxes(QMessageBox::No); // a question would be answered "Não"
+    QVERIFY(readFrom(*board));
+    if (!decodes)
+        QTRY_COMPARE(boxes.texts.size(), 1); // the conversion error
+    const int before = boxes.texts.size();
+    form().indicativo->setText(QStringLiteral("PY2NEW"));
+    QVERIFY(writeTo(*board).startsWith("PY2NEW"));
+    QCOMPARE(boxes.texts.size(), before + 1);
+    QVERIFY2(boxes.texts.last().startsWith(QStringLiteral("Configurações enviadas ao tracker!")),
+             qPrintable(boxes.texts.last()));
+
+    const QStringList copies = QDir(w->copies.path()).entryList({"*.quorvex.json"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QDir(w->copies.path()).filePath(copies.first());
+    QVERIFY2(boxes.texts.last().contains(QDir::toNativeSeparators(copy)), qPrintable(boxes.texts.last()));
+    cli::SettingsDocument document;
+    QVERIFY(!cli::documentFromJson(QJsonDocument::fromJson(readFile(copy)).object(), document));
+    QCOMPARE(document.receivedLine, boardLine);
+    QCOMPARE(document.settings.has_value(), decodes);
+
+    // Back: a new window reads another board, takes the copy and writes it unedited. (The copies
+    // folder goes with the old window.)
+    const QString kept = path(QStringLiteral("kept-copy.json"));
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(copy, kept));
+    w.reset();
+    w = std::make_unique<DrivenWindows>();
+    const auto other = startBoard(receivedLine({{13, "Outra coisa"}}));
+    QVERIFY(other);
+    MessageBoxes answers(QMessageBox::Yes); // the file takes the board's place
+    QVERIFY2(form().openSettingsFile(kept), qPrintable(answers.texts.join(u'|')));
+    QCOMPARE(answers.texts, QStringList());
+    QVERIFY(readFrom(*other));
+    QTRY_COMPARE(answers.texts.size(), 1);
+    QCOMPARE(writeTo(*other), sentForLine(boardLine.left(146)));
 }
 
 QTEST_MAIN(tst_formsource)
