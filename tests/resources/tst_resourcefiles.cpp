@@ -337,7 +337,8 @@ void tst_resourcefiles::desktopEntry_data()
 
     QTest::newRow("starts the installed program, with a file to open") << "Exec" << "quorvex-config %f";
     // The program alone: GLib looks the whole value up as one name and drops an entry it cannot find.
-    QTest::newRow("installed when the program is") << "TryExec" << "quorvex-config";
+    QTest::newRow("installed when the program is") << "TryExec"
+                                                   << "quorvex-config";
     QTest::newRow("opens settings files") << "MimeType" << "application/x-quorvex-settings;";
     QTest::newRow("icon of the theme files") << "Icon" << kAppId;
     QTest::newRow("application title") << "Name" << "Quorvex APRS Config";
