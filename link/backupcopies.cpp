@@ -1,43 +1,233 @@
 #include "backupcopies.h"
 
-#include "files.h"
 #include "settingsjson.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_WIN
+#include <QSaveFile>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace quorvex {
 
 namespace {
 
 // The names of the copies this program made, oldest first, one a line. A name is the program's
-// only as long as it is listed here and a file of that name is in the folder.
-const QString kIndexName = QStringLiteral(".copies");
+// only as long as it is listed here and a regular file of that name is in the folder.
+// Anyone who can write in the folder can write this file too, so what it says is checked before
+// anything is removed, and it is only ever replaced, never written into.
+constexpr char kIndexName[] = ".copies";
 
-QStringList readIndex(const QDir &folder)
+// Room for 200 names of the longest a file system allows (255 bytes) and more: anything larger was
+// not written by this program, and is not read into memory.
+constexpr qsizetype kIndexLimit = 64 * 1024;
+
+// A name of the shape backupFileName() gives (and ".json" alone, as the first copies were named):
+// no "/", "\" or "..", never empty, so it can only name an entry of the folder itself.
+bool isCopyName(const QString &name)
 {
-    QFile index(folder.filePath(kIndexName));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_-]+-[0-9]{8}-[0-9]{6}(-[0-9]+)?\\.(quorvex\\.)?json")));
+    return shape.match(name).hasMatch();
+}
+
+#ifndef Q_OS_WIN
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+// The copies folder, opened once. A link at the folder's own name is followed, so that a user may
+// move the folder to another disk and link it back; every name inside is then looked up in this
+// one opened folder and never followed when it is a link.
+class Folder
+{
+public:
+    explicit Folder(const QString &path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~Folder()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+    // The index's bytes, or nothing when it is missing, no regular file or larger than any index.
+    std::optional<QByteArray> readIndex() const
+    {
+        // O_NOFOLLOW: a link at the index's name is not read through; O_NONBLOCK: a FIFO there does
+        // not wait for a writer that never comes.
+        const int fd = ::openat(fd_, kIndexName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return std::nullopt;
+        std::optional<QByteArray> result;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kIndexLimit) {
+            QByteArray bytes;
+            char chunk[4096];
+            for (;;) {
+                const ssize_t got = ::read(fd, chunk, sizeof chunk);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    break;
+                if (got == 0) {
+                    result = bytes;
+                    break;
+                }
+                bytes.append(chunk, got);
+                if (bytes.size() > kIndexLimit) // grew while it was read
+                    break;
+            }
+        }
+        ::close(fd);
+        return result;
+    }
+
+    // A regular file itself, not a link to one, a FIFO or a folder.
+    bool isRegularFile(const QString &name) const
+    {
+        struct stat info {};
+        return ::fstatat(fd_, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+               && S_ISREG(info.st_mode);
+    }
+
+    void remove(const QString &name) const { ::unlinkat(fd_, QFile::encodeName(name).constData(), 0); }
+
+    // A new file in the folder takes the index's name with one rename once it is whole on the
+    // disk: whatever had the name (a link, a FIFO) is replaced, not written through, and a full
+    // disk leaves the earlier index as it was.
+    bool writeIndex(const QByteArray &bytes) const
+    {
+        QByteArray temporary;
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            temporary = kIndexName + ('-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
+            fd = ::openat(fd_, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return false;
+        }
+        if (fd < 0)
+            return false;
+        bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        written = ::close(fd) == 0 && written;
+        if (written && ::renameat(fd_, temporary.constData(), fd_, kIndexName) == 0)
+            return true;
+        ::unlinkat(fd_, temporary.constData(), 0);
+        return false;
+    }
+
+private:
+    int fd_;
+};
+
+#else
+
+// On Windows by path, with Qt's plain file calls: links there are rare (making one takes an
+// administrator or the developer mode) and there are no FIFOs in a folder; a link at a name is
+// still neither read, removed as a copy nor written through.
+class Folder
+{
+public:
+    explicit Folder(const QString &path) : folder_(path) {}
+
+    bool isOpen() const { return QFileInfo(folder_.path()).isDir(); }
+
+    std::optional<QByteArray> readIndex() const
+    {
+        const QFileInfo info(folder_.filePath(QLatin1String(kIndexName)));
+        if (info.isSymLink() || !info.isFile() || info.size() > kIndexLimit)
+            return std::nullopt;
+        QFile index(info.filePath());
+        if (!index.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QByteArray bytes = index.read(kIndexLimit + 1);
+        if (bytes.size() > kIndexLimit || index.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return bytes;
+    }
+
+    bool isRegularFile(const QString &name) const
+    {
+        const QFileInfo info(folder_.filePath(name));
+        return !info.isSymLink() && info.isFile();
+    }
+
+    void remove(const QString &name) const { QFile::remove(folder_.filePath(name)); }
+
+    bool writeIndex(const QByteArray &bytes) const
+    {
+        const QString path = folder_.filePath(QLatin1String(kIndexName));
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path); // the link itself, not what it points to
+        QSaveFile index(path);
+        index.setDirectWriteFallback(false);
+        return index.open(QIODevice::WriteOnly) && index.write(bytes) == bytes.size() && index.commit();
+    }
+
+private:
+    QDir folder_;
+};
+
+#endif
+
+// The names the index lists that are still copies of the program's in the folder, oldest first.
+// A line that is no name of the program's shape, or that names anything but a regular file (a
+// link, a FIFO, a folder), is ignored; so is a copy the user renamed or moved away. An index that
+// cannot be read as a regular file counts as empty: the copies it listed are kept for good.
+QStringList ownCopies(const Folder &folder)
+{
     QStringList names;
-    if (!index.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> index = folder.readIndex();
+    if (!index)
         return names;
-    for (const QByteArray &line : index.readAll().split('\n'))
-        if (!line.isEmpty())
-            names << QString::fromUtf8(line);
+    for (const QByteArray &line : index->split('\n')) {
+        const QString name = QString::fromUtf8(line);
+        if (isCopyName(name) && !names.contains(name) && folder.isRegularFile(name))
+            names << name;
+    }
     return names;
 }
 
-bool writeIndex(const QDir &folder, const QStringList &names)
+// Lets go of the oldest until `keep` are left, then lists the rest. The index not written (a full
+// disk) loses no copy: one left out of it is only never deleted.
+void keepNewest(const Folder &folder, QStringList names, int keep)
 {
+    while (names.size() > std::max(keep, 0))
+        folder.remove(names.takeFirst());
     QByteArray text;
     for (const QString &name : names)
         text += name.toUtf8() + '\n';
-    // Whole or not at all: an index cut by a full disk would forget which copies are the program's.
-    return !cli::writeOutputFile(QFile::encodeName(folder.filePath(kIndexName)), text, cli::Replace::RegularFile);
+    folder.writeIndex(text);
 }
 
 } // namespace
@@ -79,9 +269,11 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString path = folder.filePath(backupFileName(callsign, when, attempt));
         QFile file(path);
-        // NewOnly: an earlier copy of the same second, or anything the user put there, stays.
+        // NewOnly: an earlier copy of the same second, or anything the user put there, stays; a
+        // link there is not followed, even one that points nowhere.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
+            const QFileInfo there(path);
+            if (there.exists() || there.isSymLink())
                 continue;
             return {{}, file.errorString()};
         }
@@ -92,10 +284,14 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
             QFile::remove(path); // a copy cut short by a full disk is no copy
             return {{}, error};
         }
-        QStringList names = readIndex(folder);
-        names << QFileInfo(path).fileName();
-        writeIndex(folder, names);
-        pruneBackupCopies(folderPath);
+        const Folder own(folderPath);
+        if (own.isOpen()) {
+            QStringList names = ownCopies(own);
+            const QString name = QFileInfo(path).fileName();
+            if (!names.contains(name) && own.isRegularFile(name))
+                names << name;
+            keepNewest(own, names, kBackupCopiesKept);
+        }
         return {QDir::toNativeSeparators(path), {}};
     }
     return {{}, QStringLiteral("too many copies in the same second")};
@@ -104,8 +300,7 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
 SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
                          const QDateTime &when)
 {
-    const QByteArray document =
-        QJsonDocument(cli::documentToJson(board, receivedLine)).toJson(QJsonDocument::Indented);
+    const QByteArray document = QJsonDocument(cli::documentToJson(board, receivedLine)).toJson(QJsonDocument::Indented);
     return saveBackupCopy(folder, board.callsign, document, when);
 }
 
@@ -121,14 +316,9 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine, 
 
 void pruneBackupCopies(const QString &folderPath, int keep)
 {
-    const QDir folder(folderPath);
-    QStringList names = readIndex(folder);
-    // Renamed or moved away: no longer ours to delete, and no longer counted.
-    names.removeIf([&](const QString &name) { return !QFileInfo::exists(folder.filePath(name)); });
-    while (names.size() > keep) {
-        QFile::remove(folder.filePath(names.takeFirst()));
-    }
-    writeIndex(folder, names);
+    const Folder folder(folderPath);
+    if (folder.isOpen())
+        keepNewest(folder, ownCopies(folder), keep);
 }
 
 } // namespace quorvex

@@ -46,7 +46,11 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
 // Deletes the oldest of the copies this program made in `folder` until `keep` are left. A copy the
-// user renamed or moved away is no longer one of them.
+// user renamed or moved away is no longer one of them. The folder's index of them is checked
+// before anything goes: only a name of the shape backupFileName() gives, of a regular file in the
+// folder itself (not a link, a FIFO or a folder), is ever removed; an index that is no regular
+// file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and the
+// copies it listed are then kept for good.
 void pruneBackupCopies(const QString &folder, int keep = kBackupCopiesKept);
 
 } // namespace quorvex

@@ -27,6 +27,19 @@ for tool in cpack dpkg-deb dpkg-shlibdeps timeout lintian update-mime-database u
         exit 77
     fi
 done
+# GLib through its Python binding, as Debian packages it for the system's Python (a Python of
+# one's own first on the PATH may not have it).
+python_gi=""
+for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import gi; gi.require_version("Gio", "2.0"); from gi.repository import Gio' 2>/dev/null; then
+        python_gi=$candidate
+        break
+    fi
+done
+if [[ -z "$python_gi" ]]; then
+    echo "check-deb: GLib's Python binding is missing (python3-gi / gir1.2-glib-2.0; scripts/setup.sh installs them): nothing checked" >&2
+    exit 77
+fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvex-deb.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -166,7 +179,7 @@ XDG_DATA_DIRS="$root/usr/share:/usr/share" update-mime-database "$root/usr/share
 update-desktop-database "$root/usr/share/applications"
 desktop_env=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID
              XDG_DATA_DIRS="$root/usr/share:/usr/share" XDG_DATA_HOME="$scratch/home/.local/share"
-             XDG_CONFIG_HOME="$scratch/home/.config" HOME="$scratch/home")
+             XDG_CONFIG_HOME="$scratch/home/.config" XDG_CONFIG_DIRS="$scratch/xdg" HOME="$scratch/home")
 type=$("${desktop_env[@]}" xdg-mime query filetype "$saved" 2>&1) || true
 if [[ "$type" == application/x-quorvex-settings* ]]; then
     echo "  $(basename "$saved"): $type"
@@ -178,6 +191,56 @@ if [[ "$opener" == "$app_id.desktop" ]]; then
     echo "  opened by: $opener"
 else
     fail "xdg-mime query default names \"$opener\" for application/x-quorvex-settings"
+fi
+
+echo "== desktop entry, as GLib loads it"
+# GLib drops an entry it cannot load without a word: then the menu has no program, "Open with"
+# does not offer it and a double-click on a settings file opens something else. A TryExec that
+# is more than the program's name is one such entry, and desktop-file-validate lets it pass. The
+# package's bin is on the PATH, as /usr/bin is once it is installed.
+if ! glib=$("${desktop_env[@]}" PATH="$root/usr/bin:$PATH" "$python_gi" - "$root/usr/share/applications/$app_id.desktop" \
+    "$app_id.desktop" application/x-quorvex-settings 2>&1 <<'PYTHON'
+import sys
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+
+
+
+# PyGObject turns the NULL of an entry GLib drops into a TypeError.
+def load(constructor, name):
+    try:
+        return constructor(name)
+    except TypeError:
+        return None
+
+
+path, app_id, mime = sys.argv[1:4]
+problems = []
+if load(Gio.DesktopAppInfo.new_from_filename, path) is None:
+    problems.append(f"GLib does not load {path}")
+entry = load(Gio.DesktopAppInfo.new, app_id)
+if entry is None:
+    problems.append(f"GLib finds no {app_id} in the data folders")
+else:
+    print(f"  {app_id}: {entry.get_name()}, runs {entry.get_commandline()}")
+default = Gio.AppInfo.get_default_for_type(mime, False)
+if default is None or default.get_id() != app_id:
+    problems.append(f"GLib opens {mime} with {default.get_id() if default else 'nothing'}")
+else:
+    print(f"  {mime}: opened by {default.get_id()}")
+if app_id not in [info.get_id() for info in Gio.AppInfo.get_all_for_type(mime)]:
+    problems.append(f'"Open with" does not offer {app_id} for {mime}')
+for problem in problems:
+    print(problem)
+sys.exit(1 if problems else 0)
+PYTHON
+); then
+    fail "the desktop entry, as GLib loads it: $glib"
+else
+    echo "$glib"
 fi
 
 if ((failures)); then

@@ -9,7 +9,7 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
     python3 xvfb xauth x11-apps imagemagick xdotool
     desktop-file-utils appstream dpkg-dev file lintian
-    shared-mime-info xdg-utils libfile-mimeinfo-perl
+    shared-mime-info xdg-utils libfile-mimeinfo-perl python3-gi gir1.2-glib-2.0
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
     qt6-l10n-tools qt6-tools-dev

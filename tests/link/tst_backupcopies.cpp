@@ -13,6 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 class TestBackupCopies : public QObject
 {
     Q_OBJECT
@@ -25,6 +32,10 @@ private slots:
     void theFolderFollowsTheDataHome();
     void aLineThatDoesNotDecodeIsKeptAsItIs_data();
     void aLineThatDoesNotDecodeIsKeptAsItIs();
+    void aHostileFolderHurtsNoFile_data();
+    void aHostileFolderHurtsNoFile();
+    void anIndexThatCannotBeWrittenKeepsTheCopy_data();
+    void anIndexThatCannotBeWrittenKeepsTheCopy();
 };
 
 namespace {
@@ -37,7 +48,47 @@ QString contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QByteArray bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// What the user keeps beside and inside the folder: bytes no prune or index may touch.
+const char kPreciousBytes[] = "Esta\xe7\xe3o\n\0binary\r\nPY2XYZ-20261216-143005.quorvex.json\n";
+const QByteArray kPrecious(kPreciousBytes, sizeof kPreciousBytes - 1);
+
+enum class Hostile {
+    RelativeEscape,
+    AbsolutePath,
+    NotACopyName,
+    LinkToUserFile,
+    Fifo,
+    NextCopyNameIsADanglingLink,
+    IndexLinkToUserFile,
+    IndexLinkToDevZero,
+    IndexFifo,
+    IndexBeyondAnyCopies,
+};
+
+#ifndef Q_OS_WIN
+// The kind of what is at `path`, the link itself rather than what it points to; 0 when nothing.
+mode_t entryType(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+#endif
+
 } // namespace
+
+Q_DECLARE_METATYPE(Hostile)
 
 void TestBackupCopies::names_data()
 {
@@ -45,9 +96,12 @@ void TestBackupCopies::names_data()
     QTest::addColumn<int>("attempt");
     QTest::addColumn<QString>("name");
     QTest::newRow("plain") << QByteArray("PY2XYZ") << 1 << "PY2XYZ-20261216-143005.quorvex.json";
-    QTest::newRow("a second in the same second") << QByteArray("PY2XYZ") << 2 << "PY2XYZ-20261216-143005-2.quorvex.json";
+    QTest::newRow("a second in the same second")
+        << QByteArray("PY2XYZ") << 2 << "PY2XYZ-20261216-143005-2.quorvex.json";
     QTest::newRow("a slash is no folder") << QByteArray("../PY2/X") << 1 << "___PY2_X-20261216-143005.quorvex.json";
-    QTest::newRow("Latin-1 bytes") << QByteArray("PY\xc7" "2") << 1 << "PY_2-20261216-143005.quorvex.json";
+    QTest::newRow("Latin-1 bytes") << QByteArray("PY\xc7"
+                                                 "2")
+                                   << 1 << "PY_2-20261216-143005.quorvex.json";
     QTest::newRow("nothing left") << QByteArray("..") << 1 << "tracker-20261216-143005.quorvex.json";
     QTest::newRow("empty") << QByteArray() << 1 << "tracker-20261216-143005.quorvex.json";
 }
@@ -151,6 +205,185 @@ void TestBackupCopies::aLineThatDoesNotDecodeIsKeptAsItIs()
     QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
     QVERIFY(!document.settings);
     QCOMPARE(document.receivedLine, line);
+}
+
+// The index and the folder's names as someone with access to the folder could leave them. Whatever
+// they hold, nothing outside the program's own copies is removed or written, nothing blocks, and
+// pruning goes on: with the index when its good lines still name the program's copies, from a
+// fresh one when the index is no regular file (the copies it listed are then kept for good).
+void TestBackupCopies::aHostileFolderHurtsNoFile_data()
+{
+    QTest::addColumn<Hostile>("hostile");
+    QTest::addColumn<bool>("indexKept");
+    QTest::newRow("a relative path out of the folder") << Hostile::RelativeEscape << true;
+    QTest::newRow("an absolute path") << Hostile::AbsolutePath << true;
+    QTest::newRow("a file of the user's in the folder") << Hostile::NotACopyName << true;
+    QTest::newRow("a link to a user's file") << Hostile::LinkToUserFile << true;
+    QTest::newRow("a FIFO") << Hostile::Fifo << true;
+    QTest::newRow("the next copy's name is a dangling link") << Hostile::NextCopyNameIsADanglingLink << true;
+    QTest::newRow("the index is a link to a user's file") << Hostile::IndexLinkToUserFile << false;
+    QTest::newRow("the index is a link to /dev/zero") << Hostile::IndexLinkToDevZero << false;
+    QTest::newRow("the index is a FIFO") << Hostile::IndexFifo << false;
+    QTest::newRow("the index is larger than any 200 names") << Hostile::IndexBeyondAnyCopies << false;
+}
+
+void TestBackupCopies::aHostileFolderHurtsNoFile()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links and FIFOs are made with POSIX calls");
+#else
+    QFETCH(Hostile, hostile);
+    QFETCH(bool, indexKept);
+
+    QTemporaryDir dir;
+    const QString userFile = dir.filePath("important.txt");
+    const QString folder = dir.filePath("data/backups");
+    const QString index = folder + "/.copies";
+    QVERIFY(writeBytes(userFile, kPrecious));
+
+    QStringList copies;
+    for (int i = 0; i < 3; ++i) {
+        const auto copy = quorvex::saveBackupCopy(folder, "PY2XYZ", "old " + QByteArray::number(i), kWhen.addSecs(i));
+        QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+        copies << copy.path;
+    }
+    const QByteArray genuine = bytes(index);
+    QCOMPARE(genuine.count('\n'), 3);
+
+    // What the folder holds besides the program's copies, and what kind of entry each is.
+    QMap<QString, mode_t> planted;
+    auto listFirst = [&](const QByteArray &lines) { QVERIFY(writeBytes(index, lines + genuine)); };
+    const QString copyShaped = folder + "/PY2XYZ-20200101-000000.quorvex.json";
+    switch (hostile) {
+    case Hostile::RelativeEscape:
+        listFirst("../../important.txt\n..\n.\n\n../backups/../../important.txt\n\xff\xfe\n");
+        break;
+    case Hostile::AbsolutePath:
+        listFirst(QFile::encodeName(userFile) + '\n');
+        break;
+    case Hostile::NotACopyName:
+        QVERIFY(writeBytes(folder + "/notes.txt", kPrecious));
+        listFirst("notes.txt\n");
+        break;
+    case Hostile::LinkToUserFile:
+        QVERIFY(QFile::link(userFile, copyShaped));
+        listFirst("PY2XYZ-20200101-000000.quorvex.json\n");
+        break;
+    case Hostile::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(copyShaped).constData(), 0600), 0);
+        listFirst("PY2XYZ-20200101-000000.quorvex.json\n");
+        break;
+    case Hostile::NextCopyNameIsADanglingLink:
+        // Writing through it would make a file wherever it points.
+        QVERIFY(QFile::link(dir.filePath("made-through-a-link.txt"),
+                            folder + '/' + quorvex::backupFileName("PY2XYZ", kWhen.addSecs(3))));
+        break;
+    case Hostile::IndexLinkToUserFile:
+        QVERIFY(QFile::remove(index));
+        QVERIFY(QFile::link(userFile, index));
+        break;
+    case Hostile::IndexLinkToDevZero:
+        QVERIFY(QFile::remove(index));
+        QVERIFY(QFile::link("/dev/zero", index));
+        break;
+    case Hostile::IndexFifo:
+        // Nobody opens its other end: a blocking open would wait for ever.
+        QVERIFY(QFile::remove(index));
+        QCOMPARE(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+        break;
+    case Hostile::IndexBeyondAnyCopies:
+        listFirst(QByteArray(1024 * 1024, 'x') + '\n');
+        break;
+    }
+    for (const QString &path :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (path != QLatin1String(".copies") && !copies.contains(folder + '/' + path))
+            planted.insert(folder + '/' + path, entryType(folder + '/' + path));
+
+    for (int i = 3; i < 5; ++i) {
+        const auto copy = quorvex::saveBackupCopy(folder, "PY2XYZ", "new " + QByteArray::number(i), kWhen.addSecs(i));
+        QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+        QCOMPARE(bytes(copy.path), "new " + QByteArray::number(i));
+        copies << copy.path;
+    }
+    quorvex::pruneBackupCopies(folder, 2);
+
+    QCOMPARE(bytes(userFile), kPrecious);
+    QVERIFY(!QFile::exists(dir.filePath("made-through-a-link.txt")));
+    for (auto it = planted.cbegin(); it != planted.cend(); ++it) {
+        QVERIFY2(entryType(it.key()) == it.value(), qPrintable(it.key()));
+        if (it.value() == S_IFREG)
+            QCOMPARE(bytes(it.key()), kPrecious);
+    }
+    // The index is a file of the folder's own again, never what a link pointed to.
+    QCOMPARE(entryType(index), mode_t(S_IFREG));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(QFile::exists(copies[i]) != indexKept, qPrintable(copies[i]));
+    QVERIFY(QFile::exists(copies[3]));
+    QVERIFY(QFile::exists(copies[4]));
+
+    // And pruning goes on from there.
+    const auto last = quorvex::saveBackupCopy(folder, "PY2XYZ", "last", kWhen.addSecs(5));
+    QVERIFY2(last.error.isEmpty(), qPrintable(last.error));
+    quorvex::pruneBackupCopies(folder, 2);
+    QVERIFY(!QFile::exists(copies[3]));
+    QVERIFY(QFile::exists(copies[4]));
+    QVERIFY(QFile::exists(last.path));
+    QCOMPARE(bytes(userFile), kPrecious);
+#endif
+}
+
+// A copy that is on the disk stays and counts as made, even when its name cannot be added to the
+// index; the index then stays as it was, whole.
+void TestBackupCopies::anIndexThatCannotBeWrittenKeepsTheCopy_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("the disk takes the copy but not the index") << true;
+    QTest::newRow("the index's name is a folder") << false;
+}
+
+void TestBackupCopies::anIndexThatCannotBeWrittenKeepsTheCopy()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the size limit is a POSIX one");
+#else
+    QFETCH(bool, fullDisk);
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString index = folder + "/.copies";
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(quorvex::saveBackupCopy(folder, "PY2XYZ", "x", kWhen.addSecs(i)).error.isEmpty());
+    const QByteArray before = bytes(index);
+    QVERIFY(before.size() > 600);
+    if (!fullDisk) {
+        QVERIFY(QFile::remove(index));
+        QVERIFY(QDir(folder).mkdir(".copies"));
+    }
+
+    // A file size limit refuses what goes past 512 bytes, as a full disk would: the small copy
+    // fits, the index does not.
+    struct rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (fullDisk) {
+        struct rlimit small = saved;
+        small.rlim_cur = 512;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    const auto copy = quorvex::saveBackupCopy(folder, "PY2XYZ", "the copy", kWhen.addSecs(100));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+    QCOMPARE(bytes(copy.path), QByteArray("the copy"));
+    if (fullDisk)
+        QCOMPARE(bytes(index), before);
+    else
+        QCOMPARE(entryType(index), mode_t(S_IFDIR));
+    // Nothing half-written is left beside it.
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), fullDisk ? 22 : 21);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBackupCopies)

@@ -336,6 +336,9 @@ void tst_resourcefiles::desktopEntry_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("starts the installed program, with a file to open") << "Exec" << "quorvex-config %f";
+    // The program alone: GLib looks the whole value up as one name and drops an entry it cannot find.
+    QTest::newRow("installed when the program is") << "TryExec"
+                                                   << "quorvex-config";
     QTest::newRow("opens settings files") << "MimeType" << "application/x-quorvex-settings;";
     QTest::newRow("icon of the theme files") << "Icon" << kAppId;
     QTest::newRow("application title") << "Name" << "Quorvex APRS Config";
