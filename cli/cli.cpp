@@ -1074,11 +1074,13 @@ QString helpText()
         "  0  success (after a write: verified)\n"
         "  1  wrong command line\n"
         "  2  a file or value was refused, or a file could not be read or written; nothing was sent\n"
-        "  3  no serial port, several ports without --port, or the port could not be opened\n"
+        "  3  no serial port, several ports without --port, or the port could not be opened;\n"
+        "     nothing was sent\n"
         "  4  the tracker did not answer, or its line could not be read\n"
         "  5  the connection was lost or a piece could not be sent\n"
-        "  6  verify failed: the tracker holds other settings than those sent\n"
-        "  7  could not verify: the tracker did not answer after the write\n"
+        "  6  verify failed: the tracker sent back other bytes than those it was sent\n"
+        "  7  could not verify: all six pieces were sent, but the tracker could not be read back\n"
+        "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()));
