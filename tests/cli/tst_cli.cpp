@@ -771,6 +771,13 @@ void TestCli::restoreEachServesANameThatComesBack()
     QVERIFY(writeFile(file, document(validSettings())));
     const QByteArray usb0 = ports.filePath("ttyUSB0").toUtf8();
     const QByteArray usb1 = ports.filePath("ttyUSB1").toUtf8();
+    // Plugging in is making the link: the boards are all there from the start.
+    BoardSimulator first;
+    BoardSimulator second;
+    BoardSimulator third;
+    BoardSimulator fourth({"--mode", "silent"});
+    for (BoardSimulator *board : {&first, &second, &third, &fourth})
+        QVERIFY(board->start());
 
     QProcess cli;
     cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
@@ -789,15 +796,11 @@ void TestCli::restoreEachServesANameThatComesBack()
     const QByteArray pieces = quorvex::writePieces(validAsSettings()).join();
 
     QVERIFY(waitFor("Waiting for a tracker"));
-    BoardSimulator first;
-    QVERIFY(first.start());
     QVERIFY(QFile::link(first.devicePath(), ports.filePath("ttyUSB0")));
     QVERIFY2(waitFor("Tracker 1, on " + usb0 + ": done."), err);
     QVERIFY(waitFor("Unplug it"));
 
     // The next board goes in beside the first one, which is unplugged while it is served.
-    BoardSimulator second;
-    QVERIFY(second.start());
     QVERIFY(QFile::link(second.devicePath(), ports.filePath("ttyUSB1")));
     QVERIFY2(waitFor("Tracker 2, on " + usb1 + ":\n"), err);
     first.command("vanish");
@@ -805,11 +808,7 @@ void TestCli::restoreEachServesANameThatComesBack()
     QVERIFY(second.waitForEvent("stored"));
     // Still during the second board's verify: a third board gets the freed name, and a fourth
     // one comes and will go again before its turn.
-    BoardSimulator third;
-    QVERIFY(third.start());
     QVERIFY(QFile::link(third.devicePath(), ports.filePath("ttyUSB0")));
-    BoardSimulator fourth({"--mode", "silent"});
-    QVERIFY(fourth.start());
     QVERIFY(QFile::link(fourth.devicePath(), ports.filePath("ttyUSB2")));
     QVERIFY2(waitFor("Tracker 2, on " + usb1 + ": done."), err);
 
