@@ -305,6 +305,81 @@ QStringList listPorts(const Environment &environment)
     return environment.listPorts ? environment.listPorts() : quorvex::SerialPort::systemPorts();
 }
 
+// restore --each follows the port list from its start to Ctrl+C, a board being served or not: a
+// name that appears is a board plugged in, and one that goes and comes back is another board,
+// even when that happened while another one was being served (the system gives a freed name to
+// the next adapter plugged in).
+class PortWatch
+{
+public:
+    explicit PortWatch(const Environment &environment)
+        : environment_(environment)
+        , present_(listPorts(environment))
+        , leftAlone_(present_)
+    {
+        timer_.setInterval(250);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start();
+    }
+
+    // The ports there at the start (a built-in serial port, a modem): no boards to serve.
+    const QStringList &leftAlone() const { return leftAlone_; }
+
+    // Takes the list again: a name that was not there the last time is a board waiting for its
+    // turn, and a waiting one that is gone was unplugged unserved.
+    void look()
+    {
+        const QStringList now = listPorts(environment_);
+        goneUnserved_ += int(waiting_.removeIf([&](const QString &port) { return !now.contains(port); }));
+        for (const QString &port : now)
+            if (!present_.contains(port))
+                waiting_.append(port);
+        present_ = now;
+    }
+
+    // The board that has waited longest and is still there, if any.
+    std::optional<QString> next()
+    {
+        look();
+        if (waiting_.isEmpty())
+            return std::nullopt;
+        return waiting_.takeFirst();
+    }
+
+    // Boards plugged in that were never served: unplugged before their turn, or still waiting.
+    int neverServed() const { return goneUnserved_ + int(waiting_.size()); }
+
+    // While a write paces its pieces, the list is taken right after each piece instead of on the
+    // timer, so that a slow listing never delays a piece.
+    class Quiet
+    {
+    public:
+        explicit Quiet(PortWatch *watch) : watch_(watch)
+        {
+            if (watch_)
+                watch_->timer_.stop();
+        }
+        ~Quiet()
+        {
+            if (watch_)
+                watch_->timer_.start();
+        }
+        Quiet(const Quiet &) = delete;
+        Quiet &operator=(const Quiet &) = delete;
+
+    private:
+        PortWatch *watch_;
+    };
+
+private:
+    const Environment &environment_;
+    QStringList present_;
+    QStringList leftAlone_;
+    QStringList waiting_;
+    int goneUnserved_ = 0;
+    QTimer timer_;
+};
+
 struct Board {
     Board(const Environment &environment, QString device)
         : environment(environment)
@@ -315,7 +390,8 @@ struct Board {
 
     quorvex::SerialPort port;
     Environment environment;
-    QString device; // as given with --port; empty for the one port there is
+    QString device;             // as given with --port; empty for the one port there is
+    PortWatch *watch = nullptr; // restore --each's, kept up to date while this board is served
 };
 
 struct ReadResult {
@@ -328,6 +404,31 @@ struct ReadResult {
 {
     fail(Interrupted, Cli::tr("Interrupted while verifying: all six pieces were sent, but what the tracker "
                               "holds was not checked; read it to see."));
+}
+
+// Every piece went out; whatever stops the read back, the board may hold the new settings.
+[[noreturn]] void failVerifyImpossible(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
+                                       const QString &device)
+{
+    QString reason;
+    switch (fault) {
+    case quorvex::ReadFault::GaveUp:
+        reason = Cli::tr("the tracker on %1 did not answer after the restart.").arg(device);
+        break;
+    case quorvex::ReadFault::OpenFailed:
+        reason = Cli::tr("%1 could not be opened again to read it back:").arg(device);
+        if (openFailure)
+            reason += u'\n' + openFailureMessage(*openFailure);
+        break;
+    case quorvex::ReadFault::NoPort:
+    case quorvex::ReadFault::SeveralPorts:
+    case quorvex::ReadFault::LostConnection:
+        reason = Cli::tr("the connection to %1 was lost before it was read back.").arg(device);
+        break;
+    }
+    fail(VerifyNoAnswer, Cli::tr("Could not verify: all six pieces were sent, but %1\nThe tracker was not checked; "
+                                 "read it to see what it holds.")
+                             .arg(reason));
 }
 
 enum class Stage {
@@ -358,7 +459,10 @@ enum class Stage {
 // when it fails; while verifying, a missing answer is "could not verify".
 ReadResult readBoard(Board &board, Stage stage)
 {
-    quorvex::ReadSession session(&board.port, board.environment.read);
+    quorvex::ReadTiming timing = board.environment.read;
+    // The verify wants what the board holds now, not a line it sent before the restart.
+    timing.onlyAfterTheRestart = stage == Stage::Verifying;
+    quorvex::ReadSession session(&board.port, timing);
     bool done = false;
     std::optional<quorvex::ReadFault> fault;
     QByteArray line;
@@ -384,10 +488,8 @@ ReadResult readBoard(Board &board, Stage stage)
     }
     const QString device = board.port.device();
     if (fault) {
-        if (stage == Stage::Verifying && *fault != quorvex::ReadFault::OpenFailed)
-            fail(VerifyNoAnswer, Cli::tr("Could not verify: the tracker on %1 did not answer after the restart. "
-                                         "The settings were sent; read the tracker to see what it holds.")
-                                     .arg(device));
+        if (stage == Stage::Verifying)
+            failVerifyImpossible(*fault, session.openFailure(), device);
         quorvex::PortOpening opening;
         opening.ports = session.ports();
         opening.failure = session.openFailure();
@@ -431,14 +533,18 @@ void restartWithoutReading(Board &board)
     board.port.readAll(); // what it said while starting is not wanted
 }
 
-// The six pieces, a progress bar on a terminal and a line per piece otherwise.
-void writeBoard(Board &board, const quorvex::WriteSource &source)
+// The six pieces, a progress bar on a terminal and a line per piece otherwise. Returns them as
+// they were sent.
+QByteArrayList writeBoard(Board &board, const quorvex::WriteSource &source)
 {
     quorvex::WriteSession session(&board.port, board.environment.write);
+    const PortWatch::Quiet quiet(board.watch);
     const bool terminal = isatty(STDERR_FILENO);
     bool done = false;
     std::optional<quorvex::WriteFault> fault;
-    QObject::connect(&session, &quorvex::WriteSession::pieceSent, [&](int count, const QByteArray &) {
+    QByteArrayList sent;
+    QObject::connect(&session, &quorvex::WriteSession::pieceSent, [&](int count, const QByteArray &piece) {
+        sent.append(piece);
         if (terminal) {
             const QByteArray bar = QByteArray(count, '#') + QByteArray(quorvex::kWritePieces - count, '.');
             const QByteArray text = "\r[" + bar + "] " + QByteArray::number(count) + '/'
@@ -448,6 +554,8 @@ void writeBoard(Board &board, const quorvex::WriteSource &source)
         } else {
             say(Cli::tr("Piece %1 of %2 sent.").arg(count).arg(quorvex::kWritePieces));
         }
+        if (board.watch)
+            board.watch->look();
     });
     QObject::connect(&session, &quorvex::WriteSession::finished, [&] { done = true; });
     QObject::connect(&session, &quorvex::WriteSession::failed, [&](quorvex::WriteFault f, int) {
@@ -476,23 +584,31 @@ void writeBoard(Board &board, const quorvex::WriteSource &source)
                              .arg(session.piecesSent())
                              .arg(quorvex::kWritePieces));
     }
+    return sent;
 }
 
-// The verify's differences, a line each.
-QStringList differenceLines(const std::vector<quorvex::FieldDifference> &differences)
+// The verify's differences, a line for each run of columns.
+QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differences)
 {
     QStringList lines;
-    for (const quorvex::FieldDifference &difference : differences) {
-        const QString key = fieldKey(difference.field);
-        if (difference.got)
-            lines << Cli::tr("  %1: sent %2, the tracker has %3").arg(key, shownText(difference.sent), shownText(*difference.got));
+    for (const quorvex::ColumnDifference &difference : differences) {
+        const QString where = difference.first == difference.last
+                                  ? Cli::tr("column %1 (%2)").arg(difference.first).arg(fieldKey(difference.field))
+                                  : Cli::tr("columns %1-%2 (%3)")
+                                        .arg(difference.first)
+                                        .arg(difference.last)
+                                        .arg(fieldKey(difference.field));
+        if (difference.got.isEmpty())
+            lines << Cli::tr("  %1: sent %2, the tracker's line ends before").arg(where, shownText(difference.sent));
         else
-            lines << Cli::tr("  %1: sent %2, the tracker's value does not convert").arg(key, shownText(difference.sent));
+            lines << Cli::tr("  %1: sent %2, the tracker has %3")
+                         .arg(where, shownText(difference.sent), shownText(difference.got));
     }
     return lines;
 }
 
-// After the write the tracker restarts and sends what it holds.
+// After the write the tracker restarts and sends what it holds: the bytes it was sent, in its
+// own column order.
 int verifyBoard(Board &board, const QByteArray &expectedLine)
 {
     say(Cli::tr("Verifying: restarting the tracker and reading it back..."));
@@ -502,7 +618,7 @@ int verifyBoard(Board &board, const QByteArray &expectedLine)
     board.port.close();
     const QStringList differences = differenceLines(quorvex::compareReceivedLines(expectedLine, back.line));
     if (!differences.isEmpty())
-        fail(VerifyDifferent, Cli::tr("Verify FAILED: the tracker holds other settings than those sent:\n%1")
+        fail(VerifyDifferent, Cli::tr("Verify FAILED: the tracker sent back other bytes than those it was sent:\n%1")
                                   .arg(differences.join(u'\n')));
     say(Cli::tr("Verified: the tracker holds the settings sent."));
     return Success;
@@ -533,7 +649,7 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
 
 int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
 {
-    writeBoard(board, outgoing.source);
+    const QByteArrayList sent = writeBoard(board, outgoing.source);
     if (!verify) {
         board.port.close();
         say(Cli::tr("Settings sent (not verified)."));
@@ -546,7 +662,7 @@ int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
         board.port.close();
         failInterruptedVerify();
     }
-    return verifyBoard(board, outgoing.expectedLine);
+    return verifyBoard(board, quorvex::receivedLineFromPieces(sent));
 }
 
 // ---- command line ------------------------------------------------------------------------------
@@ -818,31 +934,25 @@ void ring(int times)
 int restoreEach(const Outgoing &outgoing, const Environment &environment, const RestoreOptions &how)
 {
     InterruptCatcher catcher;
-    QStringList known = listPorts(environment);
-    if (!known.isEmpty())
-        say(Cli::tr("Left alone, as they were there before: %1").arg(known.join(QStringLiteral(", "))));
+    PortWatch watch(environment);
+    if (!watch.leftAlone().isEmpty())
+        say(Cli::tr("Left alone, as they were there before: %1").arg(watch.leftAlone().join(QStringLiteral(", "))));
     int boards = 0;
     int failed = 0;
     while (!interrupted) {
-        say(Cli::tr("Waiting for a tracker to be plugged in (Ctrl+C ends)..."));
-        QString device;
-        while (device.isEmpty()) {
-            const QStringList now = listPorts(environment);
-            known.removeIf([&](const QString &port) { return !now.contains(port); });
-            for (const QString &port : now)
-                if (!known.contains(port)) {
-                    device = port;
+        std::optional<QString> device = watch.next();
+        if (!device) {
+            say(Cli::tr("Waiting for a tracker to be plugged in (Ctrl+C ends)..."));
+            while (!(device = watch.next()))
+                if (!pause(std::chrono::milliseconds(250)))
                     break;
-                }
-            if (device.isEmpty() && !pause(std::chrono::milliseconds(250)))
-                break;
         }
-        if (device.isEmpty())
+        if (!device)
             break;
-        known.append(device);
         ++boards;
-        say(Cli::tr("Tracker %1, on %2:").arg(boards).arg(device));
-        Board board(environment, device);
+        say(Cli::tr("Tracker %1, on %2:").arg(boards).arg(*device));
+        Board board(environment, *device);
+        board.watch = &watch;
         int status = Success;
         try {
             status = restoreOne(board, outgoing, how);
@@ -851,17 +961,19 @@ int restoreEach(const Outgoing &outgoing, const Environment &environment, const 
         }
         board.port.close();
         if (status == Success) {
-            say(Cli::tr("Tracker %1, on %2: done.").arg(boards).arg(device));
+            say(Cli::tr("Tracker %1, on %2: done.").arg(boards).arg(*device));
             ring(1);
         } else {
             ++failed;
-            say(Cli::tr("*** Tracker %1, on %2: FAILED (see above). Set it apart. ***").arg(boards).arg(device));
+            say(Cli::tr("*** Tracker %1, on %2: FAILED (see above). Set it apart. ***").arg(boards).arg(*device));
             ring(3);
         }
         if (!interrupted)
             say(Cli::tr("Unplug it; plug in the next one."));
     }
     say(Cli::tr("%1 tracker(s) restored, %2 failed.").arg(boards - failed).arg(failed));
+    if (const int unserved = watch.neverServed(); unserved > 0)
+        say(Cli::tr("%1 tracker(s) plugged in and never served.").arg(unserved));
     return failed > 0 ? SomeBoardsFailed : Success;
 }
 
@@ -962,11 +1074,13 @@ QString helpText()
         "  0  success (after a write: verified)\n"
         "  1  wrong command line\n"
         "  2  a file or value was refused, or a file could not be read or written; nothing was sent\n"
-        "  3  no serial port, several ports without --port, or the port could not be opened\n"
+        "  3  no serial port, several ports without --port, or the port could not be opened;\n"
+        "     nothing was sent\n"
         "  4  the tracker did not answer, or its line could not be read\n"
         "  5  the connection was lost or a piece could not be sent\n"
-        "  6  verify failed: the tracker holds other settings than those sent\n"
-        "  7  could not verify: the tracker did not answer after the write\n"
+        "  6  verify failed: the tracker sent back other bytes than those it was sent\n"
+        "  7  could not verify: all six pieces were sent, but the tracker could not be read back\n"
+        "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()));

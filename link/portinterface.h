@@ -34,6 +34,8 @@ public:
     virtual bool write(QByteArrayView bytes) = 0;
     // Every byte waiting at the port.
     virtual QByteArray readAll() = 0;
+    // Drops every byte received and not read yet, the system's buffer included.
+    virtual void discardInput() = 0;
 
 signals:
     // Bytes are waiting to be read.

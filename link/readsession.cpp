@@ -73,6 +73,10 @@ void ReadSession::start(const QString &device)
             fail(*fault);
         return;
     }
+    if (timing_.onlyAfterTheRestart) {
+        port_->discardInput();
+        buffer_.clear();
+    }
     timer_.start();
 }
 

@@ -30,6 +30,10 @@ struct ReadTiming {
     // waiting for the next tick; the ticks with their "Z" go on for a board that has not answered.
     // The window keeps to the ticks alone.
     bool acceptWholeLineAtOnce = false;
+    // Drop whatever came in while the port was being opened and pulsed: the board restarts with
+    // the pulse, so a line already on its way then (sent before the restart and still in the
+    // adapter) says nothing of what it holds now. The window keeps everything, as it always has.
+    bool onlyAfterTheRestart = false;
 };
 
 enum class ReadFault {

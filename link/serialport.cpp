@@ -234,6 +234,12 @@ QByteArray SerialPort::readAll()
     return port_.readAll();
 }
 
+void SerialPort::discardInput()
+{
+    if (isActive())
+        port_.clear(QSerialPort::Input);
+}
+
 void SerialPort::handleReadyRead()
 {
     if (writing_) {

@@ -107,6 +107,7 @@ public:
     bool write(QByteArrayView bytes) override;
     // Every byte waiting at the port; throws SerialError when the port is closed.
     QByteArray readAll() override;
+    void discardInput() override;
 
 private:
     void handleError(QSerialPort::SerialPortError error);

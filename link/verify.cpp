@@ -1,27 +1,44 @@
 #include "verify.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
-std::vector<FieldDifference> compareReceivedLines(QByteArrayView expectedLine, QByteArrayView gotLine)
+Field receivedField(int column)
 {
-    const Decoded expected = decodeConfigLine(expectedLine);
-    const Decoded got = decodeConfigLine(gotLine);
-    std::vector<FieldDifference> differences;
-    for (std::size_t i = 0; i < expected.steps.size(); ++i) {
-        const DecodeStep &want = expected.steps[i];
-        if (i >= got.steps.size()) {
-            differences.push_back({want.field, want.text, std::nullopt});
+    for (const ColumnSpec &spec : kReceivedColumns)
+        if (column >= spec.first && column < spec.first + spec.width)
+            return spec.field;
+    return Field::Digipeater;
+}
+
+std::vector<ColumnDifference> compareReceivedLines(QByteArrayView sentLine, QByteArrayView gotLine)
+{
+    const QByteArrayView sent = sentLine.first(std::min<qsizetype>(sentLine.size(), kConfigLineLength));
+    const QByteArrayView got = gotLine.first(std::min<qsizetype>(gotLine.size(), kConfigLineLength));
+    // A column one line has and the other has not differs too.
+    auto differs = [&](qsizetype i) {
+        if (i >= sent.size() || i >= got.size())
+            return i < sent.size() || i < got.size();
+        return sent[i] != got[i];
+    };
+    std::vector<ColumnDifference> differences;
+    for (qsizetype i = 0; i < kConfigLineLength; ++i) {
+        if (!differs(i))
             continue;
-        }
-        const DecodeStep &have = got.steps[i];
-        const bool integer = kReceivedColumns[i].kind == FieldKind::Integer;
-        if (integer ? want.number != have.number : want.text != have.text)
-            differences.push_back({want.field, want.text, have.text});
+        const int column = int(i) + 1;
+        const Field field = receivedField(column);
+        ColumnDifference *open = differences.empty() ? nullptr : &differences.back();
+        if (open && open->last == column - 1 && open->field == field)
+            open->last = column;
+        else
+            differences.push_back({column, column, field, {}, {}});
     }
-    const QByteArray sentFlag = columns(expectedLine, kConfigLineLength, 1).toByteArray();
-    const QByteArray gotFlag = columns(gotLine, kConfigLineLength, 1).toByteArray();
-    if (sentFlag != gotFlag)
-        differences.push_back({Field::Digipeater, sentFlag, gotFlag});
+    for (ColumnDifference &difference : differences) {
+        const int width = difference.last - difference.first + 1;
+        difference.sent = columns(sent, difference.first, width).toByteArray();
+        difference.got = columns(got, difference.first, width).toByteArray();
+    }
     return differences;
 }
 

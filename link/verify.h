@@ -1,27 +1,33 @@
 #pragma once
 
-// The verify after a write: the line the board sends once restarted, against the line it should
-// send now. Compared field by field as the read decodes them, so that "05" and "5" are the same
-// SSID and a field that no longer converts is named; then column 146, the digipeater flag, which
-// the read never decodes.
+// The verify after a write: the line the board sends once restarted, against the bytes it was
+// sent. The board keeps the 146 bytes of a write as they came and sends them back in its own
+// column order (PHG digits in columns 109-112), so anything but the same bytes in the same
+// columns is a difference: a NUL in a field's padding or a comment moved by one column as much
+// as another value. A received line of 147 to 149 bytes is compared on its first 146.
 
 #include "configline.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
-#include <optional>
 #include <vector>
 
 namespace quorvex {
 
-struct FieldDifference {
-    Field field;                   // Field::Digipeater for column 146
-    QByteArray sent;               // the field as the expected line holds it
-    std::optional<QByteArray> got; // the board's; nothing when its value does not convert
+// A run of neighbouring columns that differ, never wider than the field they belong to.
+struct ColumnDifference {
+    int first;       // 1-based column of the received line
+    int last;        // the same as first for a single column
+    Field field;     // Field::Digipeater for column 146
+    QByteArray sent; // the columns as they were sent
+    QByteArray got;  // the board's; shorter, or empty, where its line ended before
 };
 
-// Empty when the board holds what was sent.
-std::vector<FieldDifference> compareReceivedLines(QByteArrayView expected, QByteArrayView got);
+// The field a column (1 to 146) of the received line belongs to.
+Field receivedField(int column);
+
+// Empty when the board sent back the bytes it was sent, column for column.
+std::vector<ColumnDifference> compareReceivedLines(QByteArrayView sent, QByteArrayView got);
 
 } // namespace quorvex

@@ -39,6 +39,14 @@ QByteArray expectedReceivedLine(const Settings &settings)
            + columns(line, 113, kConfigLineLength - 112).toByteArray();
 }
 
+QByteArray receivedLineFromPieces(const QByteArrayList &pieces)
+{
+    const QByteArray line = pieces.mid(0, kPhgPiece).join();
+    const QByteArray phg = pieces.size() > kPhgPiece ? pieces.at(kPhgPiece) : QByteArray();
+    const qsizetype beforePhg = 12 + kReceivedCommentWidth;
+    return line.left(beforePhg) + phg + line.mid(beforePhg);
+}
+
 WriteSource sourceFor(const Settings &settings)
 {
     return WriteSource{[settings]() -> std::optional<QByteArray> { return encodeConfigLine(settings); },

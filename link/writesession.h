@@ -29,6 +29,9 @@ QByteArrayList piecesFromReceivedLine(QByteArrayView line);
 // The line the board sends back after taking these settings: PHG in columns 109-112 and only
 // the 96 comment bytes that were sent.
 QByteArray expectedReceivedLine(const Settings &settings);
+// The line a board that took these pieces (as sent, the PHG digits last) sends back: the bytes of
+// the first five up to column 108, the PHG digits, then the rest of the first five.
+QByteArray receivedLineFromPieces(const QByteArrayList &pieces);
 
 // Where a write takes what it sends.
 struct WriteSource {

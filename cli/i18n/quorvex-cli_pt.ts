@@ -48,8 +48,10 @@
     </message>
     <message>
         <location filename="../cli.cpp" line="392"/>
-        <source>Could not verify: the tracker on %1 did not answer after the restart. The settings were sent; read the tracker to see what it holds.</source>
-        <translation>Não foi possível verificar: o tracker em %1 não respondeu depois de reiniciar. As configurações foram enviadas; leia o tracker para ver o que ele guarda.</translation>
+        <source>Could not verify: all six pieces were sent, but %1
+The tracker was not checked; read it to see what it holds.</source>
+        <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
+O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="345"/>
@@ -246,8 +248,8 @@ Comandos:
     </message>
     <message>
         <location filename="../cli.cpp" line="494"/>
-        <source>  %1: sent %2, the tracker&apos;s value does not convert</source>
-        <translation>  %1: enviado %2, o valor do tracker não é convertido</translation>
+        <source>  %1: sent %2, the tracker&apos;s line ends before</source>
+        <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="492"/>
@@ -256,9 +258,9 @@ Comandos:
     </message>
     <message>
         <location filename="../cli.cpp" line="509"/>
-        <source>Verify FAILED: the tracker holds other settings than those sent:
+        <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
-        <translation>A verificação FALHOU: o tracker guarda outras configurações que as enviadas:
+        <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
 %1</translation>
     </message>
     <message>
@@ -424,11 +426,13 @@ Exit status:
   0  success (after a write: verified)
   1  wrong command line
   2  a file or value was refused, or a file could not be read or written; nothing was sent
-  3  no serial port, several ports without --port, or the port could not be opened
+  3  no serial port, several ports without --port, or the port could not be opened;
+     nothing was sent
   4  the tracker did not answer, or its line could not be read
   5  the connection was lost or a piece could not be sent
-  6  verify failed: the tracker holds other settings than those sent
-  7  could not verify: the tracker did not answer after the write
+  6  verify failed: the tracker sent back other bytes than those it was sent
+  7  could not verify: all six pieces were sent, but the tracker could not be read back
+     (no answer, unplugged, or the port could not be opened again)
   8  restore --each: at least one tracker failed
   9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold
 </source>
@@ -442,11 +446,13 @@ Código de saída:
   0  sucesso (após uma gravação: conferida)
   1  linha de comando errada
   2  um arquivo ou valor foi recusado, ou um arquivo não pôde ser lido ou gravado; nada foi enviado
-  3  nenhuma porta serial, várias portas sem --port, ou a porta não pôde ser aberta
+  3  nenhuma porta serial, várias portas sem --port, ou a porta não pôde ser aberta;
+     nada foi enviado
   4  o tracker não respondeu, ou a linha dele não pôde ser lida
   5  a conexão caiu ou uma parte não pôde ser enviada
-  6  a conferência falhou: o tracker guarda outras configurações que as enviadas
-  7  não foi possível conferir: o tracker não respondeu após a gravação
+  6  a conferência falhou: o tracker devolveu outros bytes que os enviados a ele
+  7  não foi possível conferir: as seis partes foram enviadas, mas o tracker não pôde ser
+     lido de volta (sem resposta, desconectado, ou a porta não pôde ser aberta de novo)
   8  restore --each: pelo menos um tracker falhou
   9  interrompido (Ctrl+C ou SIGTERM); a mensagem diz o que o tracker pode guardar
 </translation>
@@ -522,6 +528,30 @@ Código de saída:
         <location filename="../../link/settingsjson.cpp" line="429"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
+    </message>
+    <message>
+        <source>the tracker on %1 did not answer after the restart.</source>
+        <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened again to read it back:</source>
+        <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
+    </message>
+    <message>
+        <source>the connection to %1 was lost before it was read back.</source>
+        <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
+    </message>
+    <message>
+        <source>column %1 (%2)</source>
+        <translation>coluna %1 (%2)</translation>
+    </message>
+    <message>
+        <source>columns %1-%2 (%3)</source>
+        <translation>colunas %1-%2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 tracker(s) plugged in and never served.</source>
+        <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,7 @@ private slots:
     void messagesFollowTheLocale_data();
     void messagesFollowTheLocale();
     void restoreEachTakesBoardsOneAfterTheOther();
+    void restoreEachServesANameThatComesBack();
     void readTakesTheLineOnceWhole();
     void restoreRepairsABoardWhoseLineDoesNotDecode();
     void restoreWithoutReadingWritesABoardThatNeverAnswers();
@@ -273,26 +274,63 @@ void TestCli::writeVerifiesEqual()
 
 void TestCli::verifyOutcomes_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("simulator");
+    QTest::addColumn<QStringList>("env");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("stores a corrupted copy") << "corrupt" << 6 << QByteArray("comment: sent \"Novo\", the tracker has \"Xovo\"");
-    QTest::newRow("silent after the write") << "silent-after-write" << 7 << QByteArray("Could not verify");
+    // The write sends comment=Novo over the example line; the board keeps something else.
+    QTest::newRow("stores a corrupted copy") << QStringList{"--mode", "corrupt"} << QStringList() << 6
+                                             << QByteArray("column 13 (comment): sent \"N\", the tracker has \"X\"");
+    QTest::newRow("a NUL in the callsign's padding")
+        << QStringList{"--store-patch", "8:00"} << QStringList() << 6
+        << QByteArray("column 8 (callsign): sent \" \", the tracker has hex:00");
+    QTest::newRow("a TAB among the comment's blanks")
+        << QStringList{"--store-patch", "40:09"} << QStringList() << 6
+        << QByteArray("column 40 (comment): sent \" \", the tracker has hex:09");
+    QTest::newRow("the comment one column further")
+        << QStringList{"--store-patch", "13:204e6f766f"} << QStringList() << 6
+        << QByteArray("columns 13-17 (comment): sent \"Novo \", the tracker has \" Novo\"");
+    QTest::newRow("another digipeater flag")
+        << QStringList{"--store-patch", "146:30"} << QStringList() << 6 << QByteArray("column 146 (digipeater)");
+    QTest::newRow("a 149-byte line, the first 146 the same")
+        << QStringList{"--mode", "length", "--line-length", "149"} << QStringList() << 0 << QByteArray("Verified:");
+    // The board's old line is on its way when the verify opens the port again; the restarted
+    // board's line comes after the pulse.
+    QTest::newRow("a stale line before the fresh one")
+        << QStringList{"--mode", "stale-first", "--boot-delay-ms", "1500"}
+        << QStringList{"QUORVEX_TEST_INTERVALS=reply=3000,pulse=500,piece=50"} << 0 << QByteArray("Verified:");
+    QTest::newRow("silent after the write")
+        << QStringList{"--mode", "silent-after-write"} << QStringList() << 7
+        << QByteArray("Could not verify: all six pieces were sent, but the tracker on ");
+    // Unplugged once the last piece is in, during the pause before the verify.
+    QTest::newRow("unplugged after the last piece")
+        << QStringList{"--mode", "vanish-after", "--vanish-after", "146"} << QStringList() << 7
+        << QByteArray(" could not be opened again to read it back:\nCannot open ");
 }
 
 void TestCli::verifyOutcomes()
 {
-    QFETCH(QString, mode);
+    QFETCH(QStringList, simulator);
+    QFETCH(QStringList, env);
     QFETCH(int, status);
     QFETCH(QByteArray, message);
-    BoardSimulator board({"--mode", mode});
+    BoardSimulator board(simulator);
     QVERIFY(board.start());
-    const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"});
-    QCOMPARE(run.status, status);
+    const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"}, env);
+    QVERIFY2(run.status == status, run.err);
     QVERIFY2(run.err.contains(message), run.err);
-    QVERIFY(!run.err.contains("Verified:"));
+    if (status == 7)
+        QVERIFY2(run.err.contains("The tracker was not checked"), run.err);
+    if (status != 0)
+        QVERIFY(!run.err.contains("Verified:"));
+    if (simulator.contains("vanish-after")) {
+        QVERIFY(board.waitForEvent("vanish"));
+        return;
+    }
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("stored"), 1);
+    if (simulator.contains("stale-first"))
+        QCOMPARE(board.eventCount("stale"), 2); // the read's open and the verify's
 }
 
 void TestCli::backupRestoresTheSameBytes()
@@ -720,6 +758,77 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
     QVERIFY2(err.contains("Left alone, as they were there before: " + ports.filePath("board0").toUtf8()), err);
     QVERIFY(builtIn.waitForEvent("ready"));
     QCOMPARE(builtIn.eventCount("open"), 0);
+}
+
+// The system gives a freed name to the next adapter: a board unplugged from ttyUSB0 while the one
+// on ttyUSB1 is served, and another plugged in and given ttyUSB0, is a board to serve too.
+void TestCli::restoreEachServesANameThatComesBack()
+{
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+    const QByteArray usb0 = ports.filePath("ttyUSB0").toUtf8();
+    const QByteArray usb1 = ports.filePath("ttyUSB1").toUtf8();
+    // Plugging in is making the link: the boards are all there from the start.
+    BoardSimulator first;
+    BoardSimulator second;
+    BoardSimulator third;
+    BoardSimulator fourth({"--mode", "silent"});
+    for (BoardSimulator *board : {&first, &second, &third, &fourth})
+        QVERIFY(board->start());
+
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+    cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--each", file});
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    auto waitFor = [&](const QByteArray &text, int count = 1) {
+        return QTest::qWaitFor(
+            [&] {
+                cli.waitForReadyRead(50);
+                err += cli.readAllStandardError();
+                return err.count(text) >= count;
+            },
+            30000);
+    };
+    const QByteArray pieces = quorvex::writePieces(validAsSettings()).join();
+
+    QVERIFY(waitFor("Waiting for a tracker"));
+    QVERIFY(QFile::link(first.devicePath(), ports.filePath("ttyUSB0")));
+    QVERIFY2(waitFor("Tracker 1, on " + usb0 + ": done."), err);
+    QVERIFY(waitFor("Unplug it"));
+
+    // The next board goes in beside the first one, which is unplugged while it is served.
+    QVERIFY(QFile::link(second.devicePath(), ports.filePath("ttyUSB1")));
+    QVERIFY2(waitFor("Tracker 2, on " + usb1 + ":\n"), err);
+    first.command("vanish");
+    QVERIFY(QFile::remove(ports.filePath("ttyUSB0")));
+    QVERIFY(second.waitForEvent("stored"));
+    // Still during the second board's verify: a third board gets the freed name, and a fourth
+    // one comes and will go again before its turn.
+    QVERIFY(QFile::link(third.devicePath(), ports.filePath("ttyUSB0")));
+    QVERIFY(QFile::link(fourth.devicePath(), ports.filePath("ttyUSB2")));
+    QVERIFY2(waitFor("Tracker 2, on " + usb1 + ": done."), err);
+
+    QVERIFY2(waitFor("Tracker 3, on " + usb0 + ":\n"), err);
+    fourth.command("vanish");
+    QVERIFY(QFile::remove(ports.filePath("ttyUSB2")));
+    QVERIFY2(waitFor("Tracker 3, on " + usb0 + ": done."), err);
+    QVERIFY2(third.received().contains(pieces), err);
+    QVERIFY2(waitFor("Waiting for a tracker", 3), err);
+
+    ::kill(pid_t(cli.processId()), SIGINT);
+    QVERIFY(cli.waitForFinished(10000));
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 0);
+    QVERIFY2(err.contains("3 tracker(s) restored, 0 failed.\n1 tracker(s) plugged in and never served."), err);
+    QVERIFY2(!err.contains("Tracker 4"), err);
+    QCOMPARE(fourth.eventCount("open"), 0);
+    QCOMPARE(first.received().count(pieces), 1);
+    QCOMPARE(second.received().count(pieces), 1);
 }
 
 // The board answers at once; a read takes its line then, without waiting for a reply tick.

@@ -78,8 +78,11 @@ private slots:
     void writeEndings_data();
     void writeEndings();
     void ticksAfterTheLastPieceDoNothing();
-    void verifyComparesFieldByField_data();
-    void verifyComparesFieldByField();
+    void whatCameBeforeTheRestartIsDroppedWhenAsked_data();
+    void whatCameBeforeTheRestartIsDroppedWhenAsked();
+    void piecesGoBackInTheBoardsOrder();
+    void verifyComparesBytes_data();
+    void verifyComparesBytes();
 };
 
 void TestSessions::startEndsAtOnceWhenNoBoardCanAnswer_data()
@@ -358,46 +361,102 @@ void TestSessions::ticksAfterTheLastPieceDoNothing()
     QCOMPARE(port.written.size(), kWritePieces);
 }
 
-void TestSessions::verifyComparesFieldByField_data()
+void TestSessions::whatCameBeforeTheRestartIsDroppedWhenAsked_data()
+{
+    QTest::addColumn<bool>("onlyAfterTheRestart");
+    QTest::addColumn<bool>("staleTaken");
+    QTest::newRow("kept, as the window does") << false << true;
+    QTest::newRow("dropped, as the verify does") << true << false;
+}
+
+void TestSessions::whatCameBeforeTheRestartIsDroppedWhenAsked()
+{
+    QFETCH(bool, onlyAfterTheRestart);
+    QFETCH(bool, staleTaken);
+    ReadTiming timing;
+    timing.acceptWholeLineAtOnce = true;
+    timing.onlyAfterTheRestart = onlyAfterTheRestart;
+    FakePort port;
+    port.ports = {"COM3"};
+    const QByteArray stale = withColumns(boardLine(), 13, "Velho");
+    port.arrivesDuringPulse = stale + "\r\n";
+    ReadSession session(&port, timing);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.start({});
+    QCoreApplication::processEvents();  // the receive event of what came during the pulse
+    port.receive(boardLine() + "\r\n"); // the restarted board's line
+    QCOMPARE(outcome.accepted.size(), 1);
+    QCOMPARE(outcome.accepted.first(), staleTaken ? stale : boardLine());
+}
+
+void TestSessions::piecesGoBackInTheBoardsOrder()
+{
+    Settings settings;
+    settings.comment = "Ol\xc3\xa1";
+    settings.power = 7;
+    settings.height = 4;
+    QCOMPARE(receivedLineFromPieces(writePieces(settings)), expectedReceivedLine(settings));
+    // A line the board sent, in pieces and back: the same bytes, PHG digits in their columns.
+    const QByteArray line = withColumns(boardLine(), 109, "9876");
+    QCOMPARE(receivedLineFromPieces(piecesFromReceivedLine(line)), line);
+}
+
+void TestSessions::verifyComparesBytes_data()
 {
     QTest::addColumn<QByteArray>("got");
     QTest::addColumn<int>("count");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
     QTest::addColumn<Field>("field");
     QTest::addColumn<QByteArray>("sent");
-    QTest::addColumn<QByteArray>("gotText"); // "-" for "does not convert"
+    QTest::addColumn<QByteArray>("gotText");
     const QByteArray line = boardLine();
-    QTest::newRow("the same line") << line << 0 << Field::Callsign << QByteArray() << QByteArray();
-    QTest::newRow("the same SSID written otherwise") << withColumns(line, 11, "$C") << 0 << Field::Ssid
-                                                     << QByteArray() << QByteArray();
-    QTest::newRow("a changed comment byte") << withColumns(line, 13, "X") << 1 << Field::Comment
-                                            << QByteArray("Teste") << QByteArray("Xeste");
-    QTest::newRow("another power code") << withColumns(line, 109, "5") << 1 << Field::Power << QByteArray("2")
-                                        << QByteArray("5");
-    QTest::newRow("an SSID that does not convert") << withColumns(line, 11, "AB") << 16 << Field::Ssid
-                                                   << QByteArray("12") << QByteArray("-");
-    QTest::newRow("the digipeater flag") << withColumns(line, 146, "0") << 1 << Field::Digipeater << QByteArray("1")
-                                         << QByteArray("0");
-    QTest::newRow("a line cut short") << line.left(140) << 3 << Field::Preamble << QByteArray("0350") << QByteArray("-");
+    QTest::newRow("the same line") << line << 0 << 0 << 0 << Field::Callsign << QByteArray() << QByteArray();
+    QTest::newRow("149 bytes, the first 146 the same")
+        << line + "xyz" << 0 << 0 << 0 << Field::Callsign << QByteArray() << QByteArray();
+    QTest::newRow("the same SSID written otherwise")
+        << withColumns(line, 11, "$C") << 1 << 11 << 12 << Field::Ssid << QByteArray("12") << QByteArray("$C");
+    QTest::newRow("a NUL in the callsign's padding") << withColumns(line, 8, QByteArray(1, '\0')) << 1 << 8 << 8
+                                                     << Field::Callsign << QByteArray(" ") << QByteArray(1, '\0');
+    QTest::newRow("a TAB among the comment's blanks")
+        << withColumns(line, 40, "\t") << 1 << 40 << 40 << Field::Comment << QByteArray(" ") << QByteArray("\t");
+    QTest::newRow("the comment one column further") << withColumns(line, 13, " Teste") << 1 << 13 << 18
+                                                    << Field::Comment << QByteArray("Teste ") << QByteArray(" Teste");
+    QTest::newRow("a run across two fields is cut at their border")
+        << withColumns(line, 12, "XX") << 2 << 12 << 12 << Field::Ssid << QByteArray("2") << QByteArray("X");
+    QTest::newRow("each PHG digit is a field")
+        << withColumns(line, 109, "5555") << 4 << 109 << 109 << Field::Power << QByteArray("2") << QByteArray("5");
+    QTest::newRow("the digipeater flag") << withColumns(line, 146, "0") << 1 << 146 << 146 << Field::Digipeater
+                                         << QByteArray("1") << QByteArray("0");
+    QTest::newRow("a line cut short") << line.left(140) << 3 << 141 << 144 << Field::Preamble << QByteArray("0350")
+                                      << QByteArray();
 }
 
-void TestSessions::verifyComparesFieldByField()
+void TestSessions::verifyComparesBytes()
 {
     QFETCH(QByteArray, got);
     QFETCH(int, count);
+    QFETCH(int, first);
+    QFETCH(int, last);
     QFETCH(Field, field);
     QFETCH(QByteArray, sent);
     QFETCH(QByteArray, gotText);
-    const std::vector<FieldDifference> differences = compareReceivedLines(boardLine(), got);
+    const std::vector<ColumnDifference> differences = compareReceivedLines(boardLine(), got);
     QCOMPARE(int(differences.size()), count);
     if (count == 0)
         return;
-    const FieldDifference &first = differences.front();
-    QCOMPARE(first.field, field);
-    QCOMPARE(first.sent, sent);
-    if (gotText == "-")
-        QVERIFY(!first.got);
-    else
-        QCOMPARE(first.got.value_or("?"), gotText);
+    const ColumnDifference &difference = differences.front();
+    QCOMPARE(difference.first, first);
+    QCOMPARE(difference.last, last);
+    QCOMPARE(difference.field, field);
+    QCOMPARE(difference.sent, sent);
+    QCOMPARE(difference.got, gotText);
+    // What was sent and the board's line the other way round: the same columns.
+    const std::vector<ColumnDifference> reverse = compareReceivedLines(got, boardLine());
+    QCOMPARE(int(reverse.size()), count);
+    QCOMPARE(reverse.front().first, first);
+    QCOMPARE(reverse.front().last, last);
 }
 
 QTEST_GUILESS_MAIN(TestSessions)

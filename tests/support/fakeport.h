@@ -25,6 +25,7 @@ public:
     QStringList ports;                         // what the system lists
     std::optional<quorvex::SerialError> openError; // thrown by the next open
     bool vanishOnPulse = false;                // gone while being pulsed
+    QByteArray arrivesDuringPulse;             // what the board says while it is pulsed
     int failWriteAt = -1;                      // the write of this index (0-based) fails
     QByteArrayList written;                    // every write, as it came
     int pulses = 0;
@@ -51,6 +52,11 @@ public:
         ++pulses;
         if (vanishOnPulse)
             vanish();
+        // The pulse blocks: the receive event comes once the caller is back in the event loop.
+        if (!arrivesDuringPulse.isEmpty()) {
+            waiting_ += arrivesDuringPulse;
+            QMetaObject::invokeMethod(this, [this] { emit rxData(); }, Qt::QueuedConnection);
+        }
     }
     bool write(QByteArrayView bytes) override
     {
@@ -69,6 +75,8 @@ public:
         bytes.swap(waiting_);
         return bytes;
     }
+
+    void discardInput() override { waiting_.clear(); }
 
     // Bytes from the board: they wait at the port and the receive event fires.
     void receive(const QByteArray &bytes)

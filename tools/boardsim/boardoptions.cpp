@@ -9,7 +9,7 @@ namespace boardsim {
 
 namespace {
 
-constexpr std::array<std::pair<Mode, const char *>, 12> kModeNames{{
+constexpr std::array<std::pair<Mode, const char *>, 13> kModeNames{{
     {Mode::Normal, "normal"},
     {Mode::Silent, "silent"},
     {Mode::ZOnly, "z-only"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<Mode, const char *>, 12> kModeNames{{
     {Mode::VanishAfter, "vanish-after"},
     {Mode::Corrupt, "corrupt"},
     {Mode::SilentAfterWrite, "silent-after-write"},
+    {Mode::StaleFirst, "stale-first"},
 }};
 
 std::optional<std::int64_t> toNumber(const char *text)
@@ -50,7 +51,8 @@ int hexDigit(char c)
 const char *const kUsage =
     "usage: quorvex-boardsim [options]\n"
     "  --mode NAME         normal, silent, z-only, noise, noise-line, length, cut, flood,\n"
-    "                      vanish-read, vanish-after, corrupt, silent-after-write (default normal)\n"
+    "                      vanish-read, vanish-after, corrupt, silent-after-write, stale-first\n"
+    "                      (default normal)\n"
     "  --line TEXT         the line the board sends (default: the example settings, 146 bytes)\n"
     "  --line-hex HEX      the same, given as hex digits\n"
     "  --line-length N     length mode: the line cut or padded with blanks to N bytes (146)\n"
@@ -58,6 +60,7 @@ const char *const kUsage =
     "  --flood-bytes N     garbage bytes the flood mode sends before the line (1048576)\n"
     "  --vanish-after N    vanish-after mode: bytes to receive before vanishing (1)\n"
     "  --boot-delay-ms N   from the open of the port to the answer (300)\n"
+    "  --store-patch C:HEX every write is stored with these bytes from column C on\n"
     "  --log FILE          every received chunk: <ms since start> <ms since first byte> <hex>\n"
     "The slave path is the first line on stdout. Commands on stdin, one a line:\n"
     "  send HEX | line | answer | settings | vanish | mode NAME [N]\n";
@@ -95,6 +98,15 @@ std::string corrupted(std::string line)
 {
     if (line.size() > 12)
         line[12] = line[12] == 'X' ? 'Y' : 'X';
+    return line;
+}
+
+std::string patched(std::string line, int column, const std::string &bytes)
+{
+    const std::size_t start = std::size_t(column - 1);
+    if (line.size() < start + bytes.size())
+        line.resize(start + bytes.size(), ' ');
+    line.replace(start, bytes.size(), bytes);
     return line;
 }
 
@@ -156,6 +168,15 @@ std::optional<std::string> parseOptions(int argc, char **argv, Options &options)
             (name == "--line-hex" ? options.line : options.noise.emplace()) = *bytes;
         } else if (name == "--log") {
             options.logPath = value;
+        } else if (name == "--store-patch") {
+            const std::string text = value;
+            const std::size_t colon = text.find(':');
+            const auto column = colon == std::string::npos ? std::nullopt : toNumber(text.substr(0, colon).c_str());
+            const auto bytes = colon == std::string::npos ? std::nullopt : fromHex(text.substr(colon + 1));
+            if (!column || *column < 1 || *column > 4096 || !bytes || bytes->empty())
+                return "not COLUMN:HEX after " + name;
+            options.patchColumn = int(*column);
+            options.patchBytes = *bytes;
         } else {
             const auto number = toNumber(value);
             if (!number)

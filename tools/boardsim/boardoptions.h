@@ -12,9 +12,11 @@ namespace boardsim {
 // Every mode stores a whole write (146 bytes, the six pieces in the transmitted order) and sends
 // it from then on in the received order. corrupt stores it with its first comment byte changed;
 // silent-after-write answers as normal until a write is stored and never after that.
+// stale-first answers as normal, but every open first gets, at once, the line the board held
+// before its last write: a line sent before the restart, still on its way.
 enum class Mode {
     Normal, Silent, ZOnly, Noise, NoiseLine, Length, Cut, Flood, VanishRead, VanishAfter, Corrupt,
-    SilentAfterWrite
+    SilentAfterWrite, StaleFirst
 };
 
 std::optional<Mode> modeFromName(const std::string &name);
@@ -29,6 +31,9 @@ struct Options {
     std::int64_t vanishAfter = 1;  // bytes received before vanish-after vanishes
     std::optional<std::string> noise;
     std::string logPath;
+    // Every write is stored with these bytes put in at this 1-based column of the received line.
+    int patchColumn = 0; // none
+    std::string patchBytes;
 };
 
 // The example settings as the board sends them: N0CALL-12, comment "Teste", PHG 2010, "/f",
@@ -41,6 +46,8 @@ std::string exampleReceivedLine();
 std::string receivedFromTransmitted(const std::string &sent);
 // The copy the corrupt mode keeps: the first comment byte (column 13) changed.
 std::string corrupted(std::string line);
+// The line with `bytes` put in from `column` (1-based) on; grows it when they go past its end.
+std::string patched(std::string line, int column, const std::string &bytes);
 
 // Pairs of hex digits; blanks between them are allowed. Empty on a malformed text.
 std::optional<std::string> fromHex(const std::string &hex);

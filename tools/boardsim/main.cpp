@@ -70,7 +70,7 @@ class PtyBoard
 {
 public:
     explicit PtyBoard(Options options)
-        : options_(std::move(options)), log_(options_.logPath), start_(monotonicMs())
+        : options_(std::move(options)), log_(options_.logPath), start_(monotonicMs()), previousLine_(options_.line)
     {
     }
 
@@ -184,6 +184,11 @@ private:
         // it would be a failed open, not a board lost during the read).
         if ((answersOpen(options_.mode) && !mute()) || options_.mode == Mode::VanishRead)
             answerDue_ = monotonicMs() + options_.bootDelayMs;
+        // What the board sent just before the restart is still on its way when the port opens.
+        if (options_.mode == Mode::StaleFirst) {
+            queue(previousLine_ + "\r\n");
+            note("stale");
+        }
     }
 
     void slaveClosed()
@@ -233,6 +238,9 @@ private:
         incoming_.erase(0, kConfigBytes);
         if (options_.mode == Mode::Corrupt)
             line = corrupted(std::move(line));
+        if (options_.patchColumn > 0)
+            line = patched(std::move(line), options_.patchColumn, options_.patchBytes);
+        previousLine_ = std::move(options_.line);
         options_.line = std::move(line);
         stored_ = true;
         note("stored");
@@ -404,6 +412,7 @@ private:
     std::string commandText_;
     std::string incoming_;  // the write being received
     bool stored_ = false;   // a whole write has been stored
+    std::string previousLine_; // the line held before the last write
 };
 
 } // namespace

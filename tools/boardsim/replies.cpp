@@ -47,6 +47,7 @@ std::string reply(const Options &options)
     case Mode::VanishAfter:
     case Mode::Corrupt:
     case Mode::SilentAfterWrite:
+    case Mode::StaleFirst:
         break;
     }
     return line + kLineEnd;
