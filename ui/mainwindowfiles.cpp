@@ -168,7 +168,7 @@ QByteArray systemPath(const QString &path)
 {
     const QByteArray encoded = QFile::encodeName(path);
 #ifndef Q_OS_WIN
-    struct stat info{};
+    struct stat info {};
     if (!path.contains(QChar::ReplacementCharacter) || ::lstat(encoded.constData(), &info) == 0)
         return encoded;
     const QStringList parts = path.split(u'/');
@@ -203,7 +203,7 @@ QByteArray systemPath(const QString &path)
 bool nameTaken(const QString &path)
 {
 #ifndef Q_OS_WIN
-    struct stat info{};
+    struct stat info {};
     return ::lstat(systemPath(path).constData(), &info) == 0;
 #else
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
@@ -215,8 +215,8 @@ bool danglingLink(const QString &path)
 {
 #ifndef Q_OS_WIN
     const QByteArray bytes = systemPath(path);
-    struct stat link{};
-    struct stat target{};
+    struct stat link {};
+    struct stat target {};
     return ::lstat(bytes.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(bytes.constData(), &target) != 0;
 #else
     return QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
@@ -548,8 +548,9 @@ bool TForm1::saveSettingsFile(const QString &path)
     if (auto error = cli::writeOutputFile(bytes, text, cli::Replace::RegularFile)) {
         // Something took the name while the file was written: in the window's words, not the
         // command line's.
-        if (*error == QCoreApplication::translate("cli", "%1 already exists; give --force to replace it.")
-                          .arg(cli::shownPath(bytes)))
+        if (*error
+            == QCoreApplication::translate("cli", "%1 already exists; give --force to replace it.")
+                   .arg(cli::shownPath(bytes)))
             error = QStringLiteral("outro arquivo com esse nome apareceu enquanto este era gravado.");
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
                                             "nome continua como estava.")

@@ -68,14 +68,14 @@ Arguments parseArguments(const QStringList &arguments)
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && isOption(argument)) {
-            return {Arguments::Refused, {},
-                    QStringLiteral("quorvex-config: opção desconhecida: %1").arg(argument)};
+            return {Arguments::Refused, {}, QStringLiteral("quorvex-config: opção desconhecida: %1").arg(argument)};
         } else {
             files << argument;
         }
     }
     if (files.size() > 1)
-        return {Arguments::Refused, {},
+        return {Arguments::Refused,
+                {},
                 QStringLiteral("quorvex-config: a janela abre um arquivo de cada vez; foram dados %1 (%2).")
                     .arg(files.size())
                     .arg(files.join(QStringLiteral(", ")))};

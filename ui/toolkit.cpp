@@ -411,8 +411,7 @@ protected:
                 if (kept == text)
                     return QObject::eventFilter(watched, event);
                 if (!kept.isEmpty()) {
-                    QKeyEvent passed(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), kept,
-                                     key->isAutoRepeat());
+                    QKeyEvent passed(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), kept, key->isAutoRepeat());
                     QCoreApplication::sendEvent(watched, &passed);
                 }
                 return true;

@@ -500,11 +500,21 @@ void tst_mainwindow::coordinateKeyFilter_data()
     // methods send it: each character judged as its own key would be. A key whose text does not
     // fit is refused whole, as in every box.
     QTest::addColumn<QString>("asOneKey");
-    QTest::newRow("letters and comma discarded") << "-23.5a,6" << "-23.56" << "-23.56";
-    QTest::newRow("form not checked") << "1-2..3" << "1-2..3" << "1-2..3";
-    QTest::newRow("blank discarded") << "1 2" << "12" << "12";
-    QTest::newRow("nothing that passes") << "a,b" << "" << "";
-    QTest::newRow("eleventh character refused") << "12345678901" << "1234567890" << "";
+    QTest::newRow("letters and comma discarded") << "-23.5a,6"
+                                                 << "-23.56"
+                                                 << "-23.56";
+    QTest::newRow("form not checked") << "1-2..3"
+                                      << "1-2..3"
+                                      << "1-2..3";
+    QTest::newRow("blank discarded") << "1 2"
+                                     << "12"
+                                     << "12";
+    QTest::newRow("nothing that passes") << "a,b"
+                                         << ""
+                                         << "";
+    QTest::newRow("eleventh character refused") << "12345678901"
+                                                << "1234567890"
+                                                << "";
 }
 
 void tst_mainwindow::coordinateKeyFilter()

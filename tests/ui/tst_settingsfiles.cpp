@@ -222,7 +222,7 @@ void tst_settingsfiles::symbolPicture_data()
                               << ">" << QRect();
     // Codes no symbol is assigned to: the chart holds a placeholder cross there, no symbol.
     QTest::newRow("unassigned /\"") << "/"
-                                   << "\"" << QRect();
+                                    << "\"" << QRect();
     QTest::newRow("unassigned /D") << "/"
                                    << "D" << QRect();
     QTest::newRow("unassigned \\1") << "\\"
@@ -232,7 +232,7 @@ void tst_settingsfiles::symbolPicture_data()
     QTest::newRow("unassigned \\}") << "\\"
                                     << "}" << QRect();
     QTest::newRow("\\9 is assigned, beside the unassigned \\8") << "\\"
-                                                                 << "9" << chartIcon('9', true);
+                                                                << "9" << chartIcon('9', true);
     QTest::newRow("/1 is assigned") << "/"
                                     << "1" << chartIcon('1', false);
 }
@@ -828,21 +828,22 @@ void tst_settingsfiles::systemReasonsInPortuguese_data()
     QTest::addColumn<QString>("shown");   // as the window shows it
 
     const QString write = QStringLiteral("Não foi possível gravar /media/PENDRIVE/PY2XYZ-7.quorvex.json: %1");
-    QTest::newRow("a full disk") << write.arg("No space left on device")
-                                 << write.arg("não há espaço livre no disco");
+    QTest::newRow("a full disk") << write.arg("No space left on device") << write.arg("não há espaço livre no disco");
     QTest::newRow("a disk that is only read")
         << write.arg("Read-only file system")
         << write.arg("o disco só pode ser lido (sistema de arquivos somente leitura)");
     QTest::newRow("no permission") << write.arg("Permission denied") << write.arg("permissão negada");
     QTest::newRow("no such file") << write.arg("No such file or directory")
                                   << write.arg("o arquivo ou a pasta não existe");
-    QTest::newRow("a link loop")
-        << write.arg("Too many levels of symbolic links")
-        << write.arg("links simbólicos demais no caminho (talvez um link que leva a si mesmo)");
+    QTest::newRow("a link loop") << write.arg("Too many levels of symbolic links")
+                                 << write.arg(
+                                        "links simbólicos demais no caminho (talvez um link que leva a si mesmo)");
     QTest::newRow("the longer of two reasons that begin alike")
         << write.arg("Too many open files in system") << write.arg("arquivos abertos demais no sistema");
-    QTest::newRow("a reason alone, as a copy's error") << "No space left on device" << "não há espaço livre no disco";
-    QTest::newRow("a reason before a line break") << "x: Permission denied\nmore" << "x: permissão negada\nmore";
+    QTest::newRow("a reason alone, as a copy's error") << "No space left on device"
+                                                       << "não há espaço livre no disco";
+    QTest::newRow("a reason before a line break") << "x: Permission denied\nmore"
+                                                  << "x: permissão negada\nmore";
     QTest::newRow("a file name with the same words stays")
         << "Não foi possível ler /tmp/Permission denied.json: Permission denied"
         << "Não foi possível ler /tmp/Permission denied.json: permissão negada";
@@ -851,7 +852,8 @@ void tst_settingsfiles::systemReasonsInPortuguese_data()
         << "não foi possível criar a pasta /home/u/.local/share/quorvex/backups";
     QTest::newRow("the copies of one second") << "too many copies in the same second"
                                               << "já há cópias demais com o nome deste segundo";
-    QTest::newRow("Portuguese stays") << "o arquivo está vazio" << "o arquivo está vazio";
+    QTest::newRow("Portuguese stays") << "o arquivo está vazio"
+                                      << "o arquivo está vazio";
 }
 
 void tst_settingsfiles::systemReasonsInPortuguese()
@@ -866,19 +868,23 @@ void tst_settingsfiles::savedNameGetsTheFileType_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("existing"); // a file there before; empty: none
     QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::addColumn<QString>("saved");    // the file the settings go to; empty: none
+    QTest::addColumn<QString>("saved"); // the file the settings go to; empty: none
 
-    QTest::newRow("a bare name") << "PY2XYZ" << "" << QMessageBox::Ok << "PY2XYZ.quorvex.json";
-    QTest::newRow("a .json name") << "tracker.json" << "" << QMessageBox::Ok << "tracker.quorvex.json";
-    QTest::newRow("another ending") << "tracker.txt" << "" << QMessageBox::Ok << "tracker.txt.quorvex.json";
-    QTest::newRow("the whole ending, any case") << "Clube.Quorvex.JSON" << "" << QMessageBox::Ok
-                                                << "Clube.Quorvex.JSON";
-    QTest::newRow("an existing file chosen keeps its name") << "backup.json" << "backup.json" << QMessageBox::Ok
-                                                            << "backup.json";
-    QTest::newRow("the name with the ending exists: no keeps it")
-        << "kept" << "kept.quorvex.json" << QMessageBox::No << "";
+    QTest::newRow("a bare name") << "PY2XYZ"
+                                 << "" << QMessageBox::Ok << "PY2XYZ.quorvex.json";
+    QTest::newRow("a .json name") << "tracker.json"
+                                  << "" << QMessageBox::Ok << "tracker.quorvex.json";
+    QTest::newRow("another ending") << "tracker.txt"
+                                    << "" << QMessageBox::Ok << "tracker.txt.quorvex.json";
+    QTest::newRow("the whole ending, any case") << "Clube.Quorvex.JSON"
+                                                << "" << QMessageBox::Ok << "Clube.Quorvex.JSON";
+    QTest::newRow("an existing file chosen keeps its name") << "backup.json"
+                                                            << "backup.json" << QMessageBox::Ok << "backup.json";
+    QTest::newRow("the name with the ending exists: no keeps it") << "kept"
+                                                                  << "kept.quorvex.json" << QMessageBox::No << "";
     QTest::newRow("the name with the ending exists: yes replaces it")
-        << "replaced" << "replaced.quorvex.json" << QMessageBox::Yes << "replaced.quorvex.json";
+        << "replaced"
+        << "replaced.quorvex.json" << QMessageBox::Yes << "replaced.quorvex.json";
 }
 
 void tst_settingsfiles::savedNameGetsTheFileType()

@@ -37,14 +37,22 @@ void tst_startup::parseArguments_data()
     QTest::addColumn<QString>("problem"); // a part of it
 
     using A = startup::Arguments;
-    QTest::newRow("none") << QStringList{} << int(A::Window) << "" << "";
-    QTest::newRow("one file") << QStringList{"a.quorvex.json"} << int(A::Window) << "a.quorvex.json" << "";
-    QTest::newRow("--help") << QStringList{"--help"} << int(A::Help) << "" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << int(A::Help) << "" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << int(A::Version) << "" << "";
-    QTest::newRow("--help after a file") << QStringList{"a.json", "--help"} << int(A::Help) << "" << "";
-    QTest::newRow("--help after -- is a file") << QStringList{"--", "--help"} << int(A::Window) << "--help" << "";
-    QTest::newRow("- is a file name") << QStringList{"-"} << int(A::Window) << "-" << "";
+    QTest::newRow("none") << QStringList{} << int(A::Window) << ""
+                          << "";
+    QTest::newRow("one file") << QStringList{"a.quorvex.json"} << int(A::Window) << "a.quorvex.json"
+                              << "";
+    QTest::newRow("--help") << QStringList{"--help"} << int(A::Help) << ""
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << int(A::Help) << ""
+                        << "";
+    QTest::newRow("--version") << QStringList{"--version"} << int(A::Version) << ""
+                               << "";
+    QTest::newRow("--help after a file") << QStringList{"a.json", "--help"} << int(A::Help) << ""
+                                         << "";
+    QTest::newRow("--help after -- is a file") << QStringList{"--", "--help"} << int(A::Window) << "--help"
+                                               << "";
+    QTest::newRow("- is a file name") << QStringList{"-"} << int(A::Window) << "-"
+                                      << "";
     QTest::newRow("two files") << QStringList{"a.json", "b.json"} << int(A::Refused) << ""
                                << "um arquivo de cada vez; foram dados 2 (a.json, b.json)";
     QTest::newRow("two files after --") << QStringList{"--", "a.json", "-b"} << int(A::Refused) << ""
@@ -77,14 +85,17 @@ void tst_startup::programAnswersItsArguments_data()
     QTest::addColumn<QString>("err"); // a part of the standard error
 
     QTest::newRow("--help, without a display")
-        << QStringList{"--help"} << false << 0 << "Uso: quorvex-config [ARQUIVO]\n" << "";
-    QTest::newRow("--version, without a display") << QStringList{"--version"} << false << 0
-                                                  << "quorvex-config 1.4\n" << "";
+        << QStringList{"--help"} << false << 0 << "Uso: quorvex-config [ARQUIVO]\n"
+        << "";
+    QTest::newRow("--version, without a display") << QStringList{"--version"} << false << 0 << "quorvex-config 1.4\n"
+                                                  << "";
     QTest::newRow("--help beside Qt's own options")
-        << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "--version" << "";
+        << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "--version"
+        << "";
     QTest::newRow("two files") << QStringList{"a.quorvex.json", "b.quorvex.json"} << true << 2 << ""
                                << "um arquivo de cada vez";
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << true << 2 << "" << "opção desconhecida: --bogus";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << true << 2 << ""
+                                       << "opção desconhecida: --bogus";
 }
 
 void tst_startup::programAnswersItsArguments()
@@ -143,17 +154,16 @@ void tst_startup::qtTextsArePortuguese()
         if (!action->isSeparator())
             captions << action->text().section(u'\t', 0, 0);
     }
-    QCOMPARE(captions, (QStringList{"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir",
-                                    "Selecionar tudo"}));
+    QCOMPARE(captions,
+             (QStringList{"&Desfazer", "&Refazer", "Recor&tar", "&Copiar", "C&olar", "Excluir", "Selecionar tudo"}));
 
     QFileDialog dialog(&f, QStringLiteral("Salvar arquivo de configurações"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     QVERIFY(buttons);
-    QCOMPARE(buttons->button(QDialogButtonBox::Save)
-                 ? buttons->button(QDialogButtonBox::Save)->text()
-                 : buttons->buttons().first()->text(),
+    QCOMPARE(buttons->button(QDialogButtonBox::Save) ? buttons->button(QDialogButtonBox::Save)->text()
+                                                     : buttons->buttons().first()->text(),
              QStringLiteral("&Salvar"));
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
     QStringList labels;
