@@ -7,8 +7,15 @@
 
 int main(int argc, char **argv)
 {
+    // --help and --version answer on a terminal without a display.
+    if (const std::optional<int> status = startup::answerWithoutWindow(argc, argv))
+        return *status;
     startup::preparePlatform();
     QApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -style...); what is left is the program's.
+    const startup::Arguments arguments = startup::parseArguments(QCoreApplication::arguments());
+    if (arguments.action == startup::Arguments::Refused)
+        return startup::refuseArguments(arguments);
     startup::initialise();
 
     TForm1 form1; // the first window created is the main window

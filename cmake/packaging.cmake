@@ -139,8 +139,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # The libraries come from dpkg-shlibdeps (dpkg-dev). Qt loads its platform plugin and finds
 # fonts at run time, which no linker dependency shows: name those packages here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded at run time by the update check, so dpkg-shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libcurl4 (>= 7.85), fonts-dejavu-core | fonts-liberation2")
+# libcurl is loaded at run time by the update check, so dpkg-shlibdeps cannot see it, and so are
+# Qt's Portuguese texts (qtbase_pt_BR.qm).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libcurl4 (>= 7.85), fonts-dejavu-core | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 
 include(CPack)

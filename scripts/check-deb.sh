@@ -70,7 +70,7 @@ echo "package: $(basename "$deb")"
 echo "== dpkg-deb -I"
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins libcurl4 fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6serialport6 qt6-qpa-plugins qt6-translations-l10n libcurl4 fonts-dejavu-core; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends does not name $needed"
 done
 [[ "$(dpkg-deb -f "$deb" Section)" == "hamradio" ]] || fail "Section is not hamradio"
@@ -150,6 +150,13 @@ if ! decoded=$(printf '%s\r\n' "$line" | "$root/usr/bin/quorvex-cli" decode) || 
     fail "usr/bin/quorvex-cli decode"
 else
     echo "  usr/bin/quorvex-cli: --help and decode"
+fi
+# The window program answers --help and --version without a display, and ends.
+if ! version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/quorvex-config" --version 2>&1) \
+    || [[ "$version" != "quorvex-config "* ]]; then
+    fail "usr/bin/quorvex-config --version"
+else
+    echo "  usr/bin/quorvex-config: --version"
 fi
 start_and_wait "usr/bin/quorvex-config" "$root/usr/bin/quorvex-config"
 

@@ -12,7 +12,7 @@ packages=(
     shared-mime-info xdg-utils libfile-mimeinfo-perl python3-gi gir1.2-glib-2.0
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64
     libxdamage-dev
-    qt6-l10n-tools qt6-tools-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     g++-mingw-w64-x86-64-posix wine wine64 nsis
 )
 

@@ -742,6 +742,8 @@ void TForm1::enterState(LinkState state)
     Button2->setText(row.write == WriteButton::Sending ? QStringLiteral("....... GRAVANDO DADOS NO TRACKER .......")
                                                        : kWriteCaption);
     Button2->setEnabled(row.write == WriteButton::On);
+    openFileButton->setEnabled(opensFiles(state));
+    openFileAction->setEnabled(opensFiles(state));
 
     switch (row.label4) {
     case Label4Shows::Hidden: Label4->hide(); break;

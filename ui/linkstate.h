@@ -80,4 +80,11 @@ constexpr bool rowsInStateOrder()
 }
 static_assert(rowsInStateOrder(), "kLinkRows must list the states in declaration order");
 
+// A settings file may be opened in every state but a write's: "Abrir arquivo…" and Ctrl+O are
+// off from the first piece until the program ends.
+constexpr bool opensFiles(LinkState state)
+{
+    return state != LinkState::Writing && state != LinkState::Completing && state != LinkState::Ended;
+}
+
 const char *linkStateName(LinkState state);

@@ -10,6 +10,7 @@
 #include "settingscheck.h"
 #include "settingsjson.h"
 #include "symbolpicture.h"
+#include "systemwords.h"
 #include "toolkit.h"
 
 #include <QAction>
@@ -33,6 +34,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 using quorvex::Field;
 using quorvex::Settings;
@@ -158,6 +164,87 @@ std::optional<QString> droppedFile(const QMimeData *data)
     return data->urls().first().toLocalFile();
 }
 
+// The bytes the system names a file by. A name that is not UTF-8 (Latin-1 from an older system or
+// a memory stick) reaches the window from the dialog, a drop or the program's argument with a
+// U+FFFD in place of each byte that is not, and encoding that back names another file: such a
+// part of the path is looked up among the entries of its folder, and taken when exactly one of
+// them reads the same.
+QByteArray systemPath(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+#ifndef Q_OS_WIN
+    struct stat info {};
+    if (!path.contains(QChar::ReplacementCharacter) || ::lstat(encoded.constData(), &info) == 0)
+        return encoded;
+    const QStringList parts = path.split(u'/');
+    QByteArray resolved;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        QByteArray bytes = QFile::encodeName(part);
+        if (part.contains(QChar::ReplacementCharacter)) {
+            const QByteArray folder = i == 0 ? QByteArray(".") : resolved.isEmpty() ? QByteArray("/") : resolved;
+            if (DIR *entries = ::opendir(folder.constData())) {
+                int found = 0;
+                while (const dirent *entry = ::readdir(entries)) {
+                    if (QFile::decodeName(entry->d_name) == part && ++found == 1)
+                        bytes = entry->d_name;
+                }
+                ::closedir(entries);
+                if (found != 1)
+                    bytes = QFile::encodeName(part);
+            }
+        }
+        if (i > 0)
+            resolved += '/';
+        resolved += bytes;
+    }
+    return resolved;
+#else
+    return encoded;
+#endif
+}
+
+// Whether anything, a link that leads nowhere included, has the name.
+bool nameTaken(const QString &path)
+{
+#ifndef Q_OS_WIN
+    struct stat info {};
+    return ::lstat(systemPath(path).constData(), &info) == 0;
+#else
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+#endif
+}
+
+// A symbolic link whose target does not exist.
+bool danglingLink(const QString &path)
+{
+#ifndef Q_OS_WIN
+    const QByteArray bytes = systemPath(path);
+    struct stat link {};
+    struct stat target {};
+    return ::lstat(bytes.constData(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(bytes.constData(), &target) != 0;
+#else
+    return QFileInfo(path).isSymLink() && !QFileInfo::exists(path);
+#endif
+}
+
+// Settings files end in ".quorvex.json", the file type the desktop knows them by: a new name
+// typed without it gets it ("tracker" and "tracker.json" become "tracker.quorvex.json"). A file
+// that is there already, which the user chose to replace, keeps its name.
+const QString kSettingsEnding = QStringLiteral(".quorvex.json");
+
+QString settingsFileName(const QString &chosen)
+{
+    if (chosen.endsWith(kSettingsEnding, Qt::CaseInsensitive) || nameTaken(chosen))
+        return chosen;
+    QString base = chosen;
+    if (base.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        base.chop(5);
+    while (base.endsWith(u'.'))
+        base.chop(1);
+    return base + kSettingsEnding;
+}
+
 // Where the dialogs start: the folder of the last file opened or saved, else the user's documents
 // folder where there is one (a file dialog takes a folder that does not exist for a file name).
 QString &lastFolder()
@@ -264,8 +351,9 @@ void TForm1::createFileControls()
                            QStringLiteral("Arquivos de configurações (*.json)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("json"));
-        // The dialog asks before it replaces an existing file.
+        // A name typed without an ending gets the file type's; the dialog asks before it replaces an
+        // existing file of that name.
+        dialog.setDefaultSuffix(kSettingsEnding.mid(1));
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
@@ -288,7 +376,7 @@ void TForm1::openFileClick()
 
 bool TForm1::openSettingsFile(const QString &path)
 {
-    if (linkState_ == LinkState::Writing || linkState_ == LinkState::Completing || linkState_ == LinkState::Ended) {
+    if (!opensFiles(linkState_)) {
         toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
         return false;
     }
@@ -302,9 +390,11 @@ bool TForm1::openSettingsFile(const QString &path)
 
     // Only a regular file of a settings file's size is read: a FIFO, a device or a huge file
     // given by mistake must not hold the window.
-    const cli::FileResult file = cli::readInputFile(QFile::encodeName(path));
+    const cli::FileResult file = cli::readInputFile(systemPath(path));
     if (file.error)
-        return refuse(*file.error);
+        return refuse(systemwords::inPortuguese(*file.error));
+    if (file.bytes.trimmed().isEmpty())
+        return refuse(QStringLiteral("o arquivo está vazio; não é um arquivo de configurações."));
     // JSON is UTF-8; the parser would put a replacement character where a byte is not, and the
     // board would get bytes the file never held.
     if (!QUtf8StringView(file.bytes).isValidUtf8())
@@ -464,7 +554,8 @@ bool TForm1::keepCopyBeforeWriting()
         return true;
     }
     const QString reason =
-        QStringLiteral("não foi possível gravar em %1: %2").arg(QDir::toNativeSeparators(backupFolder), copy.error);
+        QStringLiteral("não foi possível gravar em %1: %2")
+            .arg(QDir::toNativeSeparators(backupFolder), systemwords::inPortuguese(copy.error));
     return ask(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                                       "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                                       "Gravar assim mesmo?")
@@ -483,9 +574,18 @@ void TForm1::saveFileClick()
         callsign = QStringLiteral("tracker");
     const QString suggested =
         QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
-    const QString path = chooseFileToSave(suggested);
-    if (!path.isEmpty())
-        saveSettingsFile(path);
+    const QString chosen = chooseFileToSave(suggested);
+    if (chosen.isEmpty())
+        return;
+    const QString path = settingsFileName(chosen);
+    // The dialog asked about the name it gave, not about this one.
+    if (path != chosen && nameTaken(path)
+        && !ask(this,
+                QStringLiteral("Já existe um arquivo chamado %1. Substituí-lo pelas configurações da janela?")
+                    .arg(QDir::toNativeSeparators(path)),
+                Default::No))
+        return;
+    saveSettingsFile(path);
 }
 
 bool TForm1::saveSettingsFile(const QString &path)
@@ -493,8 +593,8 @@ bool TForm1::saveSettingsFile(const QString &path)
     const QString name = QDir::toNativeSeparators(path);
     // A form nobody changed since the read or the file is saved as what it came from, values the
     // controls cannot show (an SSID of 20, the board's digipeater flag) and the board's line
-    // included; otherwise what the form holds.
-    // A line that does not decode is saved alone, as the copy before a write keeps it.
+    // included; otherwise what the form holds. A line that does not decode is saved alone, as the
+    // copy before a write keeps it.
     if (!formEdited_ && formSource_ != FormSource::Defaults && !sourceSettings_
         && keptLine_.size() >= quorvex::kConfigLineLength)
         return saveDocument(path, cli::lineDocumentToJson(keptLine_));
@@ -519,10 +619,23 @@ bool TForm1::saveDocument(const QString &path, const QJsonObject &document)
     // its files: a new file beside it takes the name only when whole on the disk (QSaveFile took a
     // full disk for a saved file and left an empty one in its place).
     loadFileTexts();
-    if (const auto error = cli::writeOutputFile(QFile::encodeName(path), text, cli::Replace::RegularFile)) {
+    if (danglingLink(path)) {
+        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: esse nome é um link simbólico para um "
+                                            "arquivo que não existe. Escolha outro nome, ou apague o link.")
+                                 .arg(name));
+        return false;
+    }
+    const QByteArray bytes = systemPath(path);
+    if (auto error = cli::writeOutputFile(bytes, text, cli::Replace::RegularFile)) {
+        // Something took the name while the file was written: in the window's words, not the
+        // command line's.
+        if (*error
+            == QCoreApplication::translate("cli", "%1 already exists; give --force to replace it.")
+                   .arg(cli::shownPath(bytes)))
+            error = QStringLiteral("outro arquivo com esse nome apareceu enquanto este era gravado.");
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
                                             "nome continua como estava.")
-                                 .arg(name, *error));
+                                 .arg(name, systemwords::inPortuguese(*error)));
         return false;
     }
     lastFolder() = QFileInfo(path).absolutePath();

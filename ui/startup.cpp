@@ -4,12 +4,119 @@
 #include "numberformat.h"
 #include "toolkit.h"
 
+#include "buildconfig.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace startup {
+
+namespace {
+
+bool isOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.startsWith(u'-');
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+#ifdef Q_OS_WIN
+    // A window program has no console of its own: what it prints goes to the one it was started
+    // from, if any.
+    static const bool attached = [] {
+        if (!::AttachConsole(ATTACH_PARENT_PROCESS))
+            return false;
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        return true;
+    }();
+    Q_UNUSED(attached);
+#endif
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+Arguments parseArguments(const QStringList &arguments)
+{
+    // --help and --version win wherever they stand before "--", whatever else is there.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return {Arguments::Help, {}, {}};
+        if (argument == QLatin1String("--version"))
+            return {Arguments::Version, {}, {}};
+    }
+    QStringList files;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && isOption(argument)) {
+            return {Arguments::Refused, {}, QStringLiteral("quorvex-config: opção desconhecida: %1").arg(argument)};
+        } else {
+            files << argument;
+        }
+    }
+    if (files.size() > 1)
+        return {Arguments::Refused,
+                {},
+                QStringLiteral("quorvex-config: a janela abre um arquivo de cada vez; foram dados %1 (%2).")
+                    .arg(files.size())
+                    .arg(files.join(QStringLiteral(", ")))};
+    return {Arguments::Window, files.value(0), {}};
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Uso: quorvex-config [ARQUIVO]\n"
+        "Lê e grava as configurações de uma placa rastreadora APRS Quorvex pela porta serial, numa janela.\n"
+        "ARQUIVO, um arquivo de configurações (.quorvex.json, salvo pela janela ou pelo quorvex-cli), é\n"
+        "aberto quando a janela aparece.\n"
+        "\n"
+        "  --help     mostra este texto e termina\n"
+        "  --version  mostra a versão e termina\n"
+        "  --         o que vem depois é o nome do arquivo, mesmo que comece com \"-\"\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("quorvex-config " QUORVEX_VERSION "\n");
+}
+
+std::optional<int> answerWithoutWindow(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Arguments parsed = parseArguments(arguments);
+    if (parsed.action != Arguments::Help && parsed.action != Arguments::Version)
+        return std::nullopt;
+    print(stdout, parsed.action == Arguments::Help ? usageText() : versionText());
+    return 0;
+}
+
+int refuseArguments(const Arguments &arguments)
+{
+    print(stderr, arguments.problem + QStringLiteral("\nVeja quorvex-config --help.\n"));
+    return 2;
+}
 
 void preparePlatform()
 {
@@ -36,14 +143,33 @@ void initialise()
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
     toolkit::settleDefaultFont();
+    loadQtTranslations();
+}
+
+bool loadQtTranslations()
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    // qtbase holds the texts of Core, Gui and Widgets; nothing of SerialPort reaches the user.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/i18n/qt/qtbase_pt_BR.qm"))
+        || translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        loaded = true;
+        return true;
+    }
+    delete translator;
+    return false;
 }
 
 void openFileArgument(TForm1 &form, const QStringList &arguments)
 {
     // The first argument is the program; a launcher passes one file after it.
-    if (arguments.size() < 2)
+    const Arguments parsed = parseArguments(arguments);
+    if (parsed.action != Arguments::Window || parsed.file.isEmpty())
         return;
-    const QString path = arguments.at(1);
+    const QString path = parsed.file;
     QTimer::singleShot(0, &form, [&form, path] { toolkit::guarded([&] { form.openSettingsFile(path); }); });
 }
 

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <cstring>
+
 namespace symbols {
 
 namespace {
@@ -12,6 +14,14 @@ const QImage &chartImage()
 {
     static const QImage chart(QStringLiteral(":/chart/aprs-symbol-chart.png"));
     return chart;
+}
+
+// Codes no symbol is assigned to. The chart shows the symbol set's placeholder in their places (a
+// red dot on a black cross); beside the field it would pass for a symbol the board shows on maps.
+bool unassigned(chart::Row row, char symbol)
+{
+    const char *codes = row == chart::Row::Primary ? "\"DJ{}" : "\"%12345678=MYZ\\]lqx}";
+    return symbol != '\0' && std::strchr(codes, symbol) != nullptr;
 }
 
 } // namespace
@@ -26,6 +36,8 @@ QPixmap symbolPicture(const QString &table, const QString &symbol)
     else
         return {};
     if (symbol.size() != 1 || symbol.front().unicode() > 0x7e)
+        return {};
+    if (unassigned(row, char(symbol.front().unicode())))
         return {};
     const std::optional<QRect> place = chart::iconRect(row, char(symbol.front().unicode()));
     if (!place)

@@ -10,7 +10,8 @@ namespace symbols {
 
 // The icon of `symbol` in `table` ("/" primary, "\" alternate), cut from the chart picture; a
 // null pixmap when the pair has no icon on the chart (another table, not one character, a
-// character the chart leaves blank).
+// character the chart leaves blank) or no symbol is assigned to it (the chart's placeholder
+// cross, as for "/"" and "\1").
 QPixmap symbolPicture(const QString &table, const QString &symbol);
 
 } // namespace symbols

@@ -397,8 +397,25 @@ protected:
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool chord = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
             const QString text = key->text();
-            if (!chord && text.size() == 1 && isTypedCharacter(text) && !m_accept(text[0]))
-                return true; // discarded before it reaches the box
+            if (!chord && isTypedCharacter(text)) {
+                if (text.size() == 1)
+                    return !m_accept(text[0]); // a refused key is discarded before it reaches the box
+                // A key that brings several characters (keyboard tools, some input methods): each
+                // is judged as a key of its own would be, as insertableText leaves it; what passes
+                // goes on as one key.
+                QString kept;
+                for (const QChar c : insertableText(text)) {
+                    if (m_accept(c))
+                        kept += c;
+                }
+                if (kept == text)
+                    return QObject::eventFilter(watched, event);
+                if (!kept.isEmpty()) {
+                    QKeyEvent passed(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(), kept, key->isAutoRepeat());
+                    QCoreApplication::sendEvent(watched, &passed);
+                }
+                return true;
+            }
         } else if (event->type() == QEvent::InputMethod) {
             // Text from dead keys, compose sequences and input methods: each character is
             // judged as if it had been typed, a line break as the blank it becomes.

@@ -496,16 +496,32 @@ void tst_mainwindow::coordinateKeyFilter_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters and comma discarded") << "-23.5a,6" << "-23.56";
-    QTest::newRow("form not checked") << "1-2..3" << "1-2..3";
-    QTest::newRow("blank discarded") << "1 2" << "12";
-    QTest::newRow("eleventh character refused") << "12345678901" << "1234567890";
+    // The same text brought by one key press, as keyboard tools (xdotool type) and some input
+    // methods send it: each character judged as its own key would be. A key whose text does not
+    // fit is refused whole, as in every box.
+    QTest::addColumn<QString>("asOneKey");
+    QTest::newRow("letters and comma discarded") << "-23.5a,6"
+                                                 << "-23.56"
+                                                 << "-23.56";
+    QTest::newRow("form not checked") << "1-2..3"
+                                      << "1-2..3"
+                                      << "1-2..3";
+    QTest::newRow("blank discarded") << "1 2"
+                                     << "12"
+                                     << "12";
+    QTest::newRow("nothing that passes") << "a,b"
+                                         << ""
+                                         << "";
+    QTest::newRow("eleventh character refused") << "12345678901"
+                                                << "1234567890"
+                                                << "";
 }
 
 void tst_mainwindow::coordinateKeyFilter()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
+    QFETCH(QString, asOneKey);
     TForm1 &f = w->form1;
     f.SmartBeacon->setChecked(false);
     f.posicaofixa->setChecked(true);
@@ -516,6 +532,13 @@ void tst_mainwindow::coordinateKeyFilter()
         box->setFocus();
         QTest::keyClicks(box, typed);
         QCOMPARE(box->text(), expected);
+
+        box->clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &release);
+        QCOMPARE(box->text(), asOneKey);
     }
 }
 

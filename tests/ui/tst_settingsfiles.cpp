@@ -9,6 +9,7 @@
 #include "settingscheck.h"
 #include "settingsjson.h"
 #include "startup.h"
+#include "systemwords.h"
 #include "toolkit.h"
 #include "windows.h"
 #include "writesession.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
@@ -36,6 +38,8 @@
 #include <QUrl>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -168,11 +172,20 @@ private slots:
     void commandLineSendsWhatTheWindowSaved();
     void saveRefusesWhatCouldNotBeOpenedAgain();
     void saveErrorKeepsTheOldFile();
+    void saveErrorsInPortuguese();
+    void systemReasonsInPortuguese_data();
+    void systemReasonsInPortuguese();
+    void savedNameGetsTheFileType_data();
+    void savedNameGetsTheFileType();
+    void savingOverALinkToNothing();
+    void nameThatIsNotUtf8();
 
     void fileOpenedBeforeTheReadIsAskedAbout_data();
     void fileOpenedBeforeTheReadIsAskedAbout();
     void fileOpenedAfterTheReadTakesThePlaceAtOnce();
     void noOpeningDuringAWrite();
+    void openingIsOffWhileAWriteRuns();
+    void copiesFolderProblemInPortuguese();
 };
 
 // ---- the symbol picture ------------------------------------------------------------------------
@@ -189,8 +202,8 @@ void tst_settingsfiles::symbolPicture_data()
                                    << ">" << chartIcon('>', true);
     QTest::newRow("first primary") << "/"
                                    << "!" << chartIcon('!', false);
-    QTest::newRow("last alternate") << "\\"
-                                    << "}" << chartIcon('}', true);
+    QTest::newRow("the last alternate with a symbol") << "\\"
+                                                      << "{" << chartIcon('{', true);
     QTest::newRow("fire truck, the default") << "/"
                                              << "f" << chartIcon('f', false);
     QTest::newRow("the digit 0 in the alternate table") << "\\"
@@ -207,6 +220,21 @@ void tst_settingsfiles::symbolPicture_data()
                                         << "ç" << QRect();
     QTest::newRow("no table") << ""
                               << ">" << QRect();
+    // Codes no symbol is assigned to: the chart holds a placeholder cross there, no symbol.
+    QTest::newRow("unassigned /\"") << "/"
+                                    << "\"" << QRect();
+    QTest::newRow("unassigned /D") << "/"
+                                   << "D" << QRect();
+    QTest::newRow("unassigned \\1") << "\\"
+                                    << "1" << QRect();
+    QTest::newRow("unassigned \\8") << "\\"
+                                    << "8" << QRect();
+    QTest::newRow("unassigned \\}") << "\\"
+                                    << "}" << QRect();
+    QTest::newRow("\\9 is assigned, beside the unassigned \\8") << "\\"
+                                                                << "9" << chartIcon('9', true);
+    QTest::newRow("/1 is assigned") << "/"
+                                    << "1" << chartIcon('1', false);
 }
 
 void tst_settingsfiles::symbolPicture()
@@ -310,7 +338,7 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     Windows w;
     TForm1 &f = w.form1;
     MessageBoxes boxes;
-    const QString saved = path(QStringLiteral("keys.json"));
+    const QString saved = path(QStringLiteral("keys.quorvex.json"));
     QFile::remove(saved);
     QStringList suggestions;
     int opened = 0;
@@ -461,7 +489,8 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
     const QByteArray text = QJsonDocument(good).toJson();
 
     QTest::newRow("not JSON") << "file" << QByteArray("callsign=PY2XYZ\n") << "JSON";
-    QTest::newRow("empty") << "file" << QByteArray() << "JSON";
+    QTest::newRow("empty") << "file" << QByteArray() << "o arquivo está vazio";
+    QTest::newRow("only blanks and line ends") << "file" << QByteArray(" \n\r\n\t") << "o arquivo está vazio";
     QTest::newRow("JSON, not an object") << "file" << QByteArray("[1, 2]") << "objeto";
     QTest::newRow("another format") << "file" << changed("format", "other-settings") << "quorvex-settings";
     QTest::newRow("a later version") << "file" << changed("version", 2) << "versão 1";
@@ -481,6 +510,8 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
     QTest::newRow("a folder") << "folder" << QByteArray() << "comum";
     QTest::newRow("a device") << "device" << QByteArray() << "comum";
     QTest::newRow("no such file") << "missing" << QByteArray() << "ler";
+    QTest::newRow("no such file, in Portuguese") << "missing" << QByteArray() << "o arquivo ou a pasta não existe";
+    QTest::newRow("a link that leads to itself") << "loop" << QByteArray() << "links simbólicos demais";
 }
 
 void tst_settingsfiles::badFilesLeaveTheFormAsItWas()
@@ -500,6 +531,8 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas()
         QVERIFY(QDir(dir.path()).mkdir(QFileInfo(file).fileName()));
     } else if (kind == QLatin1String("device")) {
         file = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(file, file));
     }
 
     Windows w;
@@ -515,6 +548,9 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas()
     const QString message = boxes.texts.first();
     QVERIFY2(message.contains(file), qPrintable(message));
     QVERIFY2(message.contains(says), qPrintable(message));
+    // The window's words only: no reason left as the system gives it in English.
+    for (const char *english : {"No such file", "Too many levels", "Permission denied", "not a regular file"})
+        QVERIFY2(!message.contains(QLatin1String(english)), qPrintable(message));
     QCOMPARE(formState(f), before);
     QVERIFY(!f.hasPendingFile());
 }
@@ -736,7 +772,8 @@ void tst_settingsfiles::saveErrorKeepsTheOldFile()
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY2(boxes.texts.last().contains(QStringLiteral("não foi salvo")), qPrintable(boxes.texts.last()));
     QCOMPARE(readFile(full), QByteArray("the old file"));
-    QCOMPARE(QDir(path(QString())).entryList({"*quorvex*"}, QDir::Files | QDir::Hidden), QStringList()); // no leftovers
+    // No leftovers: the new copies are made as ".quorvex-XXXXXX" beside the file.
+    QCOMPARE(QDir(path(QString())).entryList({".quorvex-*"}, QDir::Files | QDir::Hidden), QStringList());
 
     // A file in a folder the user may not write to: the old file stays whole.
     if (::geteuid() == 0)
@@ -751,6 +788,207 @@ void tst_settingsfiles::saveErrorKeepsTheOldFile()
     QVERIFY(!saved);
     QCOMPARE(boxes.texts.size(), 3);
     QCOMPARE(readFile(old), QByteArray("the old file"));
+}
+
+// The reasons the system gives come in the window's words.
+void tst_settingsfiles::saveErrorsInPortuguese()
+{
+    Windows w;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+    const QString notAFolder = path(QStringLiteral("plain-file"));
+    QVERIFY(writeFile(notAFolder, "x"));
+    QVERIFY(!f.saveSettingsFile(notAFolder + QStringLiteral("/settings.quorvex.json")));
+
+    // A disk that fills up while the file is written (a file size limit fails the write the same way).
+    const QString full = path(QStringLiteral("full-pt.quorvex.json"));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit small{64, before.rlim_max};
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = f.saveSettingsFile(full);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QVERIFY(!saved);
+
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY2(boxes.texts.at(0).contains(QStringLiteral(": uma parte do caminho não é uma pasta\n")),
+             qPrintable(boxes.texts.at(0)));
+    QVERIFY2(boxes.texts.at(1).contains(QStringLiteral(": o arquivo ficaria grande demais\n")),
+             qPrintable(boxes.texts.at(1)));
+    for (const QString &text : boxes.texts) {
+        QVERIFY2(!text.contains(QLatin1String("Not a directory")) && !text.contains(QLatin1String("File too large")),
+                 qPrintable(text));
+    }
+}
+
+void tst_settingsfiles::systemReasonsInPortuguese_data()
+{
+    QTest::addColumn<QString>("message"); // as link/ gives it
+    QTest::addColumn<QString>("shown");   // as the window shows it
+
+    const QString write = QStringLiteral("Não foi possível gravar /media/PENDRIVE/PY2XYZ-7.quorvex.json: %1");
+    QTest::newRow("a full disk") << write.arg("No space left on device") << write.arg("não há espaço livre no disco");
+    QTest::newRow("a disk that is only read")
+        << write.arg("Read-only file system")
+        << write.arg("o disco só pode ser lido (sistema de arquivos somente leitura)");
+    QTest::newRow("no permission") << write.arg("Permission denied") << write.arg("permissão negada");
+    QTest::newRow("no such file") << write.arg("No such file or directory")
+                                  << write.arg("o arquivo ou a pasta não existe");
+    QTest::newRow("a link loop") << write.arg("Too many levels of symbolic links")
+                                 << write.arg(
+                                        "links simbólicos demais no caminho (talvez um link que leva a si mesmo)");
+    QTest::newRow("the longer of two reasons that begin alike")
+        << write.arg("Too many open files in system") << write.arg("arquivos abertos demais no sistema");
+    QTest::newRow("a reason alone, as a copy's error") << "No space left on device"
+                                                       << "não há espaço livre no disco";
+    QTest::newRow("a reason before a line break") << "x: Permission denied\nmore"
+                                                  << "x: permissão negada\nmore";
+    QTest::newRow("a file name with the same words stays")
+        << "Não foi possível ler /tmp/Permission denied.json: Permission denied"
+        << "Não foi possível ler /tmp/Permission denied.json: permissão negada";
+    QTest::newRow("the copies folder that cannot be made")
+        << "cannot make the folder /home/u/.local/share/quorvex/backups"
+        << "não foi possível criar a pasta /home/u/.local/share/quorvex/backups";
+    QTest::newRow("the copies of one second") << "too many copies in the same second"
+                                              << "já há cópias demais com o nome deste segundo";
+    QTest::newRow("Portuguese stays") << "o arquivo está vazio"
+                                      << "o arquivo está vazio";
+}
+
+void tst_settingsfiles::systemReasonsInPortuguese()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(systemwords::inPortuguese(message), shown);
+}
+
+void tst_settingsfiles::savedNameGetsTheFileType_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before; empty: none
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("saved"); // the file the settings go to; empty: none
+
+    QTest::newRow("a bare name") << "PY2XYZ"
+                                 << "" << QMessageBox::Ok << "PY2XYZ.quorvex.json";
+    QTest::newRow("a .json name") << "tracker.json"
+                                  << "" << QMessageBox::Ok << "tracker.quorvex.json";
+    QTest::newRow("another ending") << "tracker.txt"
+                                    << "" << QMessageBox::Ok << "tracker.txt.quorvex.json";
+    QTest::newRow("the whole ending, any case") << "Clube.Quorvex.JSON"
+                                                << "" << QMessageBox::Ok << "Clube.Quorvex.JSON";
+    QTest::newRow("an existing file chosen keeps its name") << "backup.json"
+                                                            << "backup.json" << QMessageBox::Ok << "backup.json";
+    QTest::newRow("the name with the ending exists: no keeps it") << "kept"
+                                                                  << "kept.quorvex.json" << QMessageBox::No << "";
+    QTest::newRow("the name with the ending exists: yes replaces it")
+        << "replaced"
+        << "replaced.quorvex.json" << QMessageBox::Yes << "replaced.quorvex.json";
+}
+
+void tst_settingsfiles::savedNameGetsTheFileType()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, saved);
+
+    QTemporaryDir folder;
+    if (!existing.isEmpty())
+        QVERIFY(writeFile(folder.filePath(existing), "the user's file"));
+    Windows w;
+    TForm1 &f = w.form1;
+    f.indicativo->setText(QStringLiteral("PY2TYP"));
+    f.chooseFileToSave = [&](const QString &) { return folder.filePath(typed); };
+    MessageBoxes boxes(answer);
+    f.saveFileClick();
+
+    QStringList expected{existing, saved};
+    expected.removeAll(QString());
+    expected.removeDuplicates();
+    expected.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    if (!saved.isEmpty())
+        QCOMPARE(settingsOfFile(folder.filePath(saved)), std::optional<Settings>(f.currentSettings()));
+    else
+        QCOMPARE(readFile(folder.filePath(existing)), QByteArray("the user's file"));
+    // Asked only about a name the dialog did not give.
+    const bool asked = !existing.isEmpty() && existing != typed;
+    QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(boxes.texts.first().contains(folder.filePath(existing)), qPrintable(boxes.texts.first()));
+}
+
+void tst_settingsfiles::savingOverALinkToNothing()
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("old.quorvex.json"));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("gone/settings.json")), link));
+    Windows w;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+    QVERIFY(!f.saveSettingsFile(link));
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString message = boxes.texts.first();
+    QVERIFY2(message.contains(link) && message.contains(QStringLiteral("link simbólico")), qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("--force")), qPrintable(message));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("gone"))));
+}
+
+// A file whose name is not UTF-8 (Latin-1, as older systems and memory sticks leave them) reaches
+// the window with a replacement character in the name, from the dialog, a drop or the argument.
+void tst_settingsfiles::nameThatIsNotUtf8()
+{
+    QTemporaryDir folder;
+    Settings settings;
+    settings.callsign = "PY2LAT";
+    settings.comment = "Estação";
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/esta\xe7\xe3o.quorvex.json";
+    {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray text = documentText(settings);
+        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+        ::close(fd);
+    }
+    const QString shown = QFile::decodeName(raw);
+    QVERIFY(shown.contains(QChar::ReplacementCharacter));
+
+    Windows w;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+    QVERIFY(f.openSettingsFile(shown));
+    QCOMPARE(f.indicativo->text(), QStringLiteral("PY2LAT"));
+    QCOMPARE(boxes.texts, QStringList());
+
+    // As a file manager gives it.
+    Windows other;
+    startup::openFileArgument(other.form1, {QStringLiteral("quorvex-config"), shown});
+    QTRY_COMPARE(other.form1.indicativo->text(), QStringLiteral("PY2LAT"));
+
+    // Saved over, it is the same file that changes, not a new one beside it.
+    f.indicativo->setText(QStringLiteral("PY2NEW"));
+    QVERIFY(f.saveSettingsFile(shown));
+    QCOMPARE(boxes.texts, QStringList());
+    // Counted by the system's names: Qt skips a name it cannot give back.
+    QByteArrayList names;
+    if (DIR *entries = ::opendir(QFile::encodeName(folder.path()).constData())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                names << entry->d_name;
+        }
+        ::closedir(entries);
+    }
+    QCOMPARE(names, QByteArrayList{"esta\xe7\xe3o.quorvex.json"});
+    QFile file;
+    const int fd = ::open(raw.constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QVERIFY(file.readAll().contains("PY2NEW"));
+    file.close();
+    QCOMPARE(::unlink(raw.constData()), 0); // Qt could not remove it with the folder
 }
 
 // ---- a file and a read -------------------------------------------------------------------------
@@ -841,6 +1079,67 @@ void tst_settingsfiles::noOpeningDuringAWrite()
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.first().contains(QStringLiteral("gravação")));
     f.enterState(LinkState::Idle);
+}
+
+// Through a real write: "Abrir arquivo…" and Ctrl+O are off from the first piece to the end.
+void tst_settingsfiles::openingIsOffWhileAWriteRuns()
+{
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    DrivenWindows w;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+    int chosen = 0;
+    f.chooseFileToOpen = [&] {
+        ++chosen;
+        return QString();
+    };
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    w.pointAt({board.devicePath()});
+    f.btCarregarConf->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Button2->isEnabled(), 10000);
+    QVERIFY(f.openFileButton->isEnabled());
+    QVERIFY(f.openFileAction->isEnabled());
+
+    f.Button2->click();
+    QCOMPARE(f.linkState(), LinkState::Writing);
+    QVERIFY(!f.openFileButton->isEnabled());
+    QVERIFY(!f.openFileAction->isEnabled());
+    QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+    QTest::mouseClick(f.openFileButton, Qt::LeftButton);
+    QCOMPARE(chosen, 0);
+    // The save button stays: saving the form harms no write.
+    QVERIFY(f.saveFileButton->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(w.terminated, 10000);
+    QCOMPARE(f.linkState(), LinkState::Ended);
+    QVERIFY(!f.openFileButton->isEnabled());
+    QVERIFY(!f.openFileAction->isEnabled());
+    QCOMPARE(chosen, 0);
+}
+
+// The copy before a write cannot be kept: the question gives the reason in Portuguese.
+void tst_settingsfiles::copiesFolderProblemInPortuguese()
+{
+    BoardSimulator board({"--boot-delay-ms", "50"});
+    QVERIFY(board.start());
+    DrivenWindows w;
+    TForm1 &f = w.form1;
+    w.pointAt({board.devicePath()});
+    f.btCarregarConf->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Button2->isEnabled(), 10000);
+    // A file stands where the folder should be made.
+    QVERIFY(writeFile(w.copies.filePath(QStringLiteral("file")), "x"));
+    f.backupFolder = w.copies.filePath(QStringLiteral("file/backups"));
+    MessageBoxes boxes(QMessageBox::No);
+    f.Button2->click();
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString question = boxes.texts.first();
+    QVERIFY2(question.contains(QStringLiteral("não foi possível criar a pasta ") + f.backupFolder),
+             qPrintable(question));
+    QVERIFY2(!question.contains(QLatin1String("cannot")), qPrintable(question));
+    QCOMPARE(f.linkState(), LinkState::ReadDone);
 }
 
 QTEST_MAIN(tst_settingsfiles)
