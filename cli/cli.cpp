@@ -176,6 +176,14 @@ QString problemMessage(const quorvex::SettingsProblem &problem, const Settings &
         return Cli::tr("%1: %2 must begin with a letter or a digit; the tracker's line would be read back "
                        "shifted.")
             .arg(key, shownText(settings.callsign));
+    case quorvex::SettingsProblem::CallsignLetters:
+        return Cli::tr("%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address "
+                       "carries nothing else).")
+            .arg(key, shownText(settings.callsign));
+    case quorvex::SettingsProblem::BadCoordinate:
+        return Cli::tr("%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, "
+                       "digits, no blanks).")
+            .arg(key, shownText(fieldText(settings, problem.field)));
     }
     return {};
 }
@@ -244,8 +252,8 @@ QByteArray settingsTable(const Settings &settings)
 
 struct SettingsFile {
     QByteArray path;
-    Settings settings;
-    QByteArray receivedLine; // empty when the file keeps none
+    std::optional<Settings> settings; // nothing: the file holds the board's line alone
+    QByteArray receivedLine;          // empty when the file keeps none
 };
 
 SettingsFile readSettingsFile(const QByteArray &path)
@@ -263,10 +271,10 @@ SettingsFile readSettingsFile(const QByteArray &path)
     // The parser keeps the last of two equal keys; which one the user meant is not ours to guess.
     if (const auto duplicate = findDuplicateKey(file.bytes))
         fail(BadInput, name + QStringLiteral(": ") + duplicate->message());
-    SettingsFile result{path, {}, {}};
-    if (const auto problem = documentFromJson(document.object(), result.settings, result.receivedLine))
+    SettingsDocument read;
+    if (const auto problem = documentFromJson(document.object(), read))
         fail(BadInput, name + QStringLiteral(": ") + problem->message());
-    return result;
+    return SettingsFile{path, read.settings, read.receivedLine};
 }
 
 // What a write sends, as pieces and as the source the write session takes them from, and what
@@ -282,20 +290,31 @@ Outgoing outgoingFromSettings(const Settings &settings)
     return Outgoing{quorvex::writePieces(settings), quorvex::sourceFor(settings), quorvex::expectedReceivedLine(settings)};
 }
 
-// The rule of every settings file (settingscheck.h): an unedited backup gives the board its own
-// bytes again, values outside the window's ranges included; anything else is checked first.
+// A line the board sent (146 bytes), given back byte for byte; it is what the board sends after.
+Outgoing outgoingFromReceivedLine(const QByteArray &line)
+{
+    return Outgoing{quorvex::piecesFromReceivedLine(line), quorvex::sourceForReceivedLine(line), line};
+}
+
+// The rule of every settings file (settingscheck.h): an unedited backup, or the line alone, gives
+// the board its own first 146 bytes again, values outside the window's ranges included; anything
+// else is checked first.
 Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
 {
-    if (quorvex::isUneditedBackup(file.settings, file.receivedLine))
-        return Outgoing{quorvex::piecesFromReceivedLine(file.receivedLine),
-                        quorvex::sourceForReceivedLine(file.receivedLine), file.receivedLine};
-    if (const auto problem = quorvex::findFileSettingsProblem(file.settings, file.receivedLine)) {
-        QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, file.settings);
+    if (!file.settings || quorvex::isUneditedBackup(*file.settings, file.receivedLine)) {
+        QByteArray line;
+        if (const auto problem = restorableLine(file.receivedLine, line))
+            fail(BadInput, shownPath(file.path) + QStringLiteral(": ") + problem->message()
+                               + (toTheBoard ? u'\n' + Cli::tr("Nothing was sent to the tracker.") : QString()));
+        return outgoingFromReceivedLine(line);
+    }
+    if (const auto problem = quorvex::findFileSettingsProblem(*file.settings, file.receivedLine)) {
+        QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, *file.settings);
         if (toTheBoard)
             message += u'\n' + Cli::tr("Nothing was sent to the tracker.");
         fail(BadInput, message);
     }
-    return outgoingFromSettings(file.settings);
+    return outgoingFromSettings(*file.settings);
 }
 
 // ---- the board ---------------------------------------------------------------------------------
@@ -630,13 +649,11 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
 {
     if (!wanted)
         return;
-    if (!read.settings) {
-        say(Cli::tr("No copy of the tracker's settings was kept: its line does not decode."));
-        return;
-    }
     const QString folder =
         board.environment.backupFolder.isEmpty() ? quorvex::backupFolder() : board.environment.backupFolder;
-    const quorvex::SavedCopy copy = quorvex::saveBackupCopy(folder, *read.settings, read.line);
+    // A line that does not decode is kept as it came: restoring the copy gives it back.
+    const quorvex::SavedCopy copy = read.settings ? quorvex::saveBackupCopy(folder, *read.settings, read.line)
+                                                  : quorvex::saveBackupCopy(folder, read.line);
     if (!copy.error.isEmpty()) {
         board.port.close();
         fail(BadInput, Cli::tr("Cannot keep a copy of the tracker's settings before the write (%1): %2\n"
@@ -644,7 +661,12 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
                                "without a copy.")
                            .arg(QDir::toNativeSeparators(folder), copy.error));
     }
-    say(Cli::tr("The tracker's settings before the write are kept in %1").arg(copy.path));
+    if (read.settings)
+        say(Cli::tr("The tracker's settings before the write are kept in %1").arg(copy.path));
+    else
+        say(Cli::tr("The tracker's line before the write is kept as it came, undecoded, in %1; restoring that "
+                    "file gives it back byte for byte.")
+                .arg(copy.path));
 }
 
 int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
@@ -753,6 +775,40 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
     return assignments;
 }
 
+// What a write would change in the board's line, field by field in column order: the columns
+// from the first to the last byte that differ, with their bytes before and after.
+QString changedColumns(QByteArrayView before, QByteArrayView after, std::vector<Field> fields)
+{
+    std::sort(fields.begin(), fields.end(), [](Field a, Field b) {
+        return quorvex::receivedColumns(a).first < quorvex::receivedColumns(b).first;
+    });
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    QStringList lines;
+    for (const Field field : fields) {
+        const quorvex::ColumnRange place = quorvex::receivedColumns(field);
+        const QByteArrayView was = quorvex::columns(before, place.first, place.width);
+        const QByteArrayView now = quorvex::columns(after, place.first, place.width);
+        qsizetype first = 0;
+        while (first < now.size() && first < was.size() && was[first] == now[first])
+            ++first;
+        if (first == now.size() && was.size() == now.size())
+            continue;
+        qsizetype last = now.size() - 1;
+        while (last > first && last < was.size() && was[last] == now[last])
+            --last;
+        const int from = place.first + int(first);
+        const int to = place.first + int(last);
+        const QString columns = from == to ? Cli::tr("column %1").arg(from) : Cli::tr("columns %1-%2").arg(from).arg(to);
+        lines << Cli::tr("  %1 (%2): %3 -> %4")
+                     .arg(columns, fieldKey(field), shownText(was.sliced(first, last - first + 1).toByteArray()),
+                          shownText(now.sliced(first, last - first + 1).toByteArray()));
+    }
+    if (lines.isEmpty())
+        return Cli::tr("No column would change: the tracker's line would go back as it is.");
+    return Cli::tr("Columns that would change (every other column goes back as the tracker sent it):") + u'\n'
+           + lines.join(u'\n');
+}
+
 void printPieces(const QByteArrayList &pieces)
 {
     out(pieces.join('\n') + '\n');
@@ -840,22 +896,31 @@ int commandWrite(const Options &options, const Environment &environment)
     InterruptCatcher catcher;
     Board board(environment, options.port);
     const ReadResult read = readSettingsOfBoard(board);
+    // Only the fields given change: their columns are encoded from the values given (checked
+    // above), and every other byte goes back as the board sent it, whatever it holds.
     Settings settings = *read.settings;
-    for (const auto &[field, value] : assignments)
+    std::vector<Field> changed;
+    for (const auto &[field, value] : assignments) {
         setFieldFromText(settings, field, value);
-    // What the board sent and the user left alone goes back as it is.
-    if (const auto problem = quorvex::findSettingsProblem(settings, &*read.settings)) {
+        changed.push_back(field);
+    }
+    const std::optional<QByteArray> line = quorvex::editReceivedLine(read.line, settings, changed);
+    if (!line) { // the checks let through no value that does not fit its columns: a short line
         board.port.close();
-        fail(BadInput, problemMessage(*problem, settings) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
+        fail(BadInput, Cli::tr("The tracker's line has %1 bytes, fewer than 146: its columns cannot be changed "
+                               "one by one. Restore a settings file instead.")
+                               .arg(read.line.size())
+                           + u'\n' + Cli::tr("Nothing was sent to the tracker."));
     }
     if (options.dryRun) {
         board.port.close();
-        printPieces(quorvex::writePieces(settings));
+        printPieces(quorvex::piecesFromReceivedLine(*line));
+        say(changedColumns(read.line, *line, changed));
         say(Cli::tr("Dry run: nothing was written."));
         return Success;
     }
     keepCopyBeforeWriting(board, read, !options.noBackup);
-    return writeAndVerify(board, outgoingFromSettings(settings), !options.noVerify);
+    return writeAndVerify(board, outgoingFromReceivedLine(*line), !options.noVerify);
 }
 
 int commandBackup(const Options &options, const Environment &environment)

@@ -5,7 +5,7 @@
     <name>Cli</name>
     <message>
         <location filename="../cli.cpp" line="158"/>
-        <location filename="../../link/settingsjson.cpp" line="275"/>
+        <location filename="../../link/settingsjson.cpp" line="284"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
@@ -20,29 +20,30 @@
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="304"/>
-        <location filename="../cli.cpp" line="642"/>
-        <location filename="../cli.cpp" line="739"/>
+        <location filename="../cli.cpp" line="308"/>
+        <location filename="../cli.cpp" line="314"/>
+        <location filename="../cli.cpp" line="658"/>
+        <location filename="../cli.cpp" line="797"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="236"/>
+        <location filename="../cli.cpp" line="244"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="236"/>
+        <location filename="../cli.cpp" line="244"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="260"/>
+        <location filename="../cli.cpp" line="268"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="262"/>
+        <location filename="../cli.cpp" line="270"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
@@ -54,86 +55,96 @@ The tracker was not checked; read it to see what it holds.</source>
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="345"/>
+        <location filename="../cli.cpp" line="361"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="348"/>
+        <location filename="../cli.cpp" line="180"/>
+        <source>%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address carries nothing else).</source>
+        <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="184"/>
+        <source>%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, digits, no blanks).</source>
+        <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="364"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="754"/>
+        <location filename="../cli.cpp" line="813"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="773"/>
+        <location filename="../cli.cpp" line="832"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="803"/>
+        <location filename="../cli.cpp" line="862"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="829"/>
+        <location filename="../cli.cpp" line="888"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="850"/>
+        <location filename="../cli.cpp" line="909"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="860"/>
+        <location filename="../cli.cpp" line="919"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="864"/>
+        <location filename="../cli.cpp" line="923"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="868"/>
+        <location filename="../cli.cpp" line="927"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="926"/>
+        <location filename="../cli.cpp" line="985"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="928"/>
+        <location filename="../cli.cpp" line="987"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="934"/>
+        <location filename="../cli.cpp" line="993"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="944"/>
+        <location filename="../cli.cpp" line="1003"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="946"/>
+        <location filename="../cli.cpp" line="1005"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="954"/>
+        <location filename="../cli.cpp" line="1013"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -146,17 +157,17 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="987"/>
+        <location filename="../cli.cpp" line="1046"/>
         <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
         <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="990"/>
+        <location filename="../cli.cpp" line="1049"/>
         <source>Cannot open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="353"/>
+        <location filename="../cli.cpp" line="369"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
@@ -181,68 +192,67 @@ Comandos:
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="357"/>
+        <location filename="../cli.cpp" line="373"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="370"/>
+        <location filename="../cli.cpp" line="386"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="385"/>
-        <location filename="../cli.cpp" line="552"/>
+        <location filename="../cli.cpp" line="348"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="387"/>
+        <location filename="../cli.cpp" line="402"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="415"/>
+        <location filename="../cli.cpp" line="430"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="426"/>
+        <location filename="../cli.cpp" line="441"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="432"/>
+        <location filename="../cli.cpp" line="447"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="434"/>
+        <location filename="../cli.cpp" line="449"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="453"/>
+        <location filename="../cli.cpp" line="468"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="461"/>
+        <location filename="../cli.cpp" line="476"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="471"/>
+        <location filename="../cli.cpp" line="486"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="478"/>
+        <location filename="../cli.cpp" line="493"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="502"/>
+        <location filename="../cli.cpp" line="517"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
@@ -252,7 +262,7 @@ Comandos:
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="492"/>
+        <location filename="../cli.cpp" line="507"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
@@ -264,134 +274,164 @@ Comandos:
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="511"/>
+        <location filename="../cli.cpp" line="526"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="522"/>
-        <source>No copy of the tracker&apos;s settings was kept: its line does not decode.</source>
-        <translation>Nenhuma cópia das configurações do tracker foi guardada: a linha dele não pode ser decodificada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="531"/>
+        <location filename="../cli.cpp" line="543"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="536"/>
+        <location filename="../cli.cpp" line="549"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="544"/>
+        <location filename="../cli.cpp" line="551"/>
+        <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
+        <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="561"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="587"/>
+        <location filename="../cli.cpp" line="603"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="599"/>
+        <location filename="../cli.cpp" line="615"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="608"/>
+        <location filename="../cli.cpp" line="624"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="628"/>
+        <location filename="../cli.cpp" line="644"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="634"/>
+        <location filename="../cli.cpp" line="650"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="635"/>
+        <location filename="../cli.cpp" line="651"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="690"/>
+        <location filename="../cli.cpp" line="685"/>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="685"/>
+        <source>columns %1-%2</source>
+        <translation>colunas %1-%2</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="686"/>
+        <source>  %1 (%2): %3 -&gt; %4</source>
+        <translation>  %1 (%2): %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="691"/>
+        <source>No column would change: the tracker&apos;s line would go back as it is.</source>
+        <translation>Nenhuma coluna mudaria: a linha do tracker voltaria como está.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="692"/>
+        <source>Columns that would change (every other column goes back as the tracker sent it):</source>
+        <translation>Colunas que mudariam (todas as outras voltam como o tracker as enviou):</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="740"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="706"/>
+        <location filename="../cli.cpp" line="756"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="708"/>
+        <location filename="../cli.cpp" line="758"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="729"/>
+        <location filename="../cli.cpp" line="779"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="744"/>
+        <location filename="../cli.cpp" line="794"/>
+        <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
+        <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="803"/>
         <source>Dry run: nothing was written.</source>
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="778"/>
+        <location filename="../cli.cpp" line="837"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="798"/>
+        <location filename="../cli.cpp" line="857"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="833"/>
+        <location filename="../cli.cpp" line="892"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="870"/>
+        <location filename="../cli.cpp" line="929"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="877"/>
+        <location filename="../cli.cpp" line="936"/>
         <source>restore needs one FILE; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="879"/>
+        <location filename="../cli.cpp" line="938"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="891"/>
+        <location filename="../cli.cpp" line="950"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="900"/>
+        <location filename="../cli.cpp" line="959"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="909"/>
+        <location filename="../cli.cpp" line="968"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="930"/>
+        <location filename="../cli.cpp" line="989"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify</source>
@@ -400,7 +440,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        grava e confere</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="937"/>
+        <location filename="../cli.cpp" line="996"/>
         <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
                                        read the tracker, keep a copy, write the settings of a
                                        JSON file to it and verify
@@ -415,7 +455,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        um após o outro, até Ctrl+C</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="960"/>
+        <location filename="../cli.cpp" line="1019"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,
@@ -458,74 +498,90 @@ Código de saída:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="995"/>
+        <location filename="../cli.cpp" line="1054"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="999"/>
+        <location filename="../cli.cpp" line="1058"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1028"/>
+        <location filename="../cli.cpp" line="1087"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="247"/>
-        <location filename="../../link/settingsjson.cpp" line="299"/>
+        <location filename="../../link/settingsjson.cpp" line="254"/>
+        <location filename="../../link/settingsjson.cpp" line="308"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="254"/>
+        <location filename="../../link/settingsjson.cpp" line="261"/>
+        <location filename="../../link/settingsjson.cpp" line="328"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="259"/>
+        <location filename="../../link/settingsjson.cpp" line="267"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="262"/>
+        <location filename="../../link/settingsjson.cpp" line="271"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="269"/>
-        <location filename="../../link/settingsjson.cpp" line="304"/>
+        <location filename="../../link/settingsjson.cpp" line="278"/>
+        <location filename="../../link/settingsjson.cpp" line="313"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="284"/>
+        <location filename="../../link/settingsjson.cpp" line="293"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="301"/>
+        <location filename="../../link/settingsjson.cpp" line="310"/>
         <source>%1: must be &quot;quorvex-settings&quot;</source>
         <translation>%1: deve ser &quot;quorvex-settings&quot;</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="306"/>
+        <location filename="../../link/settingsjson.cpp" line="315"/>
         <source>%1: only version 1 is known</source>
         <translation>%1: só a versão 1 é conhecida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="309"/>
+        <location filename="../../link/settingsjson.cpp" line="331"/>
+        <source>%1: must not be empty in a file without settings</source>
+        <translation>%1: não pode estar vazio num arquivo sem settings</translation>
+    </message>
+    <message>
+        <location filename="../../link/settingsjson.cpp" line="337"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="315"/>
+        <location filename="../../link/settingsjson.cpp" line="322"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="429"/>
+        <location filename="../../link/settingsjson.cpp" line="354"/>
+        <source>%1: missing; the file holds only the line a tracker sent, and that line does not decode into settings</source>
+        <translation>%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se decodifica em configurações</translation>
+    </message>
+    <message>
+        <location filename="../../link/settingsjson.cpp" line="366"/>
+        <source>%1: %2 bytes; a tracker&apos;s line has at least 146, so this one cannot be given back</source>
+        <translation>%1: %2 bytes; a linha de um tracker tem pelo menos 146, então esta não pode ser devolvida</translation>
+    </message>
+    <message>
+        <location filename="../../link/settingsjson.cpp" line="476"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>

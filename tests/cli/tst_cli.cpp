@@ -2,11 +2,14 @@
 // tests run the program's test build, whose board timings are shortened through
 // QUORVEX_TEST_INTERVALS; everything else is the program.
 
+#include "boardlines.h"
 #include "boardsim.h"
 #include "cli.h"
 #include "configline.h"
 #include "schemacheck.h"
 #include "serialport.h"
+#include "settingscheck.h"
+#include "settingsjson.h"
 #include "writesession.h"
 
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -182,6 +186,7 @@ private slots:
     void restoreEachTakesBoardsOneAfterTheOther();
     void restoreEachServesANameThatComesBack();
     void readTakesTheLineOnceWhole();
+    void restoreRepairsABoardWhoseLineDoesNotDecode_data();
     void restoreRepairsABoardWhoseLineDoesNotDecode();
     void restoreWithoutReadingWritesABoardThatNeverAnswers();
     void verifyWaitsForTheBoardToStore();
@@ -200,6 +205,11 @@ private slots:
     void unknownFieldIsACommandLineError();
     void everyWriteKeepsACopyFirst();
     void noCopyNoWrite();
+    void writeChangesOnlyTheFieldsGiven_data();
+    void writeChangesOnlyTheFieldsGiven();
+    void backupOfALongerLineRestoresTheBoardsColumns_data();
+    void backupOfALongerLineRestoresTheBoardsColumns();
+    void randomBoardLinesComeBackByteForByte();
 };
 
 void TestCli::readPrintsTheBoard_data()
@@ -464,6 +474,19 @@ void TestCli::refusedValuesSendNothing_data()
                                         << QByteArray("comment: hex:780d0a79 holds a control character");
     QTest::newRow("symbol CR") << "symbol" << QJsonValue("\r") << "symbol=\r" << QByteArray("symbol: hex:0d holds");
     QTest::newRow("latitude with TAB") << "latitude" << QJsonValue("-23\t5") << "latitude=-23\t5" << QByteArray("latitude: hex:");
+    // A callsign is A-Z and 0-9; a coordinate a decimal number with a point.
+    const QByteArray letters = "may hold only the letters A to Z and digits, like PY2ABC";
+    QTest::newRow("callsign with accents") << "callsign" << QJsonValue("pu2ção") << "callsign=pu2ção"
+                                           << "callsign: \"pu2ção\" " + letters;
+    QTest::newRow("callsign with a hyphen") << "callsign" << QJsonValue("PY2-AB") << "callsign=PY2-AB"
+                                            << "callsign: \"PY2-AB\" " + letters;
+    const QByteArray notANumber = "is not a decimal number with a point, like -23.558";
+    QTest::newRow("latitude with a blank inside") << "latitude" << QJsonValue("-23 33.48") << "latitude=-23 33.48"
+                                                  << "latitude: \"-23 33.48\" " + notANumber;
+    QTest::newRow("latitude without a point") << "latitude" << QJsonValue("-23") << "latitude=-23"
+                                              << "latitude: \"-23\" " + notANumber;
+    QTest::newRow("longitude with a comma") << "longitude" << QJsonValue("-46,6") << "longitude=-46,6"
+                                            << "longitude: \"-46,6\" " + notANumber;
 }
 
 void TestCli::refusedValuesSendNothing()
@@ -512,10 +535,22 @@ void TestCli::dryRunPrintsThePiecesAndWritesNothing()
     expected.longitude = "-51.054000";
     QCOMPARE(run.out, quorvex::writePieces(expected).join('\n') + '\n');
     QVERIFY(run.out.startsWith("PY2ABC    12\n"));
+    // The columns that would change, and nothing else.
+    QVERIFY2(run.err.contains("Columns that would change (every other column goes back as the tracker sent it):\n"
+                              "  columns 1-6 (callsign): \"N0CALL\" -> \"PY2ABC\"\n"
+                              "  column 109 (power): \"2\" -> \"5\"\n"
+                              "Dry run: nothing was written."),
+             run.err);
     QCOMPARE(board.received().count('Z'), board.received().size()); // the read's ticks, nothing else
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("open"), 1);
     QCOMPARE(board.eventCount("stored"), 0);
+
+    // A value the board already holds changes nothing.
+    const Run same = runCli({"write", "--port", board.devicePath(), "--dry-run", "ssid=12"});
+    QCOMPARE(same.status, 0);
+    QVERIFY2(same.err.contains("No column would change: the tracker's line would go back as it is."), same.err);
+    QCOMPARE(same.out, quorvex::piecesFromReceivedLine(BoardSimulator::exampleReceivedLine()).join('\n') + '\n');
 }
 
 void TestCli::portChoiceWithoutPortOption_data()
@@ -845,26 +880,77 @@ void TestCli::readTakesTheLineOnceWhole()
 }
 
 // A board whose stored line does not decode is the one most in need of a restore.
+void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("why");
+    QByteArray ssid = BoardSimulator::exampleReceivedLine();
+    ssid.replace(10, 2, "AB");
+    QTest::newRow("SSID AB") << ssid << QByteArray("\"AB\" is an invalid integer");
+    // A board that echoes each byte answers the read's "Z" with "Z" and its line: 147 bytes.
+    QTest::newRow("an echoing board") << "Z" + BoardSimulator::exampleReceivedLine()
+                                      << QByteArray("\" \" is an invalid integer");
+}
+
 void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode()
 {
-    QByteArray broken = BoardSimulator::exampleReceivedLine();
-    broken.replace(10, 2, "AB"); // the SSID
-    BoardSimulator board({"--line-hex", QString::fromLatin1(broken.toHex())});
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, why);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex())});
     QVERIFY(board.start());
     QTemporaryDir dir;
     const QString file = dir.filePath("club.json");
     QVERIFY(writeFile(file, document(validSettings())));
+    QDir(backupsFolder()).removeRecursively();
 
     const Run read = runCli({"read", "--port", board.devicePath()});
     QCOMPARE(read.status, 4);
     const Run restore = runCli({"restore", "--port", board.devicePath(), file});
     QVERIFY2(restore.status == 0, restore.err);
-    QVERIFY2(restore.err.contains("The tracker's line cannot be read (\"AB\" is an invalid integer); the file's "
+    QVERIFY2(restore.err.contains("The tracker's line cannot be read (" + why + "); the file's "
                                   "settings are written all the same."),
              restore.err);
     QVERIFY(restore.err.contains("Verified"));
     const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
     QCOMPARE(back.out, quorvex::expectedReceivedLine(validAsSettings()) + '\n');
+
+    // The line was kept as it came, before the first piece, and gives another board its columns.
+    const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copy = QDir(backupsFolder()).filePath(copies.first());
+    QVERIFY2(restore.err.contains("The tracker's line before the write is kept as it came, undecoded, in "
+                                  + copy.toUtf8()),
+             restore.err);
+    QVERIFY(restore.err.indexOf("kept as it came") < restore.err.indexOf("Piece 1 of 6"));
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(kept.readAll()).object();
+    QCOMPARE(SchemaCheck(schema()).check(json), QStringList());
+    QCOMPARE(json.value("receivedLine").toString().toLatin1(), line.toHex());
+    QVERIFY(!json.contains("settings"));
+
+    const Run encoded = runCli({"encode", copy});
+    QVERIFY2(encoded.status == 0, encoded.err);
+    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+    BoardSimulator other;
+    QVERIFY(other.start());
+    const Run again = runCli({"restore", "--no-backup", "--port", other.devicePath(), copy});
+    QVERIFY2(again.status == 0, again.err);
+    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    const Run otherBack = runCli({"read", "--port", other.devicePath(), "--line"});
+    QCOMPARE(otherBack.out, line.left(146) + '\n');
+
+    // A kept line too short to give back is refused before anything is sent.
+    const QString shortCopy = dir.filePath("short.json");
+    QVERIFY(writeFile(shortCopy, QJsonDocument(QJsonObject{{"format", "quorvex-settings"}, {"version", 1},
+                                                           {"receivedLine", QString::fromLatin1(line.left(140).toHex())}})
+                                     .toJson()));
+    const qsizetype before = other.received().size();
+    const Run refused = runCli({"restore", "--port", other.devicePath(), shortCopy});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("receivedLine: 140 bytes; a tracker's line has at least 146"), refused.err);
+    QVERIFY(refused.err.contains("Nothing was sent"));
+    QCOMPARE(other.received().size(), before);
 }
 
 // A board that never sends a line the read takes: restarted, given its start-up time, written.
@@ -1243,6 +1329,160 @@ void TestCli::noCopyNoWrite()
         s.longitude = "-51.054000";
         return s;
     }()).join()));
+}
+
+// A write changes the columns of the fields given and sends every other byte back as the board
+// sent it: a board holding odd values keeps them, and one holding SSID 20 can have its comment
+// changed.
+void TestCli::writeChangesOnlyTheFieldsGiven_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("comment") << "comment=Novo" << 13 << QByteArray("Novo").leftJustified(96, ' ');
+    QTest::newRow("ssid") << "ssid=7" << 11 << QByteArray("07");
+    QTest::newRow("callsign") << "callsign=py2abc" << 1 << QByteArray("PY2ABC    ");
+    QTest::newRow("latitude") << "latitude=-22.9" << 121 << QByteArray("-22.900000");
+    QTest::newRow("direction") << "direction=3" << 110 << QByteArray("3");
+    QTest::newRow("digipeater") << "digipeater=off" << 146 << QByteArray("0");
+}
+
+void TestCli::writeChangesOnlyTheFieldsGiven()
+{
+    QFETCH(QString, assignment);
+    QFETCH(int, first);
+    QFETCH(QByteArray, encoded);
+    // Lower-case callsign, SSID 20, blanks in front of the comment, direction 9, a blank symbol,
+    // " 60" for the interval, coordinates without their padding.
+    const QByteArray original = "py2xyz    20" + QByteArray("  Esta\xe7\xe3o").leftJustified(96, ' ') + "2910"
+                                + "/ 01 600" + "-23.5     " + "-46.6     " + "0350" + "11";
+    QCOMPARE(original.size(), 146);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(original.toHex())});
+    QVERIFY(board.start());
+    const Run write = runCli({"write", "--port", board.devicePath(), assignment});
+    QVERIFY2(write.status == 0, write.err);
+    QVERIFY2(write.err.contains("Verified"), write.err);
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, QByteArray(original).replace(first - 1, encoded.size(), encoded) + '\n');
+}
+
+// A board may send 147 to 149 bytes; its backup gives it back its first 146, unchanged and
+// unchecked.
+void TestCli::backupOfALongerLineRestoresTheBoardsColumns_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray example = BoardSimulator::exampleReceivedLine();
+    QTest::newRow("147 bytes") << example + "x";
+    QTest::newRow("148 bytes, lower-case callsign") << QByteArray(example).replace(0, 6, "py2xyz") + "\xff\x01";
+    QTest::newRow("149 bytes, SSID 20, coordinates unpadded")
+        << QByteArray(example).replace(10, 2, "20").replace(120, 20, "-23.5     -46.6     ") + "abc";
+}
+
+void TestCli::backupOfALongerLineRestoresTheBoardsColumns()
+{
+    QFETCH(QByteArray, line);
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex())});
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString backup = dir.filePath("backup.json");
+    const Run saved = runCli({"backup", "--port", board.devicePath(), backup});
+    QVERIFY2(saved.status == 0, saved.err);
+
+    BoardSimulator other;
+    QVERIFY(other.start());
+    const Run restored = runCli({"restore", "--port", other.devicePath(), backup});
+    QVERIFY2(restored.status == 0, restored.err);
+    QVERIFY(restored.err.contains("Verified"));
+    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
+    QCOMPARE(back.out, line.left(146) + '\n');
+    const Run encoded = runCli({"encode", backup});
+    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+}
+
+// Board lines from a fixed seed. A line that decodes: backed up from one board and restored to
+// another, byte for byte; then one field written, and only its columns change. A line that does
+// not decode: kept as it came before a restore, and that copy gives another board the same bytes.
+// bench/boardlines runs the same over hundreds of lines.
+void TestCli::randomBoardLinesComeBackByteForByte()
+{
+    QRandomGenerator random(20250611);
+    QTemporaryDir dir;
+    const QString club = dir.filePath("club.json");
+    QVERIFY(writeFile(club, document(validSettings())));
+    BoardSimulator other;
+    QVERIFY(other.start());
+    int decoded = 0;
+    const int rounds = 16;
+    for (int round = 0; round < rounds; ++round) {
+        const QByteArray line = boardlines::line(random);
+        const QByteArray first = line.left(146);
+        const QByteArray hex = line.toHex();
+        BoardSimulator board({"--line-hex", QString::fromLatin1(hex)});
+        QVERIFY(board.start());
+        const QString file = dir.filePath(QStringLiteral("line%1.json").arg(round));
+        const bool decodes = quorvex::settingsOfKeptLine(line).has_value();
+        decoded += decodes;
+        if (decodes) {
+            const Run saved = runCli({"backup", "--port", board.devicePath(), file});
+            QVERIFY2(saved.status == 0, hex + '\n' + saved.err);
+        } else {
+            QDir(backupsFolder()).removeRecursively();
+            const Run repaired = runCli({"restore", "--port", board.devicePath(), club});
+            QVERIFY2(repaired.status == 0, hex + '\n' + repaired.err);
+            const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
+            QCOMPARE(copies.size(), 1);
+            QVERIFY(QFile::copy(QDir(backupsFolder()).filePath(copies.first()), file));
+        }
+        const Run restored = runCli({"restore", "--no-backup", "--port", other.devicePath(), file});
+        QVERIFY2(restored.status == 0, hex + '\n' + restored.err);
+        const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
+        QVERIFY2(back.out == first + '\n', hex + "\ngot " + back.out.toHex());
+        if (!decodes)
+            continue;
+
+        // One field, a value the checks take; every other column stays the board's.
+        const cli::FieldInfo &info = cli::fields()[random.bounded(int(cli::fields().size()))];
+        const quorvex::ColumnRange place = quorvex::receivedColumns(info.field);
+        QByteArray value;
+        switch (info.kind) {
+        case cli::ValueKind::Integer: {
+            const quorvex::IntRange range = *quorvex::fieldRange(info.field);
+            value = QByteArray::number(range.low + random.bounded(range.high - range.low + 1));
+            break;
+        }
+        case cli::ValueKind::OnOff: value = random.bounded(2) ? "on" : "off"; break;
+        case cli::ValueKind::Text:
+            if (info.field == quorvex::Field::Table)
+                value = random.bounded(2) ? "/" : "\\";
+            else if (info.field == quorvex::Field::Latitude || info.field == quorvex::Field::Longitude)
+                value = QByteArray::number(random.bounded(-90, 90)) + "." + QByteArray::number(random.bounded(1000));
+            else if (info.field == quorvex::Field::Callsign)
+                value = "py" + QByteArray::number(random.bounded(10)) + "xyz";
+            else
+                value = QByteArray("Ab9 ").repeated(random.bounded(1, 24)).left(place.width);
+            break;
+        }
+        const QString assignment = QLatin1String(info.key) + u'=' + QString::fromLatin1(value);
+        const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
+        QVERIFY2(write.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + write.err);
+        const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
+        quorvex::Settings settings;
+        QVERIFY(cli::setFieldFromText(settings, info.field, value));
+        QCOMPARE(written.out.size(), 147);
+        for (int column = 1; column <= 146; ++column) {
+            const bool inField = column >= place.first && column < place.first + place.width;
+            QVERIFY2(inField || written.out[column - 1] == first[column - 1],
+                     qPrintable(QStringLiteral("%1: column %2 changed by %3")
+                                    .arg(QString::fromLatin1(hex))
+                                    .arg(column)
+                                    .arg(assignment)));
+        }
+        QCOMPARE(written.out.mid(place.first - 1, place.width),
+                 quorvex::editReceivedLine(first, settings, {info.field})->mid(place.first - 1, place.width));
+    }
+    // Both kinds of line were tried.
+    QVERIFY2(decoded > 0 && decoded < rounds, qPrintable(QString::number(decoded)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -420,7 +420,9 @@ void tst_settingsfiles::openFillsTheFormAsAReadDoes_data()
 
     QTest::newRow("the example") << receivedLine() << true;
     QTest::newRow("a Latin-1 comment") << receivedLine({{13, "Esta\xe7\xe3o m\xf3vel"}}) << true;
-    QTest::newRow("a Latin-1 callsign") << receivedLine({{1, "PY2\xc7"}}) << true;
+    // The board's own callsign goes back as it came; the same callsign in a file of settings alone
+    // is one the user gives, and only A-Z and 0-9 are.
+    QTest::newRow("a Latin-1 callsign") << receivedLine({{1, "PY2\xc7"}}) << false;
     QTest::newRow("fixed position and interval")
         << receivedLine({{116, "0045"}, {120, "1-22.900000-43.200000"}}) << true;
     QTest::newRow("both beacon flags: SmartBeacon wins") << receivedLine({{116, "1"}, {120, "1"}}) << true;
