@@ -277,23 +277,22 @@ SettingsFile readSettingsFile(const QByteArray &path)
     return SettingsFile{path, read.settings, read.receivedLine};
 }
 
-// What a write sends, as pieces and as the source the write session takes them from, and what
-// the board should send back after it.
+// What a write sends, as pieces and as the source the write session takes them from. The verify
+// compares what comes back with the pieces actually sent.
 struct Outgoing {
     QByteArrayList pieces;
     quorvex::WriteSource source;
-    QByteArray expectedLine;
 };
 
 Outgoing outgoingFromSettings(const Settings &settings)
 {
-    return Outgoing{quorvex::writePieces(settings), quorvex::sourceFor(settings), quorvex::expectedReceivedLine(settings)};
+    return Outgoing{quorvex::writePieces(settings), quorvex::sourceFor(settings)};
 }
 
-// A line the board sent (146 bytes), given back byte for byte; it is what the board sends after.
+// A line the board sent (146 bytes), given back byte for byte.
 Outgoing outgoingFromReceivedLine(const QByteArray &line)
 {
-    return Outgoing{quorvex::piecesFromReceivedLine(line), quorvex::sourceForReceivedLine(line), line};
+    return Outgoing{quorvex::piecesFromReceivedLine(line), quorvex::sourceForReceivedLine(line)};
 }
 
 // The rule of every settings file (settingscheck.h): an unedited backup, or the line alone, gives
