@@ -20,10 +20,10 @@
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="308"/>
-        <location filename="../cli.cpp" line="314"/>
-        <location filename="../cli.cpp" line="658"/>
-        <location filename="../cli.cpp" line="797"/>
+        <location filename="../cli.cpp" line="307"/>
+        <location filename="../cli.cpp" line="313"/>
+        <location filename="../cli.cpp" line="773"/>
+        <location filename="../cli.cpp" line="912"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
@@ -48,14 +48,14 @@
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="392"/>
+        <location filename="../cli.cpp" line="447"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="361"/>
+        <location filename="../cli.cpp" line="461"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
@@ -70,81 +70,81 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="364"/>
+        <location filename="../cli.cpp" line="464"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="813"/>
+        <location filename="../cli.cpp" line="928"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="832"/>
+        <location filename="../cli.cpp" line="947"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="862"/>
+        <location filename="../cli.cpp" line="977"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="888"/>
+        <location filename="../cli.cpp" line="1003"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="909"/>
+        <location filename="../cli.cpp" line="1017"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="919"/>
+        <location filename="../cli.cpp" line="1028"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="923"/>
+        <location filename="../cli.cpp" line="1032"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="927"/>
+        <location filename="../cli.cpp" line="1036"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="985"/>
+        <location filename="../cli.cpp" line="1096"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="987"/>
+        <location filename="../cli.cpp" line="1098"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="993"/>
+        <location filename="../cli.cpp" line="1104"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1003"/>
+        <location filename="../cli.cpp" line="1114"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1005"/>
+        <location filename="../cli.cpp" line="1116"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1013"/>
+        <location filename="../cli.cpp" line="1124"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -157,17 +157,17 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1046"/>
+        <location filename="../cli.cpp" line="1159"/>
         <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
         <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1049"/>
+        <location filename="../cli.cpp" line="1162"/>
         <source>Cannot open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="369"/>
+        <location filename="../cli.cpp" line="469"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
@@ -192,246 +192,246 @@ Comandos:
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="373"/>
+        <location filename="../cli.cpp" line="473"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="386"/>
+        <location filename="../cli.cpp" line="489"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="348"/>
+        <location filename="../cli.cpp" line="423"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="402"/>
+        <location filename="../cli.cpp" line="505"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="430"/>
+        <location filename="../cli.cpp" line="531"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="441"/>
+        <location filename="../cli.cpp" line="542"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="447"/>
+        <location filename="../cli.cpp" line="548"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="449"/>
+        <location filename="../cli.cpp" line="550"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="468"/>
+        <location filename="../cli.cpp" line="573"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="476"/>
+        <location filename="../cli.cpp" line="583"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="486"/>
+        <location filename="../cli.cpp" line="593"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="493"/>
+        <location filename="../cli.cpp" line="600"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="517"/>
+        <location filename="../cli.cpp" line="632"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="494"/>
+        <location filename="../cli.cpp" line="620"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="507"/>
+        <location filename="../cli.cpp" line="622"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="509"/>
+        <location filename="../cli.cpp" line="639"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="526"/>
+        <location filename="../cli.cpp" line="641"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="543"/>
+        <location filename="../cli.cpp" line="658"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="549"/>
+        <location filename="../cli.cpp" line="664"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="551"/>
+        <location filename="../cli.cpp" line="666"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="561"/>
+        <location filename="../cli.cpp" line="676"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="603"/>
+        <location filename="../cli.cpp" line="718"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="615"/>
+        <location filename="../cli.cpp" line="730"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="624"/>
+        <location filename="../cli.cpp" line="739"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="644"/>
+        <location filename="../cli.cpp" line="759"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="650"/>
+        <location filename="../cli.cpp" line="765"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="651"/>
+        <location filename="../cli.cpp" line="766"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="685"/>
+        <location filename="../cli.cpp" line="800"/>
         <source>column %1</source>
         <translation>coluna %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="685"/>
+        <location filename="../cli.cpp" line="800"/>
         <source>columns %1-%2</source>
         <translation>colunas %1-%2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="686"/>
+        <location filename="../cli.cpp" line="801"/>
         <source>  %1 (%2): %3 -&gt; %4</source>
         <translation>  %1 (%2): %3 -&gt; %4</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="691"/>
+        <location filename="../cli.cpp" line="806"/>
         <source>No column would change: the tracker&apos;s line would go back as it is.</source>
         <translation>Nenhuma coluna mudaria: a linha do tracker voltaria como está.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="692"/>
+        <location filename="../cli.cpp" line="807"/>
         <source>Columns that would change (every other column goes back as the tracker sent it):</source>
         <translation>Colunas que mudariam (todas as outras voltam como o tracker as enviou):</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="740"/>
+        <location filename="../cli.cpp" line="855"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="756"/>
+        <location filename="../cli.cpp" line="871"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="758"/>
+        <location filename="../cli.cpp" line="873"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="779"/>
+        <location filename="../cli.cpp" line="894"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="794"/>
+        <location filename="../cli.cpp" line="909"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="803"/>
+        <location filename="../cli.cpp" line="918"/>
         <source>Dry run: nothing was written.</source>
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="837"/>
+        <location filename="../cli.cpp" line="952"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="857"/>
+        <location filename="../cli.cpp" line="972"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="892"/>
+        <location filename="../cli.cpp" line="1009"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="929"/>
+        <location filename="../cli.cpp" line="1038"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="936"/>
+        <location filename="../cli.cpp" line="1047"/>
         <source>restore needs one FILE; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="938"/>
+        <location filename="../cli.cpp" line="1049"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="950"/>
+        <location filename="../cli.cpp" line="1061"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="959"/>
+        <location filename="../cli.cpp" line="1070"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="968"/>
+        <location filename="../cli.cpp" line="1079"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="989"/>
+        <location filename="../cli.cpp" line="1100"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify</source>
@@ -440,7 +440,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        grava e confere</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="996"/>
+        <location filename="../cli.cpp" line="1107"/>
         <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
                                        read the tracker, keep a copy, write the settings of a
                                        JSON file to it and verify
@@ -455,7 +455,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        um após o outro, até Ctrl+C</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1019"/>
+        <location filename="../cli.cpp" line="1130"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,
@@ -498,17 +498,17 @@ Código de saída:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1054"/>
+        <location filename="../cli.cpp" line="1167"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1058"/>
+        <location filename="../cli.cpp" line="1171"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1087"/>
+        <location filename="../cli.cpp" line="1200"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
@@ -586,26 +586,32 @@ Código de saída:
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="434"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="437"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="444"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="614"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="615"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="1040"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
