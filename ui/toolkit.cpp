@@ -139,6 +139,10 @@ void reportError(const QString &message)
     QMessageBox box(QMessageBox::Critical, applicationTitle(), normalizeLineBreaks(errorReportText(message)),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The buttons are the two the text names, whatever words Qt's own translation has for them
+    // (in Portuguese it calls Abort "Cancelar", which would read as "go on").
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     // Esc and the close button dismiss the report and go on; only Abort ends the program.
     box.setEscapeButton(QMessageBox::Ok);

@@ -1467,6 +1467,7 @@ void TestCli::randomBoardLinesComeBackByteForByte()
         const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
         QVERIFY2(write.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + write.err);
         const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
+        QVERIFY2(written.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + written.err);
         quorvex::Settings settings;
         QVERIFY(cli::setFieldFromText(settings, info.field, value));
         QCOMPARE(written.out.size(), 147);

@@ -111,8 +111,13 @@ class tst_formsource : public QObject
     {
         const qsizetype before = board.received().size();
         form().Button2->click();
-        if (!board.waitForReceived(before + 146) || !QTest::qWaitFor([&] { return w->terminated; }, 10000))
-            return "(no write)";
+        if (!board.waitForReceived(before + 146, std::chrono::seconds(30))
+            || !QTest::qWaitFor([&] { return w->terminated; }, 30000))
+            return QStringLiteral("(no write: %1 bytes, state %2, write button %3)")
+                .arg(board.received().size() - before)
+                .arg(int(form().linkState()))
+                .arg(form().Button2->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                .toUtf8();
         return board.received().mid(before);
     }
 

@@ -1,7 +1,9 @@
 // The program's start: the arguments it takes (one settings file, --help, --version), answered
 // by the built program itself, and Qt's own texts in Portuguese once the start-up steps have run.
 
+#include "messageboxes.h"
 #include "startup.h"
+#include "toolkit.h"
 #include "windows.h"
 
 #include <QDialogButtonBox>
@@ -173,6 +175,20 @@ void tst_startup::qtTextsArePortuguese()
 
     QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+
+    // The error report's buttons are the ones its text names: "Press Abort to kill the program"
+    // beside a button Qt would word "Cancelar" reads as the way to go on.
+    QStringList reportButtons;
+    MessageBoxes boxes;
+    boxes.inspect = [&](QMessageBox *report) {
+        for (QAbstractButton *button : report->buttons())
+            reportButtons << button->text();
+    };
+    toolkit::reportError(QStringLiteral("\"1X\" is an invalid integer"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().endsWith(QStringLiteral("Press Abort to kill the program.")), qPrintable(boxes.texts.first()));
+    reportButtons.sort();
+    QCOMPARE(reportButtons, (QStringList{"Abort", "OK"}));
 }
 
 QTEST_MAIN(tst_startup)
