@@ -1,5 +1,7 @@
 #include "backupcopies.h"
 
+#include "files.h"
+
 #include "settingsjson.h"
 
 #include <QDir>
@@ -46,21 +48,6 @@ bool isCopyName(const QString &name)
 }
 
 #ifndef Q_OS_WIN
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += put;
-    }
-    return true;
-}
 
 // The copies folder, opened once. A link at the folder's own name is followed, so that a user may
 // move the folder to another disk and link it back; every name inside is then looked up in this
@@ -138,7 +125,7 @@ public:
         }
         if (fd < 0)
             return false;
-        bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool written = cli::writeAll(fd, bytes) && ::fsync(fd) == 0;
         written = ::close(fd) == 0 && written;
         if (written && ::renameat(fd_, temporary.constData(), fd_, kIndexName) == 0)
             return true;

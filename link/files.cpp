@@ -77,6 +77,11 @@ struct Descriptor {
     }
 };
 
+#endif
+
+} // namespace
+
+#ifndef Q_OS_WIN
 bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
@@ -91,10 +96,7 @@ bool writeAll(int fd, const QByteArray &bytes)
     }
     return true;
 }
-
 #endif
-
-} // namespace
 
 QString shownPath(const QByteArray &path)
 {

@@ -42,4 +42,10 @@ std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray 
 // The path as it is shown in messages.
 QString shownPath(const QByteArray &path);
 
+#ifndef Q_OS_WIN
+// Writes all of `bytes` to a descriptor, going on after an interrupted call; false on the first
+// failure, with errno set.
+bool writeAll(int fd, const QByteArray &bytes);
+#endif
+
 } // namespace cli

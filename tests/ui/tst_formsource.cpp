@@ -6,6 +6,7 @@
 #include "boardsim.h"
 #include "messageboxes.h"
 #include "settingscheck.h"
+#include "settingsfixtures.h"
 #include "settingsjson.h"
 #include "windows.h"
 #include "writesession.h"
@@ -23,18 +24,9 @@
 #include <memory>
 
 using quorvex::Settings;
+using namespace fixtures;
 
 namespace {
-
-// The board's line over the example configuration, with some columns replaced.
-QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
-{
-    QByteArray line =
-        "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010" + "/f010600-23.558000-51.054000035011";
-    for (const auto &[first, text] : changes)
-        line.replace(first - 1, text.size(), text);
-    return line;
-}
 
 // The 146 bytes a write sends for a board's line given back as it is.
 QByteArray sentForLine(const QByteArray &line)
@@ -47,23 +39,6 @@ QByteArray sentForLine(const QByteArray &line)
 QByteArray receivedOrder(const QByteArray &sent)
 {
     return sent.left(108) + sent.mid(142, 4) + sent.mid(108, 34);
-}
-
-QByteArray fileText(const Settings &settings, const QByteArray &line = {})
-{
-    return QJsonDocument(cli::documentToJson(settings, line)).toJson();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
 }
 
 std::unique_ptr<BoardSimulator> startBoard(const QByteArray &line)
@@ -167,7 +142,7 @@ void tst_formsource::keptBytesBelongToOneRead()
         Settings file;
         file.comment = earlierComment;
         const QString name = path(QStringLiteral("earlier.json"));
-        QVERIFY(writeFile(name, fileText(file)));
+        QVERIFY(writeFile(name, documentText(file)));
         QVERIFY(f.openSettingsFile(name));
         QCOMPARE(f.comentario->text(), QString::fromUtf8(earlierComment));
     } else {
@@ -228,7 +203,7 @@ void tst_formsource::declinedFileLeavesNothingBehind()
     file.telemetry = !telemetryBefore;
     file.digipeater = false;
     const QString name = path(QStringLiteral("declined.json"));
-    QVERIFY(writeFile(name, fileText(file)));
+    QVERIFY(writeFile(name, documentText(file)));
     MessageBoxes boxes(QMessageBox::No); // keep the tracker's settings
     QVERIFY2(f.openSettingsFile(name), qPrintable(boxes.texts.join(u'|')));
     QCOMPARE(boxes.texts, QStringList());
@@ -296,7 +271,7 @@ void tst_formsource::openedBackupGoesBackByteForByte()
     // Bytes the form would write otherwise: an interval with a blank, a small-letter callsign.
     const QByteArray backup = receivedLine({{1, "py2abc    07"}, {117, " 45"}, {146, "0"}});
     const QString name = path(QStringLiteral("backup.json"));
-    QVERIFY(writeFile(name, fileText(quorvex::settingsFromReceivedLine(backup), backup)));
+    QVERIFY(writeFile(name, documentText(quorvex::settingsFromReceivedLine(backup), backup)));
     MessageBoxes boxes(QMessageBox::Yes); // the file takes the board's place
 
     TForm1 &f = form();

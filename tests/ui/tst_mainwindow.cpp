@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 #include "serialport.h"
 #include "settingscheck.h"
+#include "settingsfixtures.h"
 #include "toolkit.h"
 #include "windows.h"
 
@@ -27,15 +28,7 @@
 
 namespace {
 
-// The board's line for a given set of columns over the example configuration.
-QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
-{
-    QByteArray line = "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
-                      + "/f010600-23.558000-51.054000035011";
-    for (const auto &[first, text] : changes)
-        line.replace(first - 1, text.size(), text);
-    return line;
-}
+using fixtures::receivedLine;
 
 QStringList enabledStates(TForm1 &f)
 {

@@ -7,6 +7,7 @@
 #include "boardsim.h"
 #include "messageboxes.h"
 #include "settingscheck.h"
+#include "settingsfixtures.h"
 #include "settingsjson.h"
 #include "startup.h"
 #include "systemwords.h"
@@ -47,18 +48,9 @@
 #include <memory>
 
 using quorvex::Settings;
+using namespace fixtures;
 
 namespace {
-
-// The board's line over the example configuration, with some columns replaced.
-QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
-{
-    QByteArray line =
-        "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010" + "/f010600-23.558000-51.054000035011";
-    for (const auto &[first, text] : changes)
-        line.replace(first - 1, text.size(), text);
-    return line;
-}
 
 // Everything the form shows and holds, the bytes a write would send included.
 QStringList formState(TForm1 &f)
@@ -84,23 +76,6 @@ QStringList formState(TForm1 &f)
             checked(f.temperatura),
             checked(f.tensao),
             QString::fromLatin1(quorvex::encodeConfigLine(f.currentSettings()).toHex())};
-}
-
-QByteArray documentText(const Settings &settings, const QByteArray &line = {})
-{
-    return QJsonDocument(cli::documentToJson(settings, line)).toJson();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
 }
 
 // The settings of a saved file as the command line reads them.
