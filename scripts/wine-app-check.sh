@@ -344,7 +344,8 @@ if ! locale -a 2>/dev/null | grep -qiE '^pt_BR\.utf-?8$'; then
         fail "the pt_BR.UTF-8 locale cannot be made (localedef: $(head -c 300 "$scratch/localedef.log"))"
     fi
 fi
-codepage=$("${ptbr[@]}" timeout 60 wine cmd /c chcp 2>/dev/null | tr -d '\r' || true)
+# (Into a pipe chcp says 0; "script" gives it a terminal, and with it a console, as below.)
+codepage=$("${ptbr[@]}" timeout 60 script -qec "wine cmd /c chcp" /dev/null </dev/null 2>/dev/null | tr -d '\r' || true)
 check "the console of the pt_BR prefix is not in code page 850: \"$codepage\"" grep -q '850' <<<"$codepage"
 
 hex() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
@@ -402,11 +403,16 @@ for pair in "${folders[@]}"; do
 done
 
 # Field values are UTF-8, as on Linux and in the window: the simulated board stores those bytes.
-# The copy made before the write goes into a data folder under one of those names.
+# The copy made before the write goes into a data folder under one of those names (Wine sets
+# APPDATA from the registry at every start, whatever the Unix environment says).
 comment="Rádio Clube São Paulo"
+volatile='HKCU\Volatile Environment'
+appdata=$(wine reg query "$volatile" /v APPDATA 2>/dev/null | tr -d '\r' | sed -n 's/^ *APPDATA *REG_SZ *//p')
+wine reg add "$volatile" /v APPDATA /d 'C:\dados\日本\AppData' /f >/dev/null 2>&1 || fail "APPDATA could not be set"
 status=0
-"${ptbr[@]}" APPDATA='C:\dados\日本\AppData' timeout 120 wine "$cli" write --port COM4 "comment=$comment" \
-    >"$scratch/write.out" 2>"$scratch/write.err" || status=$?
+"${ptbr[@]}" timeout 120 wine "$cli" write --port COM4 "comment=$comment" >"$scratch/write.out" 2>"$scratch/write.err" \
+    || status=$?
+wine reg add "$volatile" /v APPDATA /d "$appdata" /f >/dev/null 2>&1 || fail "APPDATA could not be set back to $appdata"
 got=$(received_pieces "$scratch/names.log" 2>/dev/null || true)
 if ((status == 0)) && [[ "$got" == *"$(hex "$(printf '%-96s' "$comment")")"* ]]; then
     pass
@@ -437,7 +443,7 @@ else
 fi
 "${ptbr[@]}" timeout 60 script -qec "wine '$cli' --help" /dev/null </dev/null >"$scratch/console-help.out" 2>&1 || true
 "${ptbr[@]}" "$linux_cli" --help >"$scratch/linux-help.out" 2>&1 || true
-usage=$(head -n 2 "$scratch/linux-help.out" | tail -n 1)
+usage=$(head -n 1 "$scratch/linux-help.out")
 check "quorvex-cli.exe --help on a console does not show \"$usage\": $(tr -d '\r' <"$scratch/console-help.out" | head -n 3)" \
     grep -qF "$usage" "$scratch/console-help.out"
 
