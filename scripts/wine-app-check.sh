@@ -580,17 +580,44 @@ stop_app
 
 # The window opens the file its argument names in each of those folders. Through the code page
 # it opened the sibling's file of that name, which is no settings file, or found none: either
-# way a message box said that the file was not opened.
+# way a message box said that the file was not opened. Then "Salvar arquivo…" suggests a name in
+# the folder of the file opened; the save must land there, and the sibling's file of that name
+# stay as it was.
 set_ports COM4="$names_sim"
 for pair in "${folders[@]}"; do
     folder=${pair%|*}
+    sibling=${pair#*|}
+    saved="$data/$folder/PY2XYZ-7.quorvex.json"
+    if [[ -n "$sibling" ]]; then
+        printf 'outro arquivo do clube, que fica como estava\n' >"$data/$sibling/PY2XYZ-7.quorvex.json"
+        cp "$data/$sibling/PY2XYZ-7.quorvex.json" "$scratch/sibling.keep"
+    fi
     "${ptbr[@]}" wine "$app" "C:\\dados\\$folder\\janela.quorvex.json" >"$scratch/app.out" 2>"$scratch/app.err" &
     app_pid=$!
     if probe_window "Quorvex APRS by" 60; then
+        main_x=$win_x
+        main_y=$win_y
         if wine "$probe" wait "Quorvex APRS Config" 5 >"$scratch/box.out" 2>/dev/null; then
             fail "the window did not open C:\\dados\\$folder\\janela.quorvex.json given as its argument: a message box appeared"
+            wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
         else
             pass
+        fi
+        # "Salvar arquivo…", and the dialog's own "Salvar" for the name it suggests.
+        click 201 97
+        if probe_window "Salvar arquivo de config" 20; then
+            xdotool key Return
+            waited=0
+            while [[ ! -f "$saved" ]] && ((waited++ < 100)); do
+                sleep 0.1
+            done
+            check "the window's save did not write $saved" grep -q 'PY2XYZ' "$saved"
+        else
+            fail "\"Salvar arquivo…\" opened no dialog"
+        fi
+        if [[ -n "$sibling" ]]; then
+            check "the window's save into \"$folder\" changed \"$sibling\\PY2XYZ-7.quorvex.json\"" \
+                cmp -s "$scratch/sibling.keep" "$data/$sibling/PY2XYZ-7.quorvex.json"
         fi
     else
         fail "the main window did not appear with a file in \"$folder\": $(head -c 500 "$scratch/app.err")"
