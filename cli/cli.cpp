@@ -31,6 +31,11 @@
 #include <utility>
 #include <unistd.h>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
 using quorvex::Field;
 using quorvex::Settings;
 
@@ -45,10 +50,35 @@ struct Exit {
     int status;
 };
 
+// Writes UTF-8 `bytes` to `stream`: as they are to a file or a pipe; to a Windows console as
+// UTF-16, which it shows whatever its code page (written as bytes, a console of code page 850 shows
+// "jÃ¡" for "já"). False when not all was written.
+bool writeUtf8(std::FILE *stream, const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        const QString text = QString::fromUtf8(bytes);
+        const auto *wide = reinterpret_cast<const wchar_t *>(text.utf16());
+        qsizetype done = 0;
+        while (done < text.size()) {
+            DWORD put = 0;
+            const DWORD chunk = DWORD(std::min<qsizetype>(text.size() - done, 8192));
+            if (!::WriteConsoleW(handle, wide + done, chunk, &put, nullptr) || put == 0)
+                return false;
+            done += put;
+        }
+        return true;
+    }
+#endif
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
 void say(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    writeUtf8(stderr, text.toUtf8() + '\n');
     std::fflush(stderr);
 }
 
@@ -62,7 +92,7 @@ void say(const QString &text)
 void out(const QByteArray &bytes)
 {
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    const bool written = writeUtf8(stdout, bytes);
     if (std::fflush(stdout) != 0 || !written || std::ferror(stdout))
         fail(BadInput, Cli::tr("Cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
@@ -567,7 +597,7 @@ QByteArrayList writeBoard(Board &board, const quorvex::WriteSource &source)
             const QByteArray bar = QByteArray(count, '#') + QByteArray(quorvex::kWritePieces - count, '.');
             const QByteArray text = "\r[" + bar + "] " + QByteArray::number(count) + '/'
                                     + QByteArray::number(quorvex::kWritePieces) + (count == quorvex::kWritePieces ? "\n" : "");
-            std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+            writeUtf8(stderr, text);
             std::fflush(stderr);
         } else {
             say(Cli::tr("Piece %1 of %2 sent.").arg(count).arg(quorvex::kWritePieces));
@@ -728,15 +758,15 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
             if (arg == "--port") {
                 if (i + 1 >= args.size())
                     fail(UsageError, Cli::tr("--port needs a device, e.g. --port /dev/ttyUSB0."));
-                options.port = QString::fromLocal8Bit(args.at(++i));
+                options.port = shownPath(args.at(++i));
             } else {
-                options.port = QString::fromLocal8Bit(arg.mid(7));
+                options.port = shownPath(arg.mid(7));
             }
         } else if (arg == "--") {
             options.rest += args.mid(i + 1);
             break;
         } else if (arg.startsWith("--")) {
-            fail(UsageError, Cli::tr("Unknown option %1; see quorvex-cli --help.").arg(QString::fromLocal8Bit(arg)));
+            fail(UsageError, Cli::tr("Unknown option %1; see quorvex-cli --help.").arg(shownPath(arg)));
         } else {
             options.rest.append(arg);
         }
@@ -757,7 +787,7 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
             for (const FieldInfo &f : fields())
                 keys << QLatin1String(f.key);
             fail(UsageError, Cli::tr("%1: not FIELD=VALUE with a known field (%2).")
-                                 .arg(QString::fromLocal8Bit(arg), keys.join(QStringLiteral(", "))));
+                                 .arg(shownPath(arg), keys.join(QStringLiteral(", "))));
         }
         const QByteArray value = arg.mid(eq + 1);
         if (!setFieldFromText(probe, info->field, value))
@@ -1197,7 +1227,7 @@ int Cli::run(const QByteArrayList &arguments, const Environment &environment)
         for (const Command &command : commands())
             if (name == command.name)
                 return command.run(parseOptions(rest, command.options), environment);
-        fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(QString::fromLocal8Bit(name)));
+        fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(shownPath(name)));
     } catch (const Exit &exit) {
         return exit.status;
     }
@@ -1214,9 +1244,19 @@ int runMain(int argc, char **argv, const Environment &environment)
     if (translator.load(QLocale::system(), QStringLiteral("quorvex-cli"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&translator);
 
+    // On Linux the bytes the shell gave. On Windows the 8-bit argv holds the code page's look-alikes
+    // ("O" for "Ω", "?" for "日"); Qt builds its list from the wide command line instead, and the
+    // program takes every argument as UTF-8, field values included, as on Linux.
     QByteArrayList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argv);
+    const QStringList wide = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < wide.size(); ++i)
+        arguments.append(wide.at(i).toUtf8());
+#else
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
+#endif
     return Cli::run(arguments, environment);
 }
 

@@ -6,6 +6,10 @@
 
 #ifdef Q_OS_WIN
 #include <QSaveFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #else
 #include <cerrno>
 #include <cstdlib>
@@ -100,7 +104,20 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 QString shownPath(const QByteArray &path)
 {
+#ifdef Q_OS_WIN
+    return QString::fromUtf8(path);
+#else
     return QString::fromLocal8Bit(path);
+#endif
+}
+
+QByteArray pathBytes(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return QFile::encodeName(path);
+#endif
 }
 
 #ifndef Q_OS_WIN
@@ -214,7 +231,7 @@ std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray 
 FileResult readInputFile(const QByteArray &path)
 {
     const QString name = shownPath(path);
-    const QFileInfo info(QString::fromLocal8Bit(path));
+    const QFileInfo info(shownPath(path));
     if (info.exists() && !info.isFile())
         return {{}, tr("%1 is not a regular file.").arg(name)};
     QFile file(info.filePath());
@@ -230,6 +247,8 @@ FileResult readInputFile(const QByteArray &path)
 
 FileResult readStandardInput()
 {
+    // Binary: in the C library's text mode a byte 0x1A ends the input and "\r\n" loses its "\r".
+    ::_setmode(::_fileno(stdin), _O_BINARY);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return {{}, tr("Cannot read %1: %2").arg(tr("standard input"), input.errorString())};
@@ -245,7 +264,7 @@ FileResult readStandardInput()
 
 std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace)
 {
-    const QFileInfo info(QString::fromLocal8Bit(path));
+    const QFileInfo info(shownPath(path));
     if (info.exists() && !info.isFile())
         return notRegular(shownPath(path));
     if (info.exists() && replace == Replace::Never)
@@ -256,7 +275,7 @@ std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace
 std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
 {
     const QString name = shownPath(path);
-    const QFileInfo info(QString::fromLocal8Bit(path));
+    const QFileInfo info(shownPath(path));
     if (const auto problem = outputPathProblem(path, replace))
         return problem;
     QSaveFile file(info.filePath());

@@ -5,8 +5,13 @@
 // and only regular files are opened: a device, a FIFO with no writer or /dev/zero given by
 // mistake must neither hang the command nor fill the memory. What is written never replaces an
 // earlier file half-written: it goes to a new file beside it first, and only a whole, flushed
-// copy takes the name. Paths are the bytes the shell gave, so a name that is not UTF-8 is opened
-// as it is.
+// copy takes the name.
+//
+// A path is handed around as bytes. On Linux they are the name's own bytes, as the shell gave them,
+// so a name that is not UTF-8 is opened as it is. On Windows, whose names are UTF-16, they are that
+// name in UTF-8 (the command line's arguments come from the wide command line, see cli::runMain),
+// and files are opened by their UTF-16 name: never through the 8-bit code page, which would put
+// look-alikes ("O" for "Ω") or "?" in place of the letters it lacks and name another file.
 
 #include <QByteArray>
 #include <QString>
@@ -39,8 +44,12 @@ std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace
 // a regular file is replaced. On any error the earlier file is as it was and the message says why.
 std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace);
 
-// The path as it is shown in messages.
+// The path as it is shown in messages; on Windows also the UTF-16 name files are opened by.
 QString shownPath(const QByteArray &path);
+
+// The bytes of a path the window has as text (a file dialog's answer, a drop, its argument). On
+// Linux QFile::encodeName()'s; on Windows the name in UTF-8.
+QByteArray pathBytes(const QString &path);
 
 #ifndef Q_OS_WIN
 // Writes all of `bytes` to a descriptor, going on after an interrupted call; false on the first

@@ -161,10 +161,12 @@ if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -DUNICODE -D_UNICODE -I
     exit 1
 fi
 
+# The simulator, and the Linux command line that the Windows one is compared with.
 sim="$here/build/tools/boardsim/quorvex-boardsim"
-if [[ ! -x "$sim" ]]; then
+linux_cli="$here/build/cli/quorvex-cli"
+if [[ ! -x "$sim" || ! -x "$linux_cli" ]]; then
     [[ -f "$here/build/build.ninja" ]] || cmake -S "$here" -B "$here/build" -G Ninja >&2
-    cmake --build "$here/build" --target quorvex-boardsim >&2
+    cmake --build "$here/build" --target quorvex-boardsim quorvex-cli >&2
 fi
 
 # ---- Wine and the display -----------------------------------------------------------------------
@@ -328,6 +330,134 @@ timeout 60 wine "$cli" read --port COM5 >"$scratch/gone.out" 2>"$scratch/gone.er
 check "quorvex-cli.exe read of a board that vanished ends with status $status, not 5 (connection lost): $(tr -d '\r' <"$scratch/gone.err" | head -c 300)" \
     [ "$status" = 5 ]
 
+# ---- a Brazilian user's names, texts and console ------------------------------------------------
+
+# Wine takes its locale from the Unix one: pt_BR gives the programs code page 1252 and the console
+# 850, as a Brazilian Windows has them. The locale is made into the scratch folder when the system
+# has none of its own.
+ptbr=(env LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8)
+if ! locale -a 2>/dev/null | grep -qiE '^pt_BR\.utf-?8$'; then
+    mkdir -p "$scratch/locale"
+    if localedef -i pt_BR -f UTF-8 "$scratch/locale/pt_BR.UTF-8" >"$scratch/localedef.log" 2>&1; then
+        ptbr=(env LOCPATH="$scratch/locale" LC_ALL=pt_BR.UTF-8 LANG=pt_BR.UTF-8)
+    else
+        fail "the pt_BR.UTF-8 locale cannot be made (localedef: $(head -c 300 "$scratch/localedef.log"))"
+    fi
+fi
+# (Into a pipe chcp says 0; "script" gives it a terminal, and with it a console, as below.)
+codepage=$("${ptbr[@]}" timeout 60 script -qec "wine cmd /c chcp" /dev/null </dev/null 2>/dev/null | tr -d '\r' || true)
+check "the console of the pt_BR prefix is not in code page 850: \"$codepage\"" grep -q '850' <<<"$codepage"
+
+hex() { printf '%s' "$1" | od -An -v -tx1 | tr -d ' \n'; }
+# settings_file FILE COMMENT: a settings file of the simulator's line with another comment.
+settings_file() {
+    printf '%s\n' "${line:0:12}$(printf '%-96s' "$2")${line:108}" | "$linux_cli" decode >"$1"
+}
+
+start_sim names --line "$line"
+set_ports COM4="$sim_device"
+names_sim=$sim_device
+# Each folder has a sibling named as the code page's best fit would name it ("O" for "Ω"); a
+# name the code page cannot hold at all ("日本" becomes "??") has none, and there the old program
+# found no folder. The sibling's files must stay byte for byte.
+data="$WINEPREFIX/drive_c/dados"
+folders=("Clube Ωmega|Clube Omega" "日本|" "Estação|Estacao")
+n=0
+for pair in "${folders[@]}"; do
+    n=$((n + 1))
+    folder=${pair%|*}
+    sibling=${pair#*|}
+    mkdir -p "$data/$folder"
+    settings_file "$data/$folder/clube.quorvex.json" "Arquivo da pasta $n"
+    settings_file "$data/$folder/janela.quorvex.json" "Aberto pela janela $n"
+    if [[ -n "$sibling" ]]; then
+        mkdir -p "$data/$sibling"
+        settings_file "$data/$sibling/clube.quorvex.json" "Arquivo da vizinha"
+        printf 'arquivo do clube, que fica como estava\n' >"$data/$sibling/copia.quorvex.json"
+        printf 'nenhum arquivo de configuracoes\n' >"$data/$sibling/janela.quorvex.json"
+        cp "$data/$sibling/copia.quorvex.json" "$scratch/sibling.keep"
+    fi
+    windows="C:\\dados\\$folder"
+    # Read: the file of that folder, not the sibling's.
+    status=0
+    "${ptbr[@]}" timeout 60 wine "$cli" encode "$windows\\clube.quorvex.json" >"$scratch/encode.out" \
+        2>"$scratch/encode.err" || status=$?
+    if ((status == 0)) && grep -q "Arquivo da pasta $n" "$scratch/encode.out"; then
+        pass
+    else
+        fail "quorvex-cli.exe encode of a file in \"$folder\": status $status, got: $(tr -d '\r' <"$scratch/encode.out" "$scratch/encode.err" | head -c 400)"
+    fi
+    # Write: a backup into that folder, with --force; the sibling's file of the same name stays.
+    status=0
+    "${ptbr[@]}" timeout 60 wine "$cli" backup --port COM4 --force "$windows\\copia.quorvex.json" \
+        >"$scratch/backup.out" 2>"$scratch/backup.err" || status=$?
+    if ((status == 0)) && grep -q 'PY2XYZ' "$data/$folder/copia.quorvex.json" 2>/dev/null; then
+        pass
+    else
+        fail "quorvex-cli.exe backup into \"$folder\": status $status, $(tr -d '\r' <"$scratch/backup.err" | head -c 400)"
+    fi
+    if [[ -n "$sibling" ]]; then
+        check "the backup into \"$folder\" changed \"$sibling\\copia.quorvex.json\"" \
+            cmp -s "$scratch/sibling.keep" "$data/$sibling/copia.quorvex.json"
+    fi
+done
+
+# Field values are UTF-8, as on Linux and in the window: the simulated board stores those bytes.
+# The copy made before the write goes into a data folder under one of those names (Wine sets
+# APPDATA from the registry at every start, whatever the Unix environment says).
+comment="Rádio Clube São Paulo"
+volatile='HKCU\Volatile Environment'
+appdata=$(wine reg query "$volatile" /v APPDATA 2>/dev/null | tr -d '\r' | sed -n 's/^ *APPDATA *REG_SZ *//p')
+wine reg add "$volatile" /v APPDATA /d 'C:\dados\日本\AppData' /f >/dev/null 2>&1 || fail "APPDATA could not be set"
+status=0
+"${ptbr[@]}" timeout 120 wine "$cli" write --port COM4 "comment=$comment" >"$scratch/write.out" 2>"$scratch/write.err" \
+    || status=$?
+wine reg add "$volatile" /v APPDATA /d "$appdata" /f >/dev/null 2>&1 || fail "APPDATA could not be set back to $appdata"
+got=$(received_pieces "$scratch/names.log" 2>/dev/null || true)
+if ((status == 0)) && [[ "$got" == *"$(hex "$(printf '%-96s' "$comment")")"* ]]; then
+    pass
+else
+    fail "quorvex-cli.exe write \"comment=$comment\" (status $status) did not send its UTF-8 bytes $(hex "$comment"): the board got $got; $(tr -d '\r' <"$scratch/write.err" | tail -n 3)"
+fi
+copies=("$data/日本/AppData/quorvex/backups/"PY2XYZ-*.quorvex.json)
+check "the copy before the write is not in the data folder under \"日本\"" \
+    [ -f "${copies[0]}" -a -f "$data/日本/AppData/quorvex/backups/.copies" ]
+
+# Messages: UTF-8 bytes to a pipe; a console shows them whole (Wine's console passes what the
+# program wrote to the terminal it runs in, as UTF-8). An argument of an unknown command comes
+# back in the message.
+word="Ωmega-日本-Estação"
+status=0
+"${ptbr[@]}" timeout 60 wine "$cli" "$word" >"$scratch/word.out" 2>"$scratch/word.err" || status=$?
+if ((status == 1)) && grep -q "^Comando desconhecido $word; veja" "$scratch/word.err"; then
+    pass
+else
+    fail "quorvex-cli.exe \"$word\" into a pipe: status $status, got: $(head -c 300 "$scratch/word.err" | od -An -c | head -n 5)"
+fi
+# "script" gives wine a terminal, and with it a console.
+"${ptbr[@]}" timeout 60 script -qec "wine '$cli' '$word'" /dev/null </dev/null >"$scratch/console.out" 2>&1 || true
+if grep -q "Comando desconhecido $word; veja" "$scratch/console.out"; then
+    pass
+else
+    fail "quorvex-cli.exe \"$word\" on a console shows: $(tr -d '\r' <"$scratch/console.out" | head -c 300)"
+fi
+"${ptbr[@]}" timeout 60 script -qec "wine '$cli' --help" /dev/null </dev/null >"$scratch/console-help.out" 2>&1 || true
+"${ptbr[@]}" "$linux_cli" --help >"$scratch/linux-help.out" 2>&1 || true
+usage=$(head -n 1 "$scratch/linux-help.out")
+check "quorvex-cli.exe --help on a console does not show \"$usage\": $(tr -d '\r' <"$scratch/console-help.out" | head -n 3)" \
+    grep -qF "$usage" "$scratch/console-help.out"
+
+# Standard input is binary: a byte 0x1A in the line does not end it.
+printf '%s\n' "${line:0:12}$(printf '%-96s' $'Sub\x1ano meio')${line:108}" >"$scratch/sub.line"
+status=0
+"${ptbr[@]}" timeout 60 wine "$cli" decode <"$scratch/sub.line" >"$scratch/sub.win" 2>"$scratch/sub.err" || status=$?
+"$linux_cli" decode <"$scratch/sub.line" >"$scratch/sub.linux" 2>&1 || true
+if ((status == 0)) && tr -d '\r' <"$scratch/sub.win" | cmp -s - "$scratch/sub.linux"; then
+    pass
+else
+    fail "quorvex-cli.exe decode of a line holding 0x1A (status $status) differs from Linux: $(tr -d '\r' <"$scratch/sub.win" "$scratch/sub.err" | head -c 300)"
+fi
+
 # ---- the window ---------------------------------------------------------------------------------
 
 # Two ports: the read asks which. The chooser must list the registry's two, in its order
@@ -447,6 +577,53 @@ else
     fail "the main window did not appear for the read: $(head -c 500 "$scratch/app.err")"
 fi
 stop_app
+
+# The window opens the file its argument names in each of those folders. Through the code page
+# it opened the sibling's file of that name, which is no settings file, or found none: either
+# way a message box said that the file was not opened. Then "Salvar arquivo…" suggests a name in
+# the folder of the file opened; the save must land there, and the sibling's file of that name
+# stay as it was.
+set_ports COM4="$names_sim"
+for pair in "${folders[@]}"; do
+    folder=${pair%|*}
+    sibling=${pair#*|}
+    saved="$data/$folder/PY2XYZ-7.quorvex.json"
+    if [[ -n "$sibling" ]]; then
+        printf 'outro arquivo do clube, que fica como estava\n' >"$data/$sibling/PY2XYZ-7.quorvex.json"
+        cp "$data/$sibling/PY2XYZ-7.quorvex.json" "$scratch/sibling.keep"
+    fi
+    "${ptbr[@]}" wine "$app" "C:\\dados\\$folder\\janela.quorvex.json" >"$scratch/app.out" 2>"$scratch/app.err" &
+    app_pid=$!
+    if probe_window "Quorvex APRS by" 60; then
+        main_x=$win_x
+        main_y=$win_y
+        if wine "$probe" wait "Quorvex APRS Config" 5 >"$scratch/box.out" 2>/dev/null; then
+            fail "the window did not open C:\\dados\\$folder\\janela.quorvex.json given as its argument: a message box appeared"
+            wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+        else
+            pass
+        fi
+        # "Salvar arquivo…", and the dialog's own "Salvar" for the name it suggests.
+        click 201 97
+        if probe_window "Salvar arquivo de config" 20; then
+            xdotool key Return
+            waited=0
+            while [[ ! -f "$saved" ]] && ((waited++ < 100)); do
+                sleep 0.1
+            done
+            check "the window's save did not write $saved" grep -q 'PY2XYZ' "$saved"
+        else
+            fail "\"Salvar arquivo…\" opened no dialog"
+        fi
+        if [[ -n "$sibling" ]]; then
+            check "the window's save into \"$folder\" changed \"$sibling\\PY2XYZ-7.quorvex.json\"" \
+                cmp -s "$scratch/sibling.keep" "$data/$sibling/PY2XYZ-7.quorvex.json"
+        fi
+    else
+        fail "the main window did not appear with a file in \"$folder\": $(head -c 500 "$scratch/app.err")"
+    fi
+    stop_app
+done
 
 # ---- the installer --------------------------------------------------------------------------------
 

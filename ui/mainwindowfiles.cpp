@@ -169,10 +169,11 @@ std::optional<QString> droppedFile(const QMimeData *data)
 // U+FFFD in place of each byte that is not, and encoding that back names another file: such a
 // part of the path is looked up among the entries of its folder, and taken when exactly one of
 // them reads the same.
+// On Windows the name is UTF-16 and reaches the file calls as it is (cli::pathBytes()).
 QByteArray systemPath(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
 #ifndef Q_OS_WIN
+    const QByteArray encoded = QFile::encodeName(path);
     struct stat info {};
     if (!path.contains(QChar::ReplacementCharacter) || ::lstat(encoded.constData(), &info) == 0)
         return encoded;
@@ -200,7 +201,7 @@ QByteArray systemPath(const QString &path)
     }
     return resolved;
 #else
-    return encoded;
+    return cli::pathBytes(path);
 #endif
 }
 
