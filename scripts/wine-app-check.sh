@@ -360,7 +360,12 @@ got=$(tr -d '\r' <"$scratch/several.err" | sed -n 's/^  \(COM[0-9]*\)$/\1/p' | t
 check "quorvex-cli.exe read with three ports names \"$got\" (status $status, not 3), not \"$want_ports\"" \
     [ "$status" = 3 -a "$got" = "$want_ports" ]
 
-# A port another program holds: the command line says so, in its words.
+# A port another program holds: the command line says so, in its words. Wine checks the sharing
+# of an open only for files, never for devices: a second open of a pty behind a COM port always
+# succeeds. So a held port stands behind a plain file, where the helper's exclusive open makes
+# the program's CreateFileW fail with ERROR_SHARING_VIOLATION, as Windows fails it for a port.
+held_file="$scratch/held-port"
+: >"$held_file"
 hold_pid=""
 hold_port() { # hold_port COMn SECONDS: until it is held, or fails
     wine "$holder" "$1" "$2" >"$scratch/hold.out" 2>&1 &
@@ -373,7 +378,7 @@ release_port() {
     wait "$hold_pid" 2>/dev/null || true
     hold_pid=""
 }
-set_ports COM3="$board"
+set_ports COM3="$held_file"
 if hold_port COM3 60; then
     status=0
     timeout 60 wine "$cli" read --port COM3 >"$scratch/busy.out" 2>"$scratch/busy.err" || status=$?
@@ -469,7 +474,7 @@ stop_app
 # A port another program holds, in the window. With COM10 first in the registry, the chooser's
 # third entry must be COM10, and its message must say that port is in use, named as the command
 # line names it; then COM3 alone, held, read at once, says the same of COM3.
-set_ports COM10="$tenth" COM3="$board" COM7="$second"
+set_ports COM10="$held_file" COM3="$board" COM7="$second"
 start_app
 if probe_window "Quorvex APRS by" 60; then
     main_x=$win_x
@@ -491,7 +496,7 @@ if probe_window "Quorvex APRS by" 60; then
         fi
     fi
     release_port
-    set_ports COM3="$board"
+    set_ports COM3="$held_file"
     if hold_port COM3 120; then
         wine "$probe" raise "Quorvex APRS by" 10 >/dev/null 2>&1 || true
         click 380 67
