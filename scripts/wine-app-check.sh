@@ -491,6 +491,8 @@ if probe_window "Quorvex APRS by" 60; then
                 fail "the chooser's third entry, COM10 held elsewhere, did not say \"$want\"; the box said: $text"
             fi
             wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+            # The chooser stays for another choice; closed, it ends the read.
+            wine "$probe" close "Portas" 10 >/dev/null 2>&1 || fail "the chooser did not close"
         else
             fail "the read with three ports in the registry did not ask which (no \"Portas\" window)"
         fi
