@@ -17,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QSerialPortInfo>
 #include <QTimer>
 #include <QTranslator>
 
@@ -847,24 +846,18 @@ void printPieces(const QByteArrayList &pieces)
 
 int commandPorts(const Options &options, const Environment &environment)
 {
+    // The names and their order are those of the port chooser and of the "several ports"
+    // message; the system adds what it knows of each.
     struct Port {
         QString path, description, manufacturer, serial;
         std::optional<quint16> vendor, product;
     };
+    const QStringList names = listPorts(environment);
+    const QList<quorvex::SerialPort::PortDetails> details = quorvex::SerialPort::describePorts(names);
     QList<Port> ports;
-    if (environment.listPorts) {
-        for (const QString &path : environment.listPorts())
-            ports.append(Port{path, {}, {}, {}, {}, {}});
-    } else {
-        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-            Port port{info.systemLocation(), info.description(), info.manufacturer(), info.serialNumber(), {}, {}};
-            if (info.hasVendorIdentifier())
-                port.vendor = info.vendorIdentifier();
-            if (info.hasProductIdentifier())
-                port.product = info.productIdentifier();
-            ports.append(port);
-        }
-        std::sort(ports.begin(), ports.end(), [](const Port &a, const Port &b) { return a.path < b.path; });
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const quorvex::SerialPort::PortDetails &d = details.at(i);
+        ports.append(Port{names.at(i), d.description, d.manufacturer, d.serialNumber, d.vendorId, d.productId});
     }
     auto hex = [](std::optional<quint16> id) {
         return id ? QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0')) : QString();

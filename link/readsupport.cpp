@@ -16,7 +16,58 @@ bool isAsciiLetterOrDigit(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The end of the run of digits that starts at `from`.
+qsizetype digitsEnd(const QString &text, qsizetype from)
+{
+    while (from < text.size() && isAsciiDigit(text.at(from)))
+        ++from;
+    return from;
+}
+
 } // namespace
+
+bool portNameLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isAsciiDigit(a.at(i)) && isAsciiDigit(b.at(j))) {
+            const qsizetype endA = digitsEnd(a, i);
+            const qsizetype endB = digitsEnd(b, j);
+            // Leading zeros say nothing of the number; then more digits is a larger number.
+            while (i + 1 < endA && a.at(i) == u'0')
+                ++i;
+            while (j + 1 < endB && b.at(j) == u'0')
+                ++j;
+            if (endA - i != endB - j)
+                return endA - i < endB - j;
+            if (const int order = QStringView(a).sliced(i, endA - i).compare(QStringView(b).sliced(j, endB - j)))
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        // A digit against anything else compares as the character; every digit relates alike to
+        // a character that is none, so a number and that character keep one order.
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return j < b.size() && i == a.size();
+    return a < b;
+}
+
+void sortPortNames(QStringList &names)
+{
+    std::sort(names.begin(), names.end(), portNameLess);
+}
 
 QStringList splitPortList(const QString &list)
 {

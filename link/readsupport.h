@@ -18,6 +18,13 @@ namespace quorvex {
 // leading or doubled "," adds an empty one, and an empty text gives no item.
 QStringList splitPortList(const QString &list);
 
+// The order in which ports are listed everywhere: as text, except that a run of digits counts as
+// its number, so COM3 < COM7 < COM10 and /dev/ttyUSB2 < /dev/ttyUSB10. Names equal by number
+// ("COM7", "COM07") fall back to their text, so that the order is total.
+bool portNameLess(const QString &a, const QString &b);
+// Sorts in place by portNameLess.
+void sortPortNames(QStringList &names);
+
 // A line ends at CR, LF, CR LF or LF CR. The first line is the text before the first CR or LF,
 // or the whole text when it has neither.
 QByteArrayView firstLine(QByteArrayView buffer);

@@ -1,5 +1,7 @@
 #include "serialport.h"
 
+#include "readsupport.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPortInfo>
@@ -64,18 +66,46 @@ SerialPort::~SerialPort()
 
 QStringList SerialPort::systemPorts()
 {
-#ifdef Q_OS_WIN
     QStringList ports;
+#ifdef Q_OS_WIN
+    // Qt's own list names them "\\.\COM3" and has no others: the registry's names are the ones
+    // the user knows from the device manager.
     for (const std::wstring &name : registrySerialPorts())
         ports.append(QString::fromStdWString(name));
-    return ports;
 #else
-    QStringList ports;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         ports.append(info.systemLocation());
-    ports.sort();
-    return ports;
 #endif
+    sortPortNames(ports);
+    return ports;
+}
+
+QList<SerialPort::PortDetails> SerialPort::describePorts(const QStringList &names)
+{
+    const QList<QSerialPortInfo> infos = names.isEmpty() ? QList<QSerialPortInfo>() : QSerialPortInfo::availablePorts();
+    QList<PortDetails> details;
+    details.reserve(names.size());
+    for (const QString &name : names) {
+        const auto info = std::find_if(infos.begin(), infos.end(), [&name](const QSerialPortInfo &candidate) {
+#ifdef Q_OS_WIN
+            return candidate.portName().compare(name, Qt::CaseInsensitive) == 0;
+#else
+            return candidate.systemLocation() == name;
+#endif
+        });
+        PortDetails port;
+        if (info != infos.end()) {
+            port.description = info->description();
+            port.manufacturer = info->manufacturer();
+            port.serialNumber = info->serialNumber();
+            if (info->hasVendorIdentifier())
+                port.vendorId = info->vendorIdentifier();
+            if (info->hasProductIdentifier())
+                port.productId = info->productIdentifier();
+        }
+        details.append(port);
+    }
+    return details;
 }
 
 void SerialPort::setPortLister(PortLister lister)

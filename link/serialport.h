@@ -71,9 +71,18 @@ public:
     explicit SerialPort(QObject *parent = nullptr);
     ~SerialPort() override;
 
-    // The system's serial ports: the SERIALCOMM registry values on Windows, the device paths
-    // (/dev/ttyUSB0 ...) elsewhere, sorted so that the order does not change between calls.
+    // What the system tells of a port besides its name; empty where it tells nothing.
+    struct PortDetails {
+        QString description, manufacturer, serialNumber;
+        std::optional<quint16> vendorId, productId;
+    };
+
+    // The system's serial ports, as both front ends list them and as open() takes them: the
+    // SERIALCOMM registry values on Windows ("COM3"), the device paths (/dev/ttyUSB0 ...)
+    // elsewhere, in portNameLess order (COM3 before COM10), which does not change between calls.
     static QStringList systemPorts();
+    // The details of each of `names` (as systemPorts gives them), in the same order.
+    static QList<PortDetails> describePorts(const QStringList &names);
     // Pseudo-terminals are never listed by the system, so tests list their own.
     void setPortLister(PortLister lister);
     // The names joined by ",", no "," at the end, "" when there is none.

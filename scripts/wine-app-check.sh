@@ -161,6 +161,16 @@ if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -DUNICODE -D_UNICODE -I
     exit 1
 fi
 
+# Another program that holds a COM port open, as a terminal would.
+holder="$scratch/holdport.exe"
+if ! x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -I "$here/tests/windows" \
+    -o "$holder" "$here/tests/windows/holdport.cpp" >"$scratch/holder.log" 2>&1; then
+    cat "$scratch/holder.log" >&2
+    fail "tests/windows/holdport.cpp does not build"
+    summary
+    exit 1
+fi
+
 # The simulator, and the Linux command line that the Windows one is compared with.
 sim="$here/build/tools/boardsim/quorvex-boardsim"
 linux_cli="$here/build/cli/quorvex-cli"
@@ -291,6 +301,8 @@ start_sim board --line "$line"
 board=$sim_device
 start_sim second
 second=$sim_device
+start_sim tenth
+tenth=$sim_device
 
 # ---- the command line ---------------------------------------------------------------------------
 
@@ -329,6 +341,57 @@ status=0
 timeout 60 wine "$cli" read --port COM5 >"$scratch/gone.out" 2>"$scratch/gone.err" || status=$?
 check "quorvex-cli.exe read of a board that vanished ends with status $status, not 5 (connection lost): $(tr -d '\r' <"$scratch/gone.err" | head -c 300)" \
     [ "$status" = 5 ]
+
+# Three ports, put into the registry in another order than their numbers (Wine enumerates the
+# values by name: COM10 first). Every list says COM3, COM7, COM10, with the registry's names:
+# the ports command, its JSON and the message of a read that must be told which.
+set_ports COM10="$tenth" COM3="$board" COM7="$second"
+want_ports="COM3 COM7 COM10"
+status=0
+timeout 60 wine "$cli" ports >"$scratch/ports3.out" 2>"$scratch/ports3.err" || status=$?
+got=$(tr -d '\r' <"$scratch/ports3.out" | cut -f1 | tr '\n' ' ' | sed 's/ $//')
+check "quorvex-cli.exe ports lists \"$got\" (status $status), not \"$want_ports\"" [ "$got" = "$want_ports" ]
+status=0
+timeout 60 wine "$cli" ports --json >"$scratch/ports3.json" 2>"$scratch/ports3.err" || status=$?
+got=$(python3 -c 'import json, sys
+print(" ".join(p["path"] for p in json.load(open(sys.argv[1], encoding="utf-8"))))' "$scratch/ports3.json" 2>&1 || true)
+check "quorvex-cli.exe ports --json lists \"$got\" (status $status), not \"$want_ports\"" [ "$got" = "$want_ports" ]
+status=0
+timeout 60 wine "$cli" read >"$scratch/several.out" 2>"$scratch/several.err" || status=$?
+got=$(tr -d '\r' <"$scratch/several.err" | sed -n 's/^  \(COM[0-9]*\)$/\1/p' | tr '\n' ' ' | sed 's/ $//')
+check "quorvex-cli.exe read with three ports names \"$got\" (status $status, not 3), not \"$want_ports\"" \
+    [ "$status" = 3 -a "$got" = "$want_ports" ]
+
+# A port another program holds: the command line says so, in its words. Wine checks the sharing
+# of an open only for files, never for devices: a second open of a pty behind a COM port always
+# succeeds. So a held port stands behind a plain file, where the helper's exclusive open makes
+# the program's CreateFileW fail with ERROR_SHARING_VIOLATION, as Windows fails it for a port.
+held_file="$scratch/held-port"
+: >"$held_file"
+hold_pid=""
+hold_port() { # hold_port COMn SECONDS: until it is held, or fails
+    wine "$holder" "$1" "$2" >"$scratch/hold.out" 2>&1 &
+    hold_pid=$!
+    wait_for "$scratch/hold.out" "^held $1" 20 || { fail "holdport.exe could not hold $1: $(tr -d '\r' <"$scratch/hold.out")"; return 1; }
+}
+release_port() {
+    [[ -n "$hold_pid" ]] || return 0
+    kill "$hold_pid" 2>/dev/null || true
+    wait "$hold_pid" 2>/dev/null || true
+    hold_pid=""
+}
+set_ports COM3="$held_file"
+if hold_port COM3 60; then
+    status=0
+    timeout 60 wine "$cli" read --port COM3 >"$scratch/busy.out" 2>"$scratch/busy.err" || status=$?
+    tr -d '\r' <"$scratch/busy.err" >"$scratch/busy.lines"
+    if ((status == 3)) && grep -q '^Cannot open COM3: another program is using the port' "$scratch/busy.lines"; then
+        pass
+    else
+        fail "quorvex-cli.exe read --port COM3 held elsewhere: status $status, not 3, or no word of another program: $(head -c 300 "$scratch/busy.lines")"
+    fi
+fi
+release_port
 
 # ---- a Brazilian user's names, texts and console ------------------------------------------------
 
@@ -460,10 +523,19 @@ fi
 
 # ---- the window ---------------------------------------------------------------------------------
 
-# Two ports: the read asks which. The chooser must list the registry's two, in its order
-# (Wine enumerates values sorted by name): the second entry opens COM7, the second simulator.
-set_ports COM3="$board" COM7="$second"
+# The text of the message box on the screen, as Ctrl+C copies it: title, text and buttons.
+message_text() {
+    wine "$probe" raise "Quorvex APRS Config" 20 >/dev/null 2>&1 || return 1
+    xdotool key ctrl+c
+    wine "$probe" clipboard - 10 2>/dev/null | tr -d '\r'
+}
+
+# Three ports: the read asks which. The chooser lists them by number, whatever the registry's
+# order (Wine enumerates the values by name, which puts COM10 first here): the second entry
+# opens COM7, the second simulator.
+set_ports COM10="$tenth" COM3="$board" COM7="$second"
 opened_before=$(grep -c '^open$' "$scratch/board.events" || true)
+tenth_before=$(grep -c '^open$' "$scratch/tenth.events" || true)
 start_app
 if probe_window "Quorvex APRS by" 60; then
     main_x=$win_x
@@ -511,8 +583,10 @@ if probe_window "Quorvex APRS by" 60; then
         fi
         opened=$(grep -c '^open$' "$scratch/board.events" || true)
         check "COM3 stays closed when the second port is chosen" [ "$opened" = "$opened_before" ]
+        opened=$(grep -c '^open$' "$scratch/tenth.events" || true)
+        check "COM10 stays closed when the second port is chosen" [ "$opened" = "$tenth_before" ]
     else
-        fail "the read with two ports in the registry did not ask which (no \"Portas\" window)"
+        fail "the read with three ports in the registry did not ask which (no \"Portas\" window)"
     fi
     # "ver tabela"
     click 296 377
@@ -524,6 +598,52 @@ if probe_window "Quorvex APRS by" 60; then
     fi
 else
     fail "the main window did not appear: $(head -c 500 "$scratch/app.err")"
+fi
+stop_app
+
+# A port another program holds, in the window. With COM10 first in the registry, the chooser's
+# third entry must be COM10, and its message must say that port is in use, named as the command
+# line names it; then COM3 alone, held, read at once, says the same of COM3.
+set_ports COM10="$held_file" COM3="$board" COM7="$second"
+start_app
+if probe_window "Quorvex APRS by" 60; then
+    main_x=$win_x
+    main_y=$win_y
+    if hold_port COM10 120; then
+        click 380 67
+        if probe_window "Portas" 20; then
+            xdotool key Down Down Down Tab space
+            text=$(message_text || true)
+            want="Erro ao tentar conectar-se com a porta serial !"$'\n'"A porta COM10 está em uso por outro programa: feche-o e tente de novo."
+            if [[ "$text" == *"$want"* ]]; then
+                pass
+            else
+                fail "the chooser's third entry, COM10 held elsewhere, did not say \"$want\"; the box said: $text"
+            fi
+            wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+            # The chooser stays for another choice; closed, it ends the read.
+            wine "$probe" close "Portas" 10 >/dev/null 2>&1 || fail "the chooser did not close"
+        else
+            fail "the read with three ports in the registry did not ask which (no \"Portas\" window)"
+        fi
+    fi
+    release_port
+    set_ports COM3="$held_file"
+    if hold_port COM3 120; then
+        wine "$probe" raise "Quorvex APRS by" 10 >/dev/null 2>&1 || true
+        click 380 67
+        text=$(message_text || true)
+        want="Erro ao tentar conectar-se com a porta serial!"$'\n'"A porta COM3 está em uso por outro programa: feche-o e tente de novo."
+        if [[ "$text" == *"$want"* ]]; then
+            pass
+        else
+            fail "the read of COM3 held elsewhere did not say \"$want\"; the box said: $text"
+        fi
+        wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+    fi
+    release_port
+else
+    fail "the main window did not appear for the busy ports: $(head -c 500 "$scratch/app.err")"
 fi
 stop_app
 

@@ -4,13 +4,13 @@ namespace toolkit {
 
 QString openFailureText(const QString &message, const quorvex::SerialError &error)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(error);
-    return message;
-#else
     if (error.busy())
         return message
-               + QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.").arg(error.device());
+               + QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.")
+                     .arg(error.device());
+#ifdef Q_OS_WIN
+    return message;
+#else
     if (!error.denied())
         return message;
     const quorvex::SerialError::DeniedDevice &denied = *error.denied();

@@ -10,9 +10,9 @@
 
 namespace toolkit {
 
-// The message shown when opening the port failed: `message` itself and, on systems other than
-// Windows, a second line when another program holds the port or when the user lacks permission
-// on the device, saying what to do.
+// The message shown when opening the port failed: `message` itself and a second line when
+// another program holds the port or, on systems other than Windows, when the user lacks
+// permission on the device, saying what to do.
 QString openFailureText(const QString &message, const quorvex::SerialError &error);
 
 } // namespace toolkit

@@ -20,6 +20,10 @@ class tst_readsupport : public QObject
 private slots:
     void splitPortList_data();
     void splitPortList();
+    void portNameOrder_data();
+    void portNameOrder();
+    void sortPortNames_data();
+    void sortPortNames();
     void firstLine_data();
     void firstLine();
     void isAcceptableReply_data();
@@ -60,6 +64,75 @@ void tst_readsupport::splitPortList()
     QFETCH(QString, list);
     QFETCH(QStringList, items);
     QCOMPARE(quorvex::splitPortList(list), items);
+}
+
+void tst_readsupport::portNameOrder_data()
+{
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("higher");
+
+    QTest::newRow("one digit before two") << "COM7"
+                                          << "COM10";
+    QTest::newRow("same length by value") << "COM10"
+                                          << "COM12";
+    QTest::newRow("device paths") << "/dev/ttyUSB2"
+                                  << "/dev/ttyUSB10";
+    QTest::newRow("text before the number decides first") << "/dev/ttyS10"
+                                                          << "/dev/ttyUSB0";
+    QTest::newRow("acm before s before usb") << "/dev/ttyACM9"
+                                             << "/dev/ttyS0";
+    QTest::newRow("a prefix comes first") << "COM"
+                                          << "COM1";
+    QTest::newRow("a number ends before more text") << "COM1"
+                                                    << "COM1a";
+    QTest::newRow("second number decides after an equal first") << "/dev/pts/1/2"
+                                                                << "/dev/pts/1/10";
+    QTest::newRow("leading zeros do not count") << "COM09"
+                                                << "COM10";
+    QTest::newRow("equal numbers fall back to the text") << "COM07"
+                                                         << "COM7";
+    QTest::newRow("a number longer than any integer") << "COM99999999999999999999"
+                                                      << "COM100000000000000000000";
+    QTest::newRow("a digit against a letter as characters") << "COM1"
+                                                            << "COMA";
+    QTest::newRow("case counts as in text") << "COM3"
+                                            << "com3";
+}
+
+void tst_readsupport::portNameOrder()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, higher);
+    QVERIFY(quorvex::portNameLess(lower, higher));
+    QVERIFY(!quorvex::portNameLess(higher, lower));
+    QVERIFY(!quorvex::portNameLess(lower, lower));
+    QVERIFY(!quorvex::portNameLess(higher, higher));
+}
+
+void tst_readsupport::sortPortNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+    // Qt's list, sorted as text, and the registry's order.
+    QTest::newRow("windows names") << QStringList{"COM10", "COM3", "COM7"} << QStringList{"COM3", "COM7", "COM10"};
+    QTest::newRow("linux device paths") << QStringList{"/dev/ttyUSB10", "/dev/ttyS1",  "/dev/ttyUSB2",
+                                                       "/dev/ttyACM0",  "/dev/ttyS10", "/dev/ttyS2"}
+                                        << QStringList{"/dev/ttyACM0", "/dev/ttyS1",   "/dev/ttyS2",
+                                                       "/dev/ttyS10",  "/dev/ttyUSB2", "/dev/ttyUSB10"};
+    QTest::newRow("already in order stays")
+        << QStringList{"COM1", "COM2", "COM30"} << QStringList{"COM1", "COM2", "COM30"};
+    QTest::newRow("empty and odd names") << QStringList{"COM2", "", "10", "9", "COM2"}
+                                         << QStringList{"", "9", "10", "COM2", "COM2"};
+}
+
+void tst_readsupport::sortPortNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    quorvex::sortPortNames(names);
+    QCOMPARE(names, sorted);
 }
 
 void tst_readsupport::firstLine_data()

@@ -374,10 +374,17 @@ void tst_serialport::systemPortsAreSortedDevicePaths()
 {
     const QStringList ports = SerialPort::systemPorts();
     QStringList sorted = ports;
-    sorted.sort();
+    sortPortNames(sorted); // ttyS2 before ttyS10, as every list of ports shows them
     QCOMPARE(ports, sorted);
     for (const QString &name : ports)
         QVERIFY2(name.startsWith(QLatin1String("/dev/")), qPrintable(name));
+    // One entry of details for each name, in its order; a name the system does not know has none.
+    const QList<SerialPort::PortDetails> details =
+        SerialPort::describePorts(QStringList(ports) << QStringLiteral("/dev/quorvex-no-such-port"));
+    QCOMPARE(details.size(), ports.size() + 1);
+    const SerialPort::PortDetails &unknown = details.last();
+    QVERIFY(unknown.description.isEmpty() && unknown.manufacturer.isEmpty() && unknown.serialNumber.isEmpty());
+    QVERIFY(!unknown.vendorId && !unknown.productId);
 
     SerialPort port; // the default lister is the system's
     QCOMPARE(port.listPorts(), ports.join(u','));

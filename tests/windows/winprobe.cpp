@@ -10,6 +10,9 @@
 //        winprobe.exe raise TEXT SECONDS   waits for such a window and makes it the active one
 //                                          (a window under Wine takes the first click after
 //                                          another one closed as its activation only)
+//        winprobe.exe clipboard - SECONDS  waits until the clipboard holds text, prints it
+//                                          (a Qt message box copies its title, text and buttons
+//                                          there on Ctrl+C)
 //
 // The line is "<client width>x<client height> <client left>,<client top> <title in UTF-8>", the
 // position in screen coordinates (under Wine those of the X screen, for xdotool). Exit status 0
@@ -61,6 +64,32 @@ std::wstring widen(const char *text)
     return out;
 }
 
+// The clipboard's text in UTF-8, line ends as they are; 1 when it held none in time.
+int printClipboard(DWORD limit)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (IsClipboardFormatAvailable(CF_UNICODETEXT) && OpenClipboard(nullptr)) {
+            std::wstring text;
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+                    text = chars;
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            if (!text.empty()) {
+                std::printf("%s\n", check::utf8(text).c_str());
+                std::fflush(stdout);
+                return 0;
+            }
+        }
+        if (GetTickCount() - start > limit)
+            return 1;
+        Sleep(100);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -70,6 +99,8 @@ int main(int argc, char **argv)
     const std::string command = argv[1];
     const std::wstring text = widen(argv[2]);
     const DWORD limit = DWORD(std::atoi(argv[3])) * 1000;
+    if (command == "clipboard")
+        return printClipboard(limit);
     if (command != "wait" && command != "gone" && command != "close" && command != "raise")
         return 2;
     if (command == "close") {
