@@ -524,10 +524,20 @@ fi
 # ---- the window ---------------------------------------------------------------------------------
 
 # The text of the message box on the screen, as Ctrl+C copies it: title, text and buttons.
+# The text of the message box on screen, into $message. The clipboard keeps the last box's text
+# when a Ctrl+C reaches no box (the new one not focused yet): a text equal to the one read before
+# is asked for again, a few times.
+message=""
 message_text() {
-    wine "$probe" raise "Quorvex APRS Config" 20 >/dev/null 2>&1 || return 1
-    xdotool key ctrl+c
-    wine "$probe" clipboard - 10 2>/dev/null | tr -d '\r'
+    local text="" try
+    for try in 1 2 3 4 5; do
+        wine "$probe" raise "Quorvex APRS Config" 20 >/dev/null 2>&1 || return 1
+        xdotool key ctrl+c
+        text=$(wine "$probe" clipboard - 10 2>/dev/null | tr -d '\r')
+        [[ -n "$text" && "$text" != "$message" ]] && break
+        sleep 1
+    done
+    message=$text
 }
 
 # Three ports: the read asks which. The chooser lists them by number, whatever the registry's
@@ -613,7 +623,8 @@ if probe_window "Quorvex APRS by" 60; then
         click 380 67
         if probe_window "Portas" 20; then
             xdotool key Down Down Down Tab space
-            text=$(message_text || true)
+            message_text || true
+            text=$message
             want="Erro ao tentar conectar-se com a porta serial !"$'\n'"A porta COM10 está em uso por outro programa: feche-o e tente de novo."
             if [[ "$text" == *"$want"* ]]; then
                 pass
@@ -632,7 +643,8 @@ if probe_window "Quorvex APRS by" 60; then
     if hold_port COM3 120; then
         wine "$probe" raise "Quorvex APRS by" 10 >/dev/null 2>&1 || true
         click 380 67
-        text=$(message_text || true)
+        message_text || true
+        text=$message
         want="Erro ao tentar conectar-se com a porta serial!"$'\n'"A porta COM3 está em uso por outro programa: feche-o e tente de novo."
         if [[ "$text" == *"$want"* ]]; then
             pass
