@@ -648,9 +648,12 @@ std::optional<QByteArray> TForm1::verbatimLine() const
 {
     // An opened backup that nobody has touched since: the board gets back the very line it once
     // sent, numbers the form cannot show (an SSID of 20, an interval written " 60") included.
-    if (formSource_ != FormSource::File || formEdited_ || fileLine_.isEmpty())
+    if (formSource_ != FormSource::File || formEdited_ || keptLine_.size() < quorvex::kConfigLineLength)
         return std::nullopt;
-    return fileLine_;
+    // A backup's line is its settings' own; a line kept alone goes as it is.
+    if (sourceSettings_ && !quorvex::isUneditedBackup(*sourceSettings_, keptLine_))
+        return std::nullopt;
+    return keptLine_.left(quorvex::kConfigLineLength);
 }
 
 void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)

@@ -263,8 +263,6 @@ private:
     // The complete settings record the form was filled from (a read's line that decodes whole,
     // or an opened file); nothing when the line stopped decoding.
     std::optional<quorvex::Settings> sourceSettings_;
-    // An opened file's line, sent as it is while the form is that file unedited.
-    QByteArray fileLine_;
     // The board's line behind the form: from the read, or kept in an opened backup.
     QByteArray keptLine_;
     QByteArray boardLine_;  // the line the board sent at the last read, whatever the form shows since

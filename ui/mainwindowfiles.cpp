@@ -466,11 +466,6 @@ void TForm1::takeFile(const std::optional<Settings> &settings, const QByteArray 
     formSource_ = FormSource::File;
     sourceSettings_ = settings;
     keptLine_ = line;
-    // A backup, or the line alone, goes back byte for byte while nobody changes the form.
-    if (!settings || quorvex::isUneditedBackup(*settings, line))
-        fileLine_ = line.left(quorvex::kConfigLineLength);
-    else
-        fileLine_.clear();
     formEdited_ = false;
 }
 
