@@ -111,7 +111,7 @@ Decoded decodeConfigLine(QByteArrayView line)
 {
     Decoded result;
     result.steps.reserve(kReceivedColumns.size());
-    for (const ColumnSpec &place : kReceivedColumns) {
+    for (const ColumnPlace &place : kReceivedColumns) {
         QByteArrayView raw = columns(line, place.first, place.width);
         if (place.trim)
             raw = trimmed(raw);
@@ -201,7 +201,7 @@ ColumnRange receivedColumns(Field field)
 {
     if (field == Field::Digipeater)
         return {kConfigLineLength, 1};
-    for (const ColumnSpec &place : kReceivedColumns)
+    for (const ColumnPlace &place : kReceivedColumns)
         if (place.field == field)
             return {place.first, place.width};
     return {1, 0};

@@ -40,7 +40,7 @@ enum class Field {
 
 enum class FieldKind { Text, Integer };
 
-struct ColumnSpec {
+struct ColumnPlace {
     Field field;
     int first;     // 1-based byte column
     int width;     // bytes
@@ -55,7 +55,7 @@ inline constexpr int kCallsignWidth = 10;
 inline constexpr int kCoordinateWidth = 10;
 
 // The received line, in decoding order. Column 146 (digipeater flag) is never read.
-inline constexpr std::array<ColumnSpec, 17> kReceivedColumns{{
+inline constexpr std::array<ColumnPlace, 17> kReceivedColumns{{
     {Field::Callsign, 1, 10, true, FieldKind::Text},
     {Field::Ssid, 11, 2, true, FieldKind::Integer},
     {Field::Comment, 13, 96, true, FieldKind::Text},

@@ -6,9 +6,9 @@ namespace quorvex {
 
 Field receivedField(int column)
 {
-    for (const ColumnSpec &spec : kReceivedColumns)
-        if (column >= spec.first && column < spec.first + spec.width)
-            return spec.field;
+    for (const ColumnPlace &place : kReceivedColumns)
+        if (column >= place.first && column < place.first + place.width)
+            return place.field;
     return Field::Digipeater;
 }
 

@@ -539,6 +539,16 @@ message_text() {
     done
     message=$text
 }
+# expect_message WHAT WANT: the box on screen says WANT; then it is closed.
+expect_message() {
+    message_text || true
+    if [[ "$message" == *"$2"* ]]; then
+        pass
+    else
+        fail "$1 did not say \"$2\"; the box said: $message"
+    fi
+    wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+}
 
 # Three ports: the read asks which. The chooser lists them by number, whatever the registry's
 # order (Wine enumerates the values by name, which puts COM10 first here): the second entry
@@ -623,15 +633,8 @@ if probe_window "Quorvex APRS by" 60; then
         click 380 67
         if probe_window "Portas" 20; then
             xdotool key Down Down Down Tab space
-            message_text || true
-            text=$message
-            want="Erro ao tentar conectar-se com a porta serial !"$'\n'"A porta COM10 está em uso por outro programa: feche-o e tente de novo."
-            if [[ "$text" == *"$want"* ]]; then
-                pass
-            else
-                fail "the chooser's third entry, COM10 held elsewhere, did not say \"$want\"; the box said: $text"
-            fi
-            wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+            expect_message "the chooser's third entry, COM10 held elsewhere," \
+                "Erro ao tentar conectar-se com a porta serial !"$'\n'"A porta COM10 está em uso por outro programa: feche-o e tente de novo."
             # The chooser stays for another choice; closed, it ends the read.
             wine "$probe" close "Portas" 10 >/dev/null 2>&1 || fail "the chooser did not close"
         else
@@ -643,15 +646,8 @@ if probe_window "Quorvex APRS by" 60; then
     if hold_port COM3 120; then
         wine "$probe" raise "Quorvex APRS by" 10 >/dev/null 2>&1 || true
         click 380 67
-        message_text || true
-        text=$message
-        want="Erro ao tentar conectar-se com a porta serial!"$'\n'"A porta COM3 está em uso por outro programa: feche-o e tente de novo."
-        if [[ "$text" == *"$want"* ]]; then
-            pass
-        else
-            fail "the read of COM3 held elsewhere did not say \"$want\"; the box said: $text"
-        fi
-        wine "$probe" close "Quorvex APRS Config" 10 >/dev/null 2>&1 || true
+        expect_message "the read of COM3 held elsewhere" \
+            "Erro ao tentar conectar-se com a porta serial!"$'\n'"A porta COM3 está em uso por outro programa: feche-o e tente de novo."
     fi
     release_port
 else
