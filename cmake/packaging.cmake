@@ -97,28 +97,47 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 
 if(WIN32)
-  # An installer (Start-menu entries for the program and the user guide, an uninstaller in
-  # "Apps and features") and the same files as a zip to run from any folder. The executables
-  # are static, so nothing else goes with them.
+  # An installer (Start-menu entries for the program, the user guide, a command prompt for
+  # quorvex-cli and the uninstaller; settings files open the program; "Apps and features") and
+  # the same files as a zip to run from any folder. The executables are static, so nothing else
+  # goes with them. The installer's script is ours (resources/windows/nsis/NSIS.template.in):
+  # CPack finds it on the module path before its own.
   set(CPACK_GENERATOR "NSIS;ZIP")
+  list(PREPEND CMAKE_MODULE_PATH "${_res}/windows/nsis")
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "Quorvex APRS Config")
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Quorvex APRS Config")
   set(CPACK_NSIS_PACKAGE_NAME "Quorvex APRS Config")
   set(CPACK_NSIS_DISPLAY_NAME "Quorvex APRS Config ${PROJECT_VERSION}")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_MUI_ICON "${_res}/icons/quorvex.ico")
   set(CPACK_NSIS_MUI_UNIICON "${_res}/icons/quorvex.ico")
-  set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\quorvex-config.exe")
   set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
-  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-  set(CPACK_PACKAGE_EXECUTABLES "quorvex-config" "Quorvex APRS Config")
-  # The guide is Markdown: Windows opens it with whatever the user has for .md, or asks.
-  set(CPACK_NSIS_MENU_LINKS "${CMAKE_INSTALL_DOCDIR}/guia-do-usuario.md" "Guia do usuario")
   set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
   set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
   # A 64-bit installer for a 64-bit program: makensis makes 32-bit ones unless told, and those
   # need the 32-bit half of Windows (absent from Wine without wine32, and from Windows on ARM
   # without emulation).
   set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+
+  # Windows opens .html with the user's browser and has nothing for .md: every guide goes along
+  # as a page too, its links to the other guides following them. Debian's python3-markdown.
+  find_program(QUORVEX_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(QUORVEX_SYSTEM_PYTHON python3 REQUIRED)
+  file(GLOB _guides CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/*.md")
+  set(_pages)
+  foreach(_guide IN LISTS _guides)
+    get_filename_component(_name "${_guide}" NAME_WE)
+    set(_page "${PROJECT_BINARY_DIR}/guides/${_name}.html")
+    add_custom_command(OUTPUT "${_page}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/guides"
+      COMMAND "${QUORVEX_SYSTEM_PYTHON}" "${PROJECT_SOURCE_DIR}/cmake/markdown-to-html.py" "${_guide}" "${_page}"
+      DEPENDS "${_guide}" "${PROJECT_SOURCE_DIR}/cmake/markdown-to-html.py"
+      COMMENT "Turning ${_name}.md into a page"
+      VERBATIM)
+    list(APPEND _pages "${_page}")
+  endforeach()
+  add_custom_target(quorvex_guide_pages ALL DEPENDS ${_pages})
+  install(FILES ${_pages} DESTINATION "${_docdir}")
 else()
   set(CPACK_GENERATOR "DEB")
 endif()

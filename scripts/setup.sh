@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev libcurl4-openssl-dev
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
-    python3 xvfb xauth x11-apps imagemagick xdotool
+    python3 python3-markdown xvfb xauth x11-apps imagemagick xdotool
     desktop-file-utils appstream dpkg-dev file lintian
     shared-mime-info xdg-utils libfile-mimeinfo-perl python3-gi gir1.2-glib-2.0
     clang libclang-rt-14-dev clang-tidy clang-format binutils-mingw-w64-x86-64

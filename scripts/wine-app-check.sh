@@ -756,32 +756,160 @@ done
 # ---- the installer --------------------------------------------------------------------------------
 
 # Installed silently as a user without questions would have it: into Program Files, with its
-# Start-menu entries; the installed program starts; the uninstaller takes it all away again.
+# Start-menu entries, its registration with Windows and the settings files' association; the
+# installed program starts; a reinstall or an uninstall while it runs changes nothing; the
+# uninstaller takes it all away again, and leaves the user's copies.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvex APRS Config'
+reg_value() { # reg_value KEY NAME: "TYPE DATA" of one value, nothing when it is not there
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
+        | awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); print; exit }'
+}
+reg_default() { # reg_default KEY: the data of the key's default value
+    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
+}
+menu_dir() {
+    find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -name 'Quorvex APRS Config' | head -n 1
+}
+hash_of() { sha256sum "$1" 2>/dev/null | cut -d' ' -f1; }
 if [[ -f "$installer" ]]; then
     echo "installer: $(stat -c %s "$installer") bytes" >&2
     installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
+    installed_win='C:\Program Files\Quorvex APRS Config'
     status=0
     timeout 120 wine "$installer" /S >"$scratch/install.out" 2>&1 || status=$?
     if ((status == 0)) && [[ -f "$installed/bin/quorvex-config.exe" && -f "$installed/bin/quorvex-cli.exe" \
-        && -f "$installed/share/doc/quorvex-config/guia-do-usuario.md" && -f "$installed/Uninstall.exe" ]]; then
+        && -f "$installed/share/doc/quorvex-config/guia-do-usuario.html" && -f "$installed/Uninstall.exe" ]]; then
         pass
     else
-        fail "the silent install (status $status) did not put the programs, the guide and the uninstaller into $installed"
+        fail "the silent install (status $status) did not put the programs, the guide page and the uninstaller into $installed"
     fi
-    menu=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Quorvex APRS Config.lnk' | head -n 1)
-    check "the install made no Start-menu entry \"Quorvex APRS Config\"" [ -n "$menu" ]
+    # The guide as a page Windows opens, its links to the other guides leading to pages too.
+    check "the installed guide page does not link the command line's guide as a page" \
+        grep -q 'href="quorvex-cli.html"' "$installed/share/doc/quorvex-config/guia-do-usuario.html"
+    check "the installed guides link to a page that is not installed" \
+        [ -f "$installed/share/doc/quorvex-config/quorvex-cli.html" ]
+
+    # The Start menu: the program, its guide (the page), a command prompt that finds
+    # quorvex-cli, and the uninstaller, in Portuguese. The prompt's command line, taken from
+    # its shortcut and run with /c in place of /k, must reach the installed quorvex-cli.
+    menu=$(menu_dir)
+    for entry in "Quorvex APRS Config" "Guia do usuário" "Linha de comando (quorvex-cli)" "Desinstalar"; do
+        check "the Start menu has no entry \"$entry\" (it has: $(ls "$menu" 2>/dev/null | tr '\n' ' '))" \
+            [ -n "$menu" -a -f "$menu/$entry.lnk" ]
+    done
+    if [[ -f "$menu/Guia do usuário.lnk" ]]; then
+        check "the Start menu's guide is not the page" grep -qa 'guia-do-usuario.html' <(strings -el "$menu/Guia do usuário.lnk")
+    fi
+    prompt=""
+    [[ -f "$menu/Linha de comando (quorvex-cli).lnk" ]] \
+        && prompt=$(strings -el "$menu/Linha de comando (quorvex-cli).lnk" | grep -m1 -o '/k .*' || true)
+    if [[ -n "$prompt" ]]; then
+        # As a batch file: Wine would quote and escape the command line's quotes as one argument.
+        printf '@echo off\r\n%s\r\n' "${prompt#/k }" >"$scratch/prompt.cmd"
+        (cd "$scratch" && timeout 60 wine cmd /c "$(winepath -w "$scratch/prompt.cmd")" >"$scratch/prompt.out" 2>&1) || true
+        check "the Start menu's command prompt does not find quorvex-cli: $(tr -d '\r' <"$scratch/prompt.out" | head -c 300)" \
+            grep -q 'quorvex-cli' "$scratch/prompt.out"
+        check "the command prompt does not put the program's folder on PATH: $prompt" \
+            grep -qF "set \"PATH=$installed_win\\bin;%PATH%\"" <<<"$prompt"
+    else
+        fail "the command prompt's shortcut holds no /k command line"
+    fi
+
+    # "Aplicativos e recursos": where it is, how big, and no "Modify" or "Repair" button, as
+    # numbers (Windows reads them as DWORDs).
+    check "InstallLocation is \"$(reg_value "$uninstall_key" InstallLocation)\"" \
+        [ "$(reg_value "$uninstall_key" InstallLocation)" = "REG_SZ $installed_win" ]
+    for flag in NoModify NoRepair; do
+        check "$flag is \"$(reg_value "$uninstall_key" $flag)\", not the number 1" \
+            [ "$(reg_value "$uninstall_key" $flag)" = "REG_DWORD 0x1" ]
+    done
+    size=$(reg_value "$uninstall_key" EstimatedSize)
+    on_disk=$(du -sk "$installed" | cut -f1)
+    if [[ "$size" =~ ^REG_DWORD\ 0x([0-9a-fA-F]+)$ ]] && ((16#${BASH_REMATCH[1]} > on_disk * 8 / 10 && 16#${BASH_REMATCH[1]} < on_disk * 12 / 10)); then
+        pass
+    else
+        fail "EstimatedSize is \"$size\", the folder holds $on_disk KiB"
+    fi
+    check "DisplayVersion is \"$(reg_value "$uninstall_key" DisplayVersion)\"" \
+        [ "$(reg_value "$uninstall_key" DisplayVersion)" = "REG_SZ $version" ]
+
+    # The settings files' type: a ProgID with the program's icon and its open command, offered
+    # for .json, which had no program of its own in this prefix.
+    progid='HKCR\Quorvex.Settings.1'
+    check "the settings files' ProgID opens \"$(reg_default "$progid\\shell\\open\\command")\"" \
+        [ "$(reg_default "$progid\\shell\\open\\command")" = "\"$installed_win\\bin\\quorvex-config.exe\" \"%1\"" ]
+    check "the settings files' ProgID has the icon \"$(reg_default "$progid\\DefaultIcon")\"" \
+        [ "$(reg_default "$progid\\DefaultIcon")" = "$installed_win\\bin\\quorvex-config.exe,0" ]
+    check "\"Abrir com\" does not offer the program for .json" \
+        [ -n "$(reg_value 'HKCR\.json\OpenWithProgids' Quorvex.Settings.1)" ]
+    check ".json without a program of its own is not given to this one: \"$(reg_default 'HKCR\.json')\"" \
+        [ "$(reg_default 'HKCR\.json')" = "Quorvex.Settings.1" ]
+    # A double-click on a settings file (the shell's open verb): the installed program opens it
+    # and says what it found, naming the file with its accents.
+    mkdir -p "$data/Associação"
+    : >"$data/Associação/Estação.quorvex.json"
+    (cd "$scratch" && "${ptbr[@]}" wine start 'C:\dados\Associação\Estação.quorvex.json' >"$scratch/start.out" 2>&1) || true
+    if probe_window "Quorvex APRS by" 60; then
+        main_x=$win_x
+        main_y=$win_y
+        expect_message "a double-click on a settings file" 'O arquivo C:\dados\Associação\Estação.quorvex.json não foi aberto: o arquivo está vazio'
+    else
+        fail "a double-click on a settings file did not start the program"
+    fi
+    wine "$probe" close "Quorvex APRS by" 20 >/dev/null 2>&1 || true
+    wine "$probe" gone "Quorvex" 10 >/dev/null 2>&1 || true
+
     if [[ -f "$installed/bin/quorvex-config.exe" ]]; then
+        before=$(hash_of "$installed/bin/quorvex-config.exe")
         set_ports COM3="$board"
         wine "$installed/bin/quorvex-config.exe" >"$scratch/installed.out" 2>&1 &
         app_pid=$!
         if probe_window "Quorvex APRS by" 60; then
             check "the installed program's client area is $win_size" [ "$win_size" = "756x665" ]
+            # Installed again while it runs: nothing may be removed or replaced, and the
+            # installer must not say it installed. A silent run cannot ask, so it changes nothing
+            # and ends with status 2.
+            # The installer's bytes are in $before (stripped, unlike the build's); the time
+            # stamp tells a replaced program from the one left in place.
+            touch -d '2020-01-01 00:00' "$installed/bin/quorvex-config.exe"
+            status=0
+            timeout 120 wine "$installer" /S >"$scratch/reinstall.out" 2>&1 || status=$?
+            check "a reinstall while the program runs ended with status $status, not 2" [ "$status" -eq 2 ]
+            check "a reinstall while the program runs changed the program" \
+                [ "$(hash_of "$installed/bin/quorvex-config.exe")" = "$before" -a \
+                  "$(stat -c %Y "$installed/bin/quorvex-config.exe")" = "$(date -d '2020-01-01 00:00' +%s)" ]
+            check "a reinstall while the program runs removed the uninstaller or the Start menu" \
+                [ -f "$installed/Uninstall.exe" -a -f "$(menu_dir)/Quorvex APRS Config.lnk" ]
+            check "a reinstall while the program runs removed the registration" \
+                [ -n "$(reg_value "$uninstall_key" UninstallString)" ]
+            # Uninstalled while it runs (in place, so that its status comes back): the same.
+            # Through a batch file: "_?=" counts only unquoted, and Wine would quote the folder.
+            printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$installed_win" "$installed_win" \
+                >"$scratch/uninstall.cmd"
+            status=0
+            timeout 120 wine cmd /c "$(winepath -w "$scratch/uninstall.cmd")" >"$scratch/uninstall-running.out" 2>&1 || status=$?
+            check "an uninstall while the program runs ended with status $status, not 2" [ "$status" -eq 2 ]
+            check "an uninstall while the program runs removed something" \
+                [ -f "$installed/bin/quorvex-cli.exe" -a -f "$(menu_dir)/Desinstalar.lnk" -a \
+                  -n "$(reg_value "$uninstall_key" UninstallString)" ]
         else
             fail "the installed program did not show its window"
         fi
         stop_app
+        # Closed, the reinstall goes through and replaces the program.
+        status=0
+        timeout 120 wine "$installer" /S >"$scratch/reinstall.out" 2>&1 || status=$?
+        check "a reinstall with the program closed ended with status $status" [ "$status" -eq 0 ]
+        check "a reinstall with the program closed left the old program in place" \
+            [ "$(stat -c %Y "$installed/bin/quorvex-config.exe" 2>/dev/null)" != "$(date -d '2020-01-01 00:00' +%s)" \
+              -a "$(hash_of "$installed/bin/quorvex-config.exe")" = "$before" ]
     fi
     if [[ -f "$installed/Uninstall.exe" ]]; then
+        # The user's copies are theirs: the uninstaller leaves them.
+        appdata="$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")/quorvex/backups"
+        mkdir -p "$appdata"
+        printf '{"format":"quorvex-settings"}\n' >"$appdata/PY2XYZ-20261216-120000.quorvex.json"
+        cp "$appdata/PY2XYZ-20261216-120000.quorvex.json" "$scratch/copy.keep"
         # The uninstaller copies itself away and returns at once; the copy does the work.
         timeout 120 wine "$installed/Uninstall.exe" /S >"$scratch/uninstall.out" 2>&1 || true
         # Waited for until nothing of it is left, or a minute has gone by.
@@ -795,6 +923,11 @@ if [[ -f "$installer" ]]; then
         done
         left=$(leftovers)
         check "the uninstall left behind: $left" [ -z "$left" ]
+        check "the uninstall left the registration" [ -z "$(reg_value "$uninstall_key" UninstallString)" ]
+        check "the uninstall left the settings files' ProgID" \
+            [ -z "$(reg_default 'HKCR\Quorvex.Settings.1\shell\open\command')" -a -z "$(reg_default 'HKCR\.json')" ]
+        check "the uninstall removed the user's copies in %APPDATA%\\quorvex\\backups" \
+            cmp -s "$scratch/copy.keep" "$appdata/PY2XYZ-20261216-120000.quorvex.json"
     fi
 else
     fail "no installer $installer"
