@@ -8,7 +8,12 @@ the exec to the first paint into the first mapped top-level window, and VmHWM wh
 ends the program. Prints Markdown tables.
 
   bench/startup/run.py [--build build] [--runs 20] [--what startup|memory|both] [--settle-ms 1500]
-                       [--also NAME=PROGRAM ...]
+                       [--also NAME=PROGRAM ...] [--wine BUILD_WIN]
+
+--wine measures the Windows build in BUILD_WIN instead (scripts/build-windows.sh; the yardsticks
+are built there on demand) under Wine, in a throw-away prefix served by one wineserver that stays
+up for the whole run, so that what is measured is the program's start, not the server's. The
+probe still comes from the Linux build.
 
 --settle-ms only applies to the memory figures: the program is left running that long after its
 first paint before VmHWM is read, so that what a shown window costs is in the figure.
@@ -44,8 +49,8 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
-def measure(probe, program, env, settle_ms):
-    out = subprocess.run([str(probe), "--settle-ms", str(settle_ms), "--", str(program)],
+def measure(probe, program, env, settle_ms, launcher=()):
+    out = subprocess.run([str(probe), "--settle-ms", str(settle_ms), "--", *launcher, str(program)],
                          env=env, capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         sys.exit(f"run.py: {program.name}: {out.stderr.strip()}")
@@ -86,13 +91,25 @@ def main():
     parser.add_argument("--settle-ms", type=int, default=1500)
     parser.add_argument("--also", action="append", default=[], metavar="NAME=PROGRAM",
                         help="measure another build of the program in the same runs (e.g. before a change)")
+    parser.add_argument("--wine", metavar="BUILD_WIN", help="measure this Windows build under Wine")
     args = parser.parse_args()
 
     build = pathlib.Path(args.build).resolve()
     probe = build / "bench/startup/quorvex-bench-firstpaint"
-    programs = {"quorvex-config": build / "app/quorvex-config",
-                "bare Qt window": build / "bench/startup/quorvex-bench-bare",
-                "layout only": build / "bench/startup/quorvex-bench-layout"}
+    launcher = ()
+    if args.wine:
+        wine_build = pathlib.Path(args.wine).resolve()
+        subprocess.run(["cmake", "--build", str(wine_build), "--parallel", "2", "--target",
+                        "quorvex-config", "quorvex-bench-bare", "quorvex-bench-layout"],
+                       check=True, stdout=subprocess.DEVNULL)
+        programs = {"quorvex-config": wine_build / "app/quorvex-config.exe",
+                    "bare Qt window": wine_build / "bench/startup/quorvex-bench-bare.exe",
+                    "layout only": wine_build / "bench/startup/quorvex-bench-layout.exe"}
+        launcher = ("wine",)
+    else:
+        programs = {"quorvex-config": build / "app/quorvex-config",
+                    "bare Qt window": build / "bench/startup/quorvex-bench-bare",
+                    "layout only": build / "bench/startup/quorvex-bench-layout"}
     for extra in args.also:
         name, _, path = extra.partition("=")
         programs[name] = pathlib.Path(path).resolve()
@@ -107,10 +124,24 @@ def main():
         os.chmod(scratch, 0o700)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": display, "HOME": scratch,
                "XDG_RUNTIME_DIR": scratch, "QT_QPA_PLATFORM": "xcb", "LANG": os.environ.get("LANG", "C.UTF-8")}
+        if args.wine:
+            # No Mono or Gecko to offer, no debug channels: a prefix as a plain Windows has it.
+            env.update(WINEPREFIX=os.path.join(scratch, "prefix"), WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=")
+            # Qt for Windows has one platform, and would stop at a name it does not have.
+            del env["QT_QPA_PLATFORM"]
+            subprocess.run(["wineboot", "-i"], env=env, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            subprocess.run(["wineserver", "-w"], env=env, check=True)
+            wineserver = subprocess.Popen(["wineserver", "-f", "-p"], env=env,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # Ready when a program has come and gone through it.
+            subprocess.run(["wine", "cmd", "/c", "exit"], env=env, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         names = list(programs)
         # One unmeasured start each fills the file cache and the font caches for both.
         for name in names:
-            measure(probe, programs[name], env, 0)
+            measure(probe, programs[name], env, 0, launcher)
         paint = {name: [] for name in names}
         mapped = {name: [] for name in names}
         hwm = {name: [] for name in names}
@@ -119,13 +150,16 @@ def main():
             order = names[run % len(names):] + names[:run % len(names)]
             for name in order:
                 if args.what in ("startup", "both"):
-                    m, p, _ = measure(probe, programs[name], env, 0)
+                    m, p, _ = measure(probe, programs[name], env, 0, launcher)
                     mapped[name].append(m)
                     paint[name].append(p)
                 if args.what in ("memory", "both"):
-                    _, _, kb = measure(probe, programs[name], env, args.settle_ms)
+                    _, _, kb = measure(probe, programs[name], env, args.settle_ms, launcher)
                     hwm[name].append(kb / 1024)
     finally:
+        if args.wine:
+            subprocess.run(["wineserver", "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wineserver.wait()
         server.terminate()
         server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
@@ -141,7 +175,8 @@ def main():
         load = f"; load average at the start {' '.join(load_start)}, at the end {' '.join(load)}"
     except OSError:
         pass
-    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, QT_QPA_PLATFORM=xcb{load}")
+    where = "Wine, one wineserver for the run" if args.wine else "QT_QPA_PLATFORM=xcb"
+    print(f"machine: {os.cpu_count()} CPUs, {cpu}; Xvfb {display}, {where}{load}")
     if args.what in ("startup", "both"):
         table("exec to first paint", "ms", [(n, paint[n]) for n in names], lambda v: f"{v:.1f}")
         table("exec to window mapped", "ms", [(n, mapped[n]) for n in names], lambda v: f"{v:.1f}")
