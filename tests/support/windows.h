@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "settingsfiles.h"
 #include "serialport.h"
 
 #include <QStringList>
@@ -18,7 +19,7 @@ struct Windows {
     TForm2 form2;
     TForm3 form3;
 
-    Windows() { form1.backupFolder = copies.path(); }
+    Windows() { form1.files->backupFolder = copies.path(); }
 };
 
 // The windows as the read and write tests drive them: both timers shortened, so that a whole

@@ -229,7 +229,7 @@ void tst_readwrite::noCopyAsksBeforeWriting()
     const qsizetype readBytes = board.received().size();
     QFile blocker(w->copies.filePath("file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
-    f.backupFolder = w->copies.filePath("file/backups");
+    f.files->backupFolder = w->copies.filePath("file/backups");
     MessageBoxes boxes(answer);
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     boxes.inspect = [&](QMessageBox *box) {
