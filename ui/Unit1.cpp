@@ -60,9 +60,9 @@ QFont lookFont(const QStringList &families, int pixelSize, bool bold)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     : QWidget(parent)
-    , LazSerial1(new quorvex::SerialPort(this))
+    , LazSerial1(port)
     , readSession(new quorvex::ReadSession(LazSerial1, {}, this))
     , writeSession(new quorvex::WriteSession(LazSerial1, {}, this))
     , Memo1(readSession->buffer())
@@ -221,7 +221,6 @@ void TForm1::createControls()
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     Button1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    LazSerial1->setObjectName(QStringLiteral("LazSerial1"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
@@ -312,7 +311,7 @@ void TForm1::connectHandlers()
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     // The sessions heard the port first (they were made first); this is for the time between.
-    on(LazSerial1, &quorvex::SerialPort::lostConnection, &TForm1::LazSerial1LostConnection);
+    on(LazSerial1, &quorvex::PortInterface::lostConnection, &TForm1::LazSerial1LostConnection);
     connectSessions();
     connect(Button1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Button1->mapToGlobal(pos)); });

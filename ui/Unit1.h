@@ -29,7 +29,7 @@ namespace toolkit {
 class LinkLabel;
 }
 namespace quorvex {
-class SerialPort;
+class PortInterface;
 class ReadSession;
 class WriteSession;
 }
@@ -45,7 +45,9 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // The window reads and writes the board on `port`, which stays the caller's and must outlive
+    // the window.
+    explicit TForm1(quorvex::PortInterface *port, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Settings controls.
@@ -112,7 +114,7 @@ public:
     // command line runs; the window drives them and shows what they report. Timer1, Memo1 and
     // ReadAttempts are the read session's reply timer, receive buffer and tick count; Timer2,
     // WriteStep and ConfigLine the write session's pacing timer, pieces sent and line.
-    quorvex::SerialPort *LazSerial1;
+    quorvex::PortInterface *LazSerial1;
     quorvex::ReadSession *readSession;
     quorvex::WriteSession *writeSession;
     QByteArray &Memo1; // the receive buffer: bytes exactly as they came

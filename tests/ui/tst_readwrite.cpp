@@ -335,7 +335,7 @@ void tst_readwrite::lineSplitOverSeveralReceiveEvents()
     QVERIFY(board.start());
     form().Timer1->setInterval(1500);
     int receiveEvents = 0;
-    connect(form().LazSerial1, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
+    connect(&w->port, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
     w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     QVERIFY(board.waitForEvent("open"));
@@ -483,7 +483,7 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
     quorvex::SerialPort holder;
     holder.setDevice(board.devicePath());
     holder.open();
-    form().LazSerial1->setAccessCheck([userMayUseIt](const QString &) { return userMayUseIt; });
+    w->port.setAccessCheck([userMayUseIt](const QString &) { return userMayUseIt; });
 
     MessageBoxes boxes;
     if (throughChooser) {
