@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "serialport.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -18,7 +19,9 @@ int main(int argc, char **argv)
         return startup::refuseArguments(arguments);
     startup::initialise();
 
-    TForm1 form1; // the first window created is the main window
+    quorvex::SerialPort port; // the board's, for the main window's reads and writes
+    port.setObjectName(QStringLiteral("LazSerial1"));
+    TForm1 form1(&port); // the first window created is the main window
     TForm2 form2;
     TForm3 form3;
     form1.show();

@@ -3,10 +3,12 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "buildconfig.h"
+#include "mainwindowlayout.h"
+#include "settingsfiles.h"
+#include "symbolpicture.h"
 #include "readsupport.h"
 #include "serialport.h"
 #include "settingscheck.h"
-#include "backupcopies.h"
 #include "portmessages.h"
 #include "readsession.h"
 #include "writesession.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,133 +42,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-// Where every control stands on the 816 x 766 design surface, before the window fits itself
-// to its visible controls (which moves them all 12 px up). One row per control.
-struct Place {
-    const char *name;
-    int left, top, width, height;
-};
-constexpr Place kLayout[] = {
-    {"Label1", 12, 12, 734, 36},
-    {"idioma", 614, 12, 132, 33},
-    {"btCarregarConf", 12, 60, 736, 38},
-    {"Label5", 12, 96, 734, 26},
-    {"bar", 264, 104, 482, 30},
-    {"Label19", 15, 108, 227, 21},
-    {"Label4", 12, 114, 736, 26},
-    {"Label6", 12, 156, 270, 37},
-    {"SmartBeacon", 404, 168, 220, 29},
-    {"Label7", 171, 204, 42, 25},
-    {"Label8", 255, 204, 84, 25},
-    {"Label9", 404, 204, 200, 25},
-    {"indicativo", 12, 232, 120, 33},
-    {"Label2", 144, 237, 8, 29},
-    {"ssid", 171, 232, 75, 33},
-    {"wide", 255, 232, 134, 33},
-    {"intervalo", 404, 232, 99, 33},
-    {"Label10", 516, 237, 78, 25},
-    {"posicaofixa", 636, 228, 98, 29},
-    {"comentario", 12, 300, 376, 33},
-    {"lat", 404, 300, 164, 33},
-    {"long", 572, 300, 172, 33},
-    {"Label23", 15, 348, 53, 25},
-    {"Label22", 404, 348, 124, 25},
-    {"tabela", 12, 372, 81, 33},
-    {"simbolo", 108, 372, 84, 33},
-    {"Button1", 204, 372, 184, 34},
-    {"preamble", 404, 372, 148, 33},
-    {"Label11", 560, 366, 183, 38},
-    {"Label13", 12, 420, 313, 30},
-    {"Label14", 15, 456, 89, 24},
-    {"Label15", 344, 456, 64, 25},
-    {"Label16", 484, 456, 56, 25},
-    {"Label17", 606, 456, 137, 25},
-    {"potencia", 15, 480, 129, 33},
-    {"Label18", 244, 483, 73, 24},
-    {"dir", 340, 480, 135, 33},
-    {"gain", 484, 480, 112, 33},
-    {"alt", 606, 480, 140, 33},
-    {"Label12", 15, 528, 139, 30},
-    {"tensao", 996, 552, 200, 47},
-    {"temperatura", 15, 564, 514, 29},
-    {"Button2", 12, 600, 734, 50},
-    {"Label21", 936, 624, 154, 25},
-    {"Button3", 12, 648, 231, 30},
-    {"Label3", 0, 651, 756, 26},
-    {"Label20", 684, 651, 60, 22},
-};
-
-// What each control is called for a screen reader and the hint the mouse shows over it. The
-// name is the text of the label that stands with the control (its own caption when it has one);
-// the hint is also the control's accessible description. Tab order is the order of the rows,
-// which is the window's reading order: by rows, top to bottom, each row left to right.
-struct Help {
-    const char *control;
-    const char *label; // the label widget that names the control; nullptr: its own caption
-    const char *tip;
-};
-const Help kHelp[] = {
-    {"idioma", nullptr, nullptr},
-    {"btCarregarConf", nullptr, nullptr},
-    {"SmartBeacon", nullptr,
-     "Com o SmartBeacon, o rastreador ajusta as transmissões da posição ao movimento: mais frequentes "
-     "em velocidade e nas curvas, raras quando parado. Desmarque para transmitir no intervalo fixo."},
-    {"indicativo", "indicativoLabel", "Indicativo de chamada da estação, até 6 caracteres, sem o SSID."},
-    {"ssid", "Label7",
-     "Número de 0 a 15 que distingue as estações de um mesmo indicativo. Costuma-se usar 9 para a "
-     "estação móvel principal e 12 para rastreadores que só transmitem."},
-    {"wide", "Label8",
-     "Caminho de repetição do pacote: em WIDEn-N, N é o número de saltos pedidos (WIDE2-2, dois; "
-     "WIDE3-3, três). WIDE1-1 é repetido por qualquer digipeater, inclusive os de preenchimento; "
-     "WIDE2-1, só pelos de grande área."},
-    {"intervalo", "Label9",
-     "Tempo entre duas transmissões da posição, em segundos (20 a 999). Só vale com o SmartBeacon "
-     "desmarcado."},
-    {"posicaofixa", nullptr,
-     "QTH é o local da estação. Marcado, o rastreador transmite como posição a latitude e a longitude "
-     "digitadas abaixo; só pode ser marcado com o SmartBeacon desmarcado."},
-    {"comentario", "comentarioLabel",
-     "Texto livre transmitido junto com a posição: até 50 caracteres e 96 bytes (letras acentuadas "
-     "ocupam dois bytes)."},
-    {"lat", "latLabel",
-     "Latitude do QTH fixo em graus decimais, com ponto. Negativa ao sul do equador, como -23.558."},
-    {"long", "longLabel",
-     "Longitude do QTH fixo em graus decimais, com ponto. Negativa a oeste de Greenwich, como -51.054."},
-    {"tabela", "Label23",
-     "Tabela de símbolos APRS: \"/\" é a primária e \"\\\" a alternativa. O botão \"ver tabela\" mostra "
-     "as duas."},
-    {"simbolo", "simboloLabel",
-     "Caractere que escolhe o símbolo na tabela, como \">\" para carro ou \"[\" para pessoa na "
-     "primária. O botão \"ver tabela\" mostra todos os símbolos."},
-    {"Button1", nullptr,
-     "Mostra os símbolos APRS das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere "
-     "de cada um."},
-    {"preamble", "Label22",
-     "Duração do sinal de abertura transmitido antes dos dados (preâmbulo AFSK). Um rádio acionado "
-     "por VOX demora a entrar em transmissão e perderia o início do pacote: por isso pede valores "
-     "maiores, de 500 a 800."},
-    {"potencia", "Label14",
-     "Potência do transmissor em watts, como o APRS a anuncia no PHG. Com a altura e o ganho, dá o "
-     "alcance estimado da estação no mapa."},
-    {"dir", "Label15",
-     "Direção de maior ganho da antena; \"Omnidir\" para antena omnidirecional. No mapa, desloca o "
-     "círculo de alcance para esse lado."},
-    {"gain", "Label16", "Ganho da antena em dB, em relação à antena isotrópica (dBi)."},
-    {"alt", "Label17",
-     "Altura da antena acima do terreno médio ao redor, não acima do solo nem do nível do mar. "
-     "Cada opção dobra a anterior, como no PHG do APRS."},
-    {"tensao", nullptr, nullptr},
-    {"temperatura", nullptr,
-     "Faz o rastreador transmitir também a tensão, a temperatura e a umidade medidas na placa, "
-     "como telemetria."},
-    {"Button2", nullptr, nullptr},
-    {"Button3", nullptr, nullptr},
-};
-
-// The labels of the edit boxes stand directly above them, left-aligned, 25 px high, 3 px above.
-constexpr int kEditLabelHeight = 25;
-constexpr int kEditLabelGap = 3;
-
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 
 QString makerHost()
@@ -184,9 +60,9 @@ QFont lookFont(const QStringList &families, int pixelSize, bool bold)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     : QWidget(parent)
-    , LazSerial1(new quorvex::SerialPort(this))
+    , LazSerial1(port)
     , readSession(new quorvex::ReadSession(LazSerial1, {}, this))
     , writeSession(new quorvex::WriteSession(LazSerial1, {}, this))
     , Memo1(readSession->buffer())
@@ -199,7 +75,6 @@ TForm1::TForm1(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     requestTermination = [] { QCoreApplication::quit(); };
     updateHost = QUORVEX_MAKER_HOST;
-    backupFolder = quorvex::backupFolder();
 
     createControls();
     applyLayout();
@@ -209,7 +84,11 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
     // Change events are wired last: building the window raises none.
     connectHandlers();
-    watchForEdits();
+    form = new FormSettings(
+        SettingsControls{indicativo, ssid, comentario, potencia, dir, gain, alt, tabela, simbolo, wide, SmartBeacon,
+                         intervalo, posicaofixa, lat, long_, preamble, temperatura, tensao},
+        [this] { UpdateBeaconControls(); }, this);
+    files = new SettingsFiles(this, *form, [this] { return linkState_; });
 }
 
 TForm1::~TForm1()
@@ -342,7 +221,6 @@ void TForm1::createControls()
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     Button1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    LazSerial1->setObjectName(QStringLiteral("LazSerial1"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer2->setObjectName(QStringLiteral("Timer2"));
 
@@ -360,19 +238,7 @@ void TForm1::createControls()
 
 void TForm1::applyLayout()
 {
-    for (const Place &p : kLayout) {
-        auto *w = findChild<QWidget *>(QLatin1String(p.name), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(w);
-        w->setGeometry(p.left, p.top, p.width, p.height);
-    }
-    const std::pair<QLineEdit *, QLabel *> captioned[] = {
-        {indicativo, indicativoLabel}, {comentario, comentarioLabel}, {simbolo, simboloLabel},
-        {lat, latLabel}, {long_, longLabel}};
-    for (const auto &[box, caption] : captioned) {
-        caption->adjustSize();
-        caption->setGeometry(box->x(), box->y() - kEditLabelGap - kEditLabelHeight, caption->width(),
-                             kEditLabelHeight);
-    }
+    mainwindowlayout::placeControls(*this);
 
     const QStringList sans = toolkit::sansFamilies();
     const QStringList arial = toolkit::arialFamilies();
@@ -416,25 +282,7 @@ void TForm1::applyLayout()
 
 void TForm1::describeControls()
 {
-    QWidget *previous = nullptr;
-    for (const Help &h : kHelp) {
-        auto *control = findChild<QWidget *>(QLatin1String(h.control), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(control);
-        if (h.label) {
-            auto *label = findChild<QLabel *>(QLatin1String(h.label), Qt::FindDirectChildrenOnly);
-            Q_ASSERT(label);
-            label->setBuddy(control);
-            QString name = label->text().trimmed();
-            if (name.endsWith(u':'))
-                name.chop(1);
-            control->setAccessibleName(name);
-        }
-        if (h.tip)
-            toolkit::setHint(control, QString::fromUtf8(h.tip));
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-    }
+    QWidget *previous = mainwindowlayout::describeControls(*this);
     idioma->setAccessibleName(QStringLiteral("Idioma"));
     btCarregarConf->setAccessibleDescription(
         QStringLiteral("Procura a porta serial da placa e lê a configuração gravada nela."));
@@ -463,7 +311,7 @@ void TForm1::connectHandlers()
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     on(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     // The sessions heard the port first (they were made first); this is for the time between.
-    on(LazSerial1, &quorvex::SerialPort::lostConnection, &TForm1::LazSerial1LostConnection);
+    on(LazSerial1, &quorvex::PortInterface::lostConnection, &TForm1::LazSerial1LostConnection);
     connectSessions();
     connect(Button1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(Button1->mapToGlobal(pos)); });
@@ -564,156 +412,12 @@ void TForm1::tensaoChange() {}
 
 void TForm1::DecodeConfigLine(QByteArrayView line)
 {
-    const quorvex::Decoded decoded = quorvex::decodeConfigLine(line);
-    {
-        const Applying applying(applying_);
-        for (const quorvex::DecodeStep &step : decoded.steps)
-            applyDecodeStep(step);
-    }
-    if (decoded.error)
-        throw *decoded.error;
-}
-
-void TForm1::applyDecodeStep(const quorvex::DecodeStep &step, bool keepBytes)
-{
-    using quorvex::Field;
-    auto text = [&](QLineEdit *box) {
-        if (keepBytes) {
-            setDecodedText(box, step.text);
-        } else {
-            received_.erase(box);
-            box->setText(QString::fromUtf8(step.text));
-        }
-    };
-    switch (step.field) {
-    case Field::Callsign: text(indicativo); break;
-    case Field::Ssid: ssid->setValue(step.number); break;
-    case Field::Comment: text(comentario); break;
-    case Field::Power: toolkit::setListIndex(potencia, step.number); break;
-    case Field::Direction: toolkit::setListIndex(dir, step.number); break;
-    case Field::Gain: toolkit::setListIndex(gain, step.number); break;
-    case Field::Height: toolkit::setListIndex(alt, step.number); break;
-    case Field::Table: toolkit::setListText(tabela, QString::fromUtf8(step.text)); break;
-    case Field::Symbol: text(simbolo); break;
-    case Field::Path: toolkit::setListIndex(wide, step.number); break;
-    case Field::SmartBeacon: SmartBeacon->setChecked(step.number == 1); break;
-    case Field::Interval: intervalo->setValue(step.number); break;
-    case Field::FixedPosition: posicaofixa->setChecked(step.number == 1); break;
-    case Field::Latitude: text(lat); break;
-    case Field::Longitude: text(long_); break;
-    case Field::Preamble: preamble->setValue(step.number); break;
-    case Field::Telemetry: temperatura->setChecked(step.number == 1); break;
-    case Field::Digipeater: break; // never read from the board
-    }
-}
-
-void TForm1::forgetKeptTexts()
-{
-    received_.clear();
-}
-
-void TForm1::noteEdit()
-{
-    if (applying_ == 0)
-        formEdited_ = true;
-}
-
-void TForm1::watchForEdits()
-{
-    // Every settings control, the hidden digipeater flag included: whatever changes a value that
-    // the program did not set itself makes the form differ from where it came from.
-    const auto edited = [this] { noteEdit(); };
-    for (QLineEdit *box : {indicativo, comentario, simbolo, lat, long_})
-        connect(box, &QLineEdit::textChanged, this, edited);
-    for (QSpinBox *spin : {ssid, intervalo, preamble})
-        connect(spin, &QSpinBox::valueChanged, this, edited);
-    for (QComboBox *list : {wide, tabela, potencia, dir, gain, alt})
-        connect(list, &QComboBox::currentIndexChanged, this, edited);
-    for (QCheckBox *check : {SmartBeacon, posicaofixa, temperatura, tensao})
-        connect(check, &QCheckBox::toggled, this, edited);
-}
-
-quorvex::Settings TForm1::shownValues() const
-{
-    quorvex::Settings s = currentSettings();
-    s.callsign = indicativo->text().toUtf8();
-    s.comment = comentario->text().toUtf8();
-    s.symbol = simbolo->text().toUtf8();
-    s.latitude = lat->text().toUtf8();
-    s.longitude = long_->text().toUtf8();
-    return s;
-}
-
-std::optional<QByteArray> TForm1::verbatimLine() const
-{
-    // An opened backup that nobody has touched since: the board gets back the very line it once
-    // sent, numbers the form cannot show (an SSID of 20, an interval written " 60") included.
-    if (formSource_ != FormSource::File || formEdited_ || keptLine_.size() < quorvex::kConfigLineLength)
-        return std::nullopt;
-    // A backup's line is its settings' own; a line kept alone goes as it is.
-    if (sourceSettings_ && !quorvex::isUneditedBackup(*sourceSettings_, keptLine_))
-        return std::nullopt;
-    return keptLine_.left(quorvex::kConfigLineLength);
-}
-
-void TForm1::setDecodedText(QLineEdit *box, const QByteArray &bytes)
-{
-    // The box shows the bytes read as UTF-8; what it cannot show that way (Latin-1 from another
-    // tool, a byte-order mark, a cut character) is kept here and goes back unchanged.
-    box->setText(QString::fromUtf8(bytes));
-    received_[box] = ReceivedText{box->text(), bytes};
-}
-
-QByteArray TForm1::fieldBytes(const QLineEdit *box) const
-{
-    const auto found = received_.find(box);
-    if (found != received_.end() && found->second.shown == box->text())
-        return found->second.bytes;
-    return box->text().toUtf8();
-}
-
-quorvex::Settings TForm1::receivedTexts() const
-{
-    // A box the board never filled (no read yet, or a read whose decoding stopped before its
-    // field) holds nothing of the board's. Its entry here is a byte no box's text can give (UTF-8
-    // never holds 0xFF), so that it always differs from the box and the box is always checked.
-    const QByteArray notReceived("\xff");
-    auto sent = [&](const QLineEdit *box) {
-        const auto found = received_.find(box);
-        return found != received_.end() ? found->second.bytes : notReceived;
-    };
-    quorvex::Settings s;
-    s.callsign = sent(indicativo);
-    s.comment = sent(comentario);
-    s.table = notReceived; // a list: its text is always one of its entries, and checked on its own
-    s.symbol = sent(simbolo);
-    s.latitude = sent(lat);
-    s.longitude = sent(long_);
-    return s;
+    form->decodeLine(line);
 }
 
 quorvex::Settings TForm1::currentSettings() const
 {
-    quorvex::Settings s;
-    s.callsign = fieldBytes(indicativo);
-    s.ssid = ssid->value();
-    s.comment = fieldBytes(comentario);
-    s.power = potencia->currentIndex();
-    s.direction = dir->currentIndex();
-    s.gain = gain->currentIndex();
-    s.height = alt->currentIndex();
-    s.table = tabela->currentText().toUtf8();
-    s.symbol = fieldBytes(simbolo);
-    s.path = wide->currentIndex();
-    s.smartBeacon = SmartBeacon->isChecked();
-    s.interval = intervalo->value();
-    s.fixedPosition = posicaofixa->isChecked();
-    s.latitude = fieldBytes(lat);
-    s.longitude = fieldBytes(long_);
-    s.preamble = preamble->value();
-    s.telemetry = temperatura->isChecked();
-    s.digipeater = tensao->isChecked();
-    return s;
+    return form->current();
 }
 
 void TForm1::BuildConfigLine()
@@ -851,15 +555,7 @@ void TForm1::connectSessions()
 // comes also when a column does not convert (the error report follows it).
 void TForm1::readAccepted(const QByteArray &line)
 {
-    // The form now belongs to this board's line alone: the bytes kept for the text boxes came
-    // from an earlier board or file and go, before anything is decoded, and so does a digipeater
-    // flag that a file set (a read never sets it). A box the decoding does not reach keeps its
-    // text as text the user gave.
-    {
-        const Applying applying(applying_);
-        forgetKeptTexts();
-        tensao->setChecked(true);
-    }
+    form->startRead();
     try {
         DecodeConfigLine(line);
     } catch (...) {
@@ -894,10 +590,12 @@ void TForm1::FinishRead()
 {
     enterState(LinkState::ReadDone);
     {
-        const Applying applying(applying_);
+        const FormSettings::Applying applying(*form);
         UpdateBeaconControls();
     }
-    readCompleted();
+    // The receive buffer holds the accepted line first.
+    form->readTaken(quorvex::firstLine(Memo1).toByteArray());
+    files->readCompleted();
 }
 
 // ---- writing the tracker -----------------------------------------------------------------------
@@ -906,8 +604,8 @@ QString TForm1::writeRefusal() const
 {
     // First the texts the user gave that no write may send (a text the board sent and the user
     // did not edit goes back as it came, and is not held to this), then the widths.
-    const quorvex::Settings settings = currentSettings();
-    const quorvex::Settings received = receivedTexts();
+    const quorvex::Settings settings = form->current();
+    const quorvex::Settings received = form->receivedTexts();
     if (const auto text = quorvex::findTextProblem(settings, &received)) {
         switch (text->kind) {
         case quorvex::SettingsProblem::CallsignStart:
@@ -946,12 +644,12 @@ void TForm1::Button2Click()
         toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
         return;
     }
-    if (const QString refusal = verbatimLine() ? QString() : writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = form->verbatimLine() ? QString() : writeRefusal(); !refusal.isEmpty()) {
         toolkit::showMessage(refusal);
         return;
     }
     // No write replaces the board's settings with no way back.
-    if (!keepCopyBeforeWriting())
+    if (!files->keepCopyBeforeWriting())
         return;
 
     WriteStep = 0;
@@ -959,7 +657,7 @@ void TForm1::Button2Click()
     // The line is built at the first tick from what the controls hold then, and the PHG digits
     // at the last; the user may go on editing meanwhile.
     writeSession->start(quorvex::WriteSource{[this]() -> std::optional<QByteArray> {
-                                                 if (const auto line = verbatimLine()) {
+                                                 if (const auto line = form->verbatimLine()) {
                                                      ConfigLine = *line;
                                                      return ConfigLine;
                                                  }
@@ -972,7 +670,7 @@ void TForm1::Button2Click()
                                              },
                                              [this] {
                                                  // Columns 109-112 of the board's line: its PHG digits.
-                                                 if (const auto line = verbatimLine())
+                                                 if (const auto line = form->verbatimLine())
                                                      return quorvex::columns(*line, 109, 4).toByteArray();
                                                  return BuildPhgDigits();
                                              }});
@@ -989,8 +687,8 @@ void TForm1::writeFinished()
     enterState(LinkState::Completing);
     QString done = QStringLiteral("Configurações enviadas ao tracker!\n"
                                   "Desligue-o e religue-o para as novas configurações!");
-    if (!copyBeforeWrite_.isEmpty())
-        done += QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(copyBeforeWrite_);
+    if (!files->copyBeforeWrite().isEmpty())
+        done += QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
     toolkit::showMessage(done);
     WriteStep = 0;
     writeSession->cancel();
@@ -1018,6 +716,106 @@ void TForm1::failWrite()
     toolkit::showMessage(QStringLiteral("A configuração não foi gravada por completo no tracker: "
                                         "a comunicação com a placa falhou.\n"
                                         "Reconecte a placa, faça a leitura dos dados e grave novamente."));
+}
+
+// ---- settings files and the symbol picture -----------------------------------------------------
+
+void TForm1::createFileControls()
+{
+    using namespace mainwindowlayout;
+    auto button = [this](const char *name, const QString &caption, const QRect &place) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setGeometry(place);
+        return b;
+    };
+    openFileButton = button("openFileButton", QStringLiteral("Abrir arquivo…"), kOpenButton);
+    saveFileButton = button("saveFileButton", QStringLiteral("Salvar arquivo…"), kSaveButton);
+    toolkit::setHint(openFileButton,
+                     QStringLiteral("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
+                                    "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O). Nada é "
+                                    "enviado ao tracker antes de você gravar."));
+    toolkit::setHint(saveFileButton,
+                     QStringLiteral("Salva as configurações mostradas na janela num arquivo (.json), que depois "
+                                    "pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S)."));
+
+    openFileAction = new QAction(QStringLiteral("Abrir arquivo…"), this);
+    openFileAction->setObjectName(QStringLiteral("openFileAction"));
+    openFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveFileAction = new QAction(QStringLiteral("Salvar arquivo…"), this);
+    saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
+    saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The window's own actions: their keys work wherever the focus is, and a right click on the
+    // window (not on an edit box, which has its own menu) offers them.
+    addAction(openFileAction);
+    addAction(saveFileAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto guardedCall = [this](void (TForm1::*handler)()) {
+        return [this, handler] { toolkit::guarded([&] { (this->*handler)(); }); };
+    };
+    connect(openFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::openFileClick));
+    connect(saveFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::saveFileClick));
+    connect(openFileAction, &QAction::triggered, this, guardedCall(&TForm1::openFileClick));
+    connect(saveFileAction, &QAction::triggered, this, guardedCall(&TForm1::saveFileClick));
+
+    // Read by rows, the band under the read button comes right after it.
+    setTabOrder(btCarregarConf, openFileButton);
+    setTabOrder(openFileButton, saveFileButton);
+    setTabOrder(saveFileButton, SmartBeacon);
+
+    symbolPicture = new QLabel(this);
+    symbolPicture->setObjectName(QStringLiteral("symbolPicture"));
+    symbolPicture->setGeometry(kSymbolPicture);
+    symbolPicture->setAlignment(Qt::AlignCenter);
+    symbolPicture->setAccessibleName(QStringLiteral("Símbolo escolhido"));
+    symbolPicture->setAccessibleDescription(
+        QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
+    connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
+    connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
+    // The first picture waits for the window's first paint (eventFilter): decoding the chart takes
+    // longer than building the whole window, and the chart window, too, leaves it for later.
+    symbolPicture->installEventFilter(this);
+}
+
+void TForm1::updateSymbolPicture()
+{
+    const QPixmap picture = symbols::symbolPicture(tabela->currentText(), simbolo->text());
+    symbolPicture->setPixmap(picture);
+    symbolPictureSet_ = true;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == symbolPicture && !symbolPictureSet_)
+        QTimer::singleShot(0, this, [this] { updateSymbolPicture(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::openFileClick()
+{
+    files->openClick();
+}
+
+void TForm1::saveFileClick()
+{
+    files->saveClick();
+}
+
+bool TForm1::openSettingsFile(const QString &path)
+{
+    return files->open(path);
+}
+
+bool TForm1::saveSettingsFile(const QString &path)
+{
+    return files->save(path);
+}
+
+bool TForm1::hasPendingFile() const
+{
+    return files->hasPendingFile();
 }
 
 // ---- update check ------------------------------------------------------------------------------

@@ -9,10 +9,9 @@
 #include <functional>
 
 #include "configline.h"
+#include "formsettings.h"
 #include "linkstate.h"
 
-#include <map>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,17 +19,17 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
-class QJsonObject;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class SettingsFiles;
 
 namespace toolkit {
 class LinkLabel;
 }
 namespace quorvex {
-class SerialPort;
+class PortInterface;
 class ReadSession;
 class WriteSession;
 }
@@ -46,7 +45,9 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // The window reads and writes the board on `port`, which stays the caller's and must outlive
+    // the window.
+    explicit TForm1(quorvex::PortInterface *port, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Settings controls.
@@ -113,7 +114,7 @@ public:
     // command line runs; the window drives them and shows what they report. Timer1, Memo1 and
     // ReadAttempts are the read session's reply timer, receive buffer and tick count; Timer2,
     // WriteStep and ConfigLine the write session's pacing timer, pieces sent and line.
-    quorvex::SerialPort *LazSerial1;
+    quorvex::PortInterface *LazSerial1;
     quorvex::ReadSession *readSession;
     quorvex::WriteSession *writeSession;
     QByteArray &Memo1; // the receive buffer: bytes exactly as they came
@@ -122,8 +123,6 @@ public:
 
     // The maker's web site that the update check asks; tests point it at a local server.
     QByteArray updateHost;
-    // Where the copy kept before every write goes; tests point it at a folder of their own.
-    QString backupFolder;
 
     // Ends the program after a completed write; tests replace it to observe the request.
     std::function<void()> requestTermination;
@@ -141,12 +140,6 @@ public:
     LinkState linkState() const { return linkState_; }
     void enterState(LinkState state);
 
-    // The bytes the board sent for a text field, when the box still shows what was decoded from
-    // them; otherwise the UTF-8 of the box's text. What is not edited goes back byte for byte.
-    QByteArray fieldBytes(const QLineEdit *box) const;
-    // The texts as the board sent them (the bytes kept for each text box), for the check of what
-    // the next read could get back; the other fields are not the board's.
-    quorvex::Settings receivedTexts() const;
 
     // Event handlers.
     void FormCreate();
@@ -170,36 +163,32 @@ public:
 
     // ---- settings files and the symbol picture -----------------------------------------------
     // Beside the specified controls, in the band under the read button and beside the symbol
-    // field; mainwindowfiles.cpp.
+    // field.
     QLabel *symbolPicture;
     QPushButton *openFileButton;
     QPushButton *saveFileButton;
     QAction *openFileAction; // Ctrl+O, also in the window's context menu
     QAction *saveFileAction; // Ctrl+S
 
-    // The file dialogs; tests replace them. An empty path: the user cancelled.
-    std::function<QString()> chooseFileToOpen;
-    std::function<QString(const QString &suggested)> chooseFileToSave;
+    // The controls as a settings record, and where their values came from; settings files are
+    // opened into it and saved from it.
+    FormSettings *form;
+    SettingsFiles *files;
 
-    // Fills the form with a settings file as a read fills it, without touching the port. Before a
-    // read the file is also kept, and the end of the read asks whether it takes the board's place.
-    // A file that is not a settings file: one message, the form as it was, false.
+    // The files' buttons and keys, and the ways tests open and save a file without a dialog.
     bool openSettingsFile(const QString &path);
-    // The form as a settings file; false after a message when nothing was written.
     bool saveSettingsFile(const QString &path);
     void openFileClick();
     void saveFileClick();
-    // The end of every read, after the board's line is in the form.
-    void readCompleted();
-    bool hasPendingFile() const { return pendingFile_.has_value(); }
+    bool hasPendingFile() const;
     void updateSymbolPicture();
 
     // Where the form's values came from, and whether anything changed them since. Only values
     // the program itself put there (a read, an accepted file) count as unedited; any other change
     // of a settings control, by the user or by anyone else, is an edit.
-    enum class FormSource { Defaults, Read, File };
-    FormSource formSource() const { return formSource_; }
-    bool formEdited() const { return formEdited_; }
+    using FormSource = FormSettings::Source;
+    FormSource formSource() const { return form->source(); }
+    bool formEdited() const { return form->edited(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -217,72 +206,12 @@ private:
     void writeFinished();
     void failWrite();
     QString writeRefusal() const;
-    void setDecodedText(QLineEdit *box, const QByteArray &bytes);
-
     void createFileControls();
-    void applyDecodeStep(const quorvex::DecodeStep &step, bool keepBytes = true);
-    // Puts a settings record into the form as a read would; the texts' bytes are kept (they go
-    // back as they are while the box shows them) only with keepBytes.
-    void applySettings(const quorvex::Settings &settings, bool keepBytes = true);
-    // A settings file takes the form's place: its values, its texts' bytes and its line.
-    // A settings record, or nothing for a file holding the line alone.
-    void takeFile(const std::optional<quorvex::Settings> &settings, const QByteArray &line);
-    bool saveDocument(const QString &path, const QJsonObject &document);
-    // The user kept the board's settings over a file opened before the read.
-    void keepBoardsSettings();
-    // The form's values with the texts as their boxes show them, to put back as typed text.
-    quorvex::Settings shownValues() const;
-    // Forgets the bytes of every text box: from now on each box is what it shows.
-    void forgetKeptTexts();
-    // Notes a change of a settings control that the program did not make itself.
-    void noteEdit();
-    void watchForEdits();
-    // The line a write sends as it is: a file's line, while the form is that file unedited.
-    std::optional<QByteArray> verbatimLine() const;
 
-    struct OpenedFile {
-        QString path;
-        std::optional<quorvex::Settings> settings; // nothing: the line alone
-        QByteArray receivedLine;
-    };
-    // A file opened before the read, asked about at its end.
-    std::optional<OpenedFile> pendingFile_;
-    // The form as it was before that file came: what stays where the board's line says nothing
-    // when the user keeps the board's settings.
-    std::optional<quorvex::Settings> beforeFile_;
-    FormSource formSource_ = FormSource::Defaults;
-    bool formEdited_ = false;
-    int applying_ = 0; // above 0 while the program itself sets the controls
-    struct Applying {
-        int &depth;
-        explicit Applying(int &d) : depth(d) { ++depth; }
-        ~Applying() { --depth; }
-        Applying(const Applying &) = delete;
-        Applying &operator=(const Applying &) = delete;
-    };
-    // The complete settings record the form was filled from (a read's line that decodes whole,
-    // or an opened file); nothing when the line stopped decoding.
-    std::optional<quorvex::Settings> sourceSettings_;
-    // The board's line behind the form: from the read, or kept in an opened backup.
-    QByteArray keptLine_;
-    QByteArray boardLine_;  // the line the board sent at the last read, whatever the form shows since
-    QString copyBeforeWrite_; // where the board's settings were kept before this write; empty: no copy
-    // Keeps the board's settings of the last read as a settings file before a write starts; when
-    // that fails, asks whether to write anyway. False: the user chose not to write.
-    bool keepCopyBeforeWriting();
     // The first picture waits for the window's first paint.
     bool symbolPictureSet_ = false;
-
-    struct ReceivedText {
-        QString shown;    // the box's text right after decoding
-        QByteArray bytes; // the field's bytes as the board sent them
-    };
-    std::map<const QLineEdit *, ReceivedText> received_;
     LinkState linkState_ = LinkState::Idle;
     QString refusal_; // why the write's first tick refused it, for the message
 };
 
 extern TForm1 *Form1;
-
-// The window's name of a field, as its label reads.
-QString fieldLabel(quorvex::Field field);

@@ -53,7 +53,7 @@ void TForm3::Button1Click()
         return;
 
     const QString port = portas->currentText();
-    quorvex::SerialPort *serial = Form1->LazSerial1;
+    quorvex::PortInterface *serial = Form1->LazSerial1;
     serial->setDevice(port);
     try {
         serial->open();

@@ -1,6 +1,6 @@
 #include "symbolpicture.h"
 
-#include "chartcomposition.h"
+#include "chartlayout.h"
 
 #include <QImage>
 

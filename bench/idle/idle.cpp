@@ -169,7 +169,8 @@ int main(int argc, char **argv)
             controlSeconds = args[i + 1].toInt();
     }
 
-    TForm1 form1;
+    quorvex::SerialPort serial;
+    TForm1 form1(&serial);
     TForm2 form2;
     TForm3 form3;
     form1.show();
@@ -180,7 +181,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QString device = board.devicePath();
-    form1.LazSerial1->setPortLister([device] { return QStringList{device}; });
+    serial.setPortLister([device] { return QStringList{device}; });
 
     // A message box would wait for a click forever; the read has this long to finish.
     QTimer watchdog;

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "settingsfiles.h"
 #include "boardsim.h"
 #include "serialport.h"
 #include "startup.h"
@@ -73,14 +74,15 @@ int main(int argc, char **argv)
         BoardSimulator board;
         if (!board.start())
             return 1;
-        TForm1 form1;
+        quorvex::SerialPort serial;
+        TForm1 form1(&serial);
         TForm2 form2;
         TForm3 form3;
         QTemporaryDir copies; // the copy each write keeps, not in the home folder
-        form1.backupFolder = copies.path();
+        form1.files->backupFolder = copies.path();
         bool ended = false;
         form1.requestTermination = [&] { ended = true; };
-        form1.LazSerial1->setPortLister([&] { return QStringList{board.devicePath()}; });
+        serial.setPortLister([&] { return QStringList{board.devicePath()}; });
 
         const qint64 readClick = monotonicMs();
         form1.btCarregarConf->click();

@@ -1,5 +1,5 @@
-// The symbol chart layout: which character sits where, and that the composed picture puts
-// every sheet icon, unscaled and with its transparency, into the right cell.
+// The composed symbol chart: every sheet icon, unscaled and with its transparency, in the right
+// cell of the chart's layout (tested on its own in tst_chartlayout).
 #include "chartcomposition.h"
 
 #include <QDir>
@@ -63,11 +63,8 @@ class tst_chartcomposition : public QObject
 private slots:
     void initTestCase();
 
-    void symbolAt_data();
-    void symbolAt();
     void sheetCell_data();
     void sheetCell();
-    void cellsTileThePicture();
 
     void pictureFormat();
     void iconsLandInTheirCells();
@@ -94,42 +91,6 @@ void tst_chartcomposition::initTestCase()
     m_chart = chart::composeChart(syntheticSheet(0), syntheticSheet(1), *header, *label);
 }
 
-void tst_chartcomposition::symbolAt_data()
-{
-    QTest::addColumn<int>("band");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("expected"); // empty: the place stays blank
-
-    QTest::newRow("first place is !") << 0 << 0 << "!";
-    QTest::newRow("first band ends at 0") << 0 << 15 << "0";
-    QTest::newRow("second band starts at 1") << 1 << 0 << "1";
-    QTest::newRow("second band ends at @") << 1 << 15 << "@";
-    QTest::newRow("third band A to P") << 2 << 15 << "P";
-    QTest::newRow("fourth band starts at Q") << 3 << 0 << "Q";
-    QTest::newRow("fourth band ends at backquote") << 3 << 15 << "`";
-    QTest::newRow("fifth band starts at a") << 4 << 0 << "a";
-    QTest::newRow("fifth band ends at p") << 4 << 15 << "p";
-    QTest::newRow("sixth band starts at q") << 5 << 0 << "q";
-    QTest::newRow("{ before the gap") << 5 << 10 << "{";
-    QTest::newRow("| left blank") << 5 << 11 << "";
-    QTest::newRow("} after the gap") << 5 << 12 << "}";
-    QTest::newRow("~ not shown") << 5 << 13 << "";
-    QTest::newRow("last place blank") << 5 << 15 << "";
-    QTest::newRow("no seventh band") << 6 << 0 << "";
-    QTest::newRow("no column 16") << 0 << 16 << "";
-    QTest::newRow("no column -1") << 0 << -1 << "";
-}
-
-void tst_chartcomposition::symbolAt()
-{
-    QFETCH(int, band);
-    QFETCH(int, column);
-    QFETCH(QString, expected);
-
-    const std::optional<char> symbol = chart::symbolAt(band, column);
-    QCOMPARE(symbol ? QString(QLatin1Char(*symbol)) : QString(), expected);
-}
-
 void tst_chartcomposition::sheetCell_data()
 {
     QTest::addColumn<char>("symbol");
@@ -151,33 +112,6 @@ void tst_chartcomposition::sheetCell()
     QFETCH(QRect, expected);
 
     QCOMPARE(chart::sheetCell(symbol, cellSize), expected);
-}
-
-void tst_chartcomposition::cellsTileThePicture()
-{
-    // Every pixel between the top and bottom frame lines belongs to exactly one cell.
-    std::vector<int> hits(std::size_t(chart::kWidth) * chart::kHeight, 0);
-    for (int band = 0; band < chart::kBands; ++band) {
-        for (Row row : {Row::Header, Row::Primary, Row::Alternate}) {
-            for (int column = -1; column < chart::kColumns; ++column) {
-                const QRect cell = chart::cellRect(band, row, column);
-                QVERIFY(QRect(0, 0, chart::kWidth, chart::kHeight).contains(cell));
-                QCOMPARE(cell.width(), column < 0 ? chart::kLabelWidth : chart::kColumnWidth);
-                QCOMPARE(cell.height(), row == Row::Header ? chart::kHeaderHeight : chart::kIconRowHeight);
-                for (int y = cell.top(); y <= cell.bottom(); ++y)
-                    for (int x = cell.left(); x <= cell.right(); ++x)
-                        ++hits[y * chart::kWidth + x];
-            }
-        }
-    }
-    for (int y = 0; y < chart::kHeight; ++y) {
-        const bool frame = y < chart::kTopFrame || y >= chart::kHeight - chart::kBottomFrame;
-        for (int x = 0; x < chart::kWidth; ++x) {
-            if (hits[y * chart::kWidth + x] != (frame ? 0 : 1))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is in %3 cells")
-                                     .arg(x).arg(y).arg(hits[y * chart::kWidth + x])));
-        }
-    }
 }
 
 void tst_chartcomposition::pictureFormat()

@@ -6,19 +6,24 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "settingsfiles.h"
 #include "serialport.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
-struct Windows {
+// The windows on a port of the given kind: the pseudo-terminal's SerialPort, or a FakePort that the
+// test answers in its own process.
+template <typename Port>
+struct WindowsOn {
     QTemporaryDir copies; // the copies every write keeps, never in the home folder
-    TForm1 form1;
+    Port port;            // the main window's, as the program hands it its own
+    TForm1 form1{&port};
     TForm2 form2;
     TForm3 form3;
 
-    Windows() { form1.backupFolder = copies.path(); }
+    WindowsOn() { form1.files->backupFolder = copies.path(); }
 };
 
 // The windows as the read and write tests drive them: both timers shortened, so that a whole
@@ -27,20 +32,25 @@ struct Windows {
 inline constexpr int kReplyMs = 200;
 inline constexpr int kWriteMs = 150;
 
-struct DrivenWindows : Windows {
+template <typename Port>
+struct DrivenWindowsOn : WindowsOn<Port> {
     bool terminated = false;
 
-    DrivenWindows()
+    DrivenWindowsOn()
     {
-        form1.Timer1->setInterval(kReplyMs);
-        form1.Timer2->setInterval(kWriteMs);
-        form1.requestTermination = [this] { terminated = true; };
-        form1.show();
+        this->form1.Timer1->setInterval(kReplyMs);
+        this->form1.Timer2->setInterval(kWriteMs);
+        this->form1.requestTermination = [this] { terminated = true; };
+        this->form1.show();
     }
+};
 
+using Windows = WindowsOn<quorvex::SerialPort>;
+
+struct DrivenWindows : DrivenWindowsOn<quorvex::SerialPort> {
     // The ports the system lists from now on.
     void pointAt(const QStringList &ports)
     {
-        form1.LazSerial1->setPortLister([ports] { return ports; });
+        port.setPortLister([ports] { return ports; });
     }
 };

@@ -1,8 +1,10 @@
-// The read and write lifecycle walked through event sequences, faults included, against the
+// The read and write lifecycle walked through event sequences, faults included, against a board
+// behind a fake port in this process; a few of the sequences once more end to end, against the
 // board simulator on a pseudo-terminal. After every step the whole row is checked: the state,
 // the port, both buttons, the status labels, the progress bar and both timers.
 
 #include "boardsim.h"
+#include "fakeboard.h"
 #include "messageboxes.h"
 #include "serialport.h"
 #include "windows.h"
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -64,18 +67,111 @@ bool isResting(LinkState s)
            && s != LinkState::Writing && s != LinkState::Completing;
 }
 
+// The windows and the board the steps act on: the simulator on a pseudo-terminal, or a board
+// behind a fake port.
+struct Rig {
+    virtual ~Rig() = default;
+    virtual TForm1 &form() = 0;
+    virtual TForm3 &chooser() = 0;
+    virtual int writeInterval() const = 0;
+    // A new board, the one port the system lists.
+    virtual bool plug(const QStringList &options, QString &why) = 0;
+    // The board goes; false when it did not.
+    virtual bool unplug(QString &why) = 0;
+    virtual void pointAt(const QStringList &ports) = 0;
+    // What the board plugged in last has received, once `count` bytes are in or a while has passed.
+    virtual QByteArray received(int count) = 0;
+};
+
+struct PtyRig : Rig {
+    DrivenWindows w;
+    std::vector<std::unique_ptr<BoardSimulator>> boards;
+
+    TForm1 &form() override { return w.form1; }
+    TForm3 &chooser() override { return w.form3; }
+    int writeInterval() const override { return kWriteMs; }
+    bool plug(const QStringList &options, QString &why) override
+    {
+        QStringList args{"--boot-delay-ms", "50"};
+        args += options;
+        boards.push_back(std::make_unique<BoardSimulator>(args));
+        if (!boards.back()->start()) {
+            why = QStringLiteral("the simulator did not start");
+            return false;
+        }
+        w.pointAt({boards.back()->devicePath()});
+        return true;
+    }
+    bool unplug(QString &why) override
+    {
+        TForm1 &f = w.form1;
+        BoardSimulator *board = boards.back().get();
+        const LinkState before = f.linkState();
+        board->command("vanish");
+        if (!QTest::qWaitFor([&] { return f.linkState() != before || !board->isRunning(); }, 5000)) {
+            why = QStringLiteral("the simulator did not vanish");
+            return false;
+        }
+        (void)QTest::qWaitFor([&] { return f.linkState() != before; }, 2000);
+        return true;
+    }
+    void pointAt(const QStringList &ports) override { w.pointAt(ports); }
+    QByteArray received(int count) override
+    {
+        (void)boards.back()->waitForReceived(count);
+        return boards.back()->received();
+    }
+};
+
+// The fake board answers at once, so the timers are shorter than on the pseudo-terminal; the reply
+// ticks still outlast a board that goes 300 ms after the open ("unplug during the read").
+inline constexpr int kFakeReplyMs = 50;
+inline constexpr int kFakeWriteMs = 15;
+
+struct FakeRig : Rig {
+    DrivenWindowsOn<FakeBoardPort> w;
+
+    FakeRig()
+    {
+        w.form1.Timer1->setInterval(kFakeReplyMs);
+        w.form1.Timer2->setInterval(kFakeWriteMs);
+    }
+    TForm1 &form() override { return w.form1; }
+    TForm3 &chooser() override { return w.form3; }
+    int writeInterval() const override { return kFakeWriteMs; }
+    bool plug(const QStringList &options, QString &why) override
+    {
+        QStringList args{"--boot-delay-ms", "5"};
+        args += options;
+        if (!w.port.plug(args)) {
+            why = QStringLiteral("the fake board takes no ") + options.join(u' ');
+            return false;
+        }
+        return true;
+    }
+    bool unplug(QString &why) override
+    {
+        if (!w.port.board()) {
+            why = QStringLiteral("no board to unplug");
+            return false;
+        }
+        w.port.unplug();
+        return true;
+    }
+    void pointAt(const QStringList &ports) override { w.port.ports = ports; }
+    QByteArray received(int) override { return w.port.board() ? w.port.board()->received : QByteArray(); }
+};
+
 } // namespace
 
 class tst_lifecycle : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<DrivenWindows> w;
-    std::vector<std::unique_ptr<BoardSimulator>> boards;
+    std::unique_ptr<Rig> rig;
     bool closeChooser = false;
 
-    TForm1 &form() { return w->form1; }
-    BoardSimulator *board() { return boards.empty() ? nullptr : boards.back().get(); }
+    TForm1 &form() { return rig->form(); }
 
     // One step of a sequence. Returns false, with a message, when the step itself could not be
     // carried out (as opposed to the window ending in the wrong state).
@@ -85,37 +181,26 @@ class tst_lifecycle : public QObject
         const QStringList words = step.split(u' ');
         const QString &verb = words.first();
         if (verb == QLatin1String("plug")) {
-            // A new board appears; its pseudo-terminal is the one port the system lists.
-            QStringList args{"--boot-delay-ms", "50"};
-            args += words.mid(1);
-            boards.push_back(std::make_unique<BoardSimulator>(args));
-            if (!board()->start()) {
-                why = QStringLiteral("the simulator did not start");
+            // A new board appears; its port is the one the system lists.
+            if (!rig->plug(words.mid(1), why))
                 return false;
-            }
-            w->pointAt({board()->devicePath()});
             closeChooser = false;
         } else if (verb == QLatin1String("unplug")) {
-            const LinkState before = f.linkState();
-            board()->command("vanish");
-            if (!QTest::qWaitFor([&] { return f.linkState() != before || !board()->isRunning(); }, 5000)) {
-                why = QStringLiteral("the simulator did not vanish");
+            if (!rig->unplug(why))
                 return false;
-            }
-            (void)QTest::qWaitFor([&] { return f.linkState() != before; }, 2000);
         } else if (verb == QLatin1String("no-port")) {
-            w->pointAt({});
+            rig->pointAt({});
         } else if (verb == QLatin1String("bad-port")) {
-            w->pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
+            rig->pointAt({QStringLiteral("/dev/quorvex-no-such-port")});
         } else if (verb == QLatin1String("two-ports")) {
-            w->pointAt({QStringLiteral("/dev/quorvex-no-such-port-1"), QStringLiteral("/dev/quorvex-no-such-port-2")});
+            rig->pointAt({QStringLiteral("/dev/quorvex-no-such-port-1"), QStringLiteral("/dev/quorvex-no-such-port-2")});
             closeChooser = true;
         } else if (verb == QLatin1String("read")) {
             if (closeChooser) {
                 // The chooser comes up for two ports; it is closed without a choice.
                 QTimer::singleShot(0, this, [this] {
-                    if (QTest::qWaitFor([&] { return w->form3.isVisible(); }, 5000))
-                        w->form3.close();
+                    if (QTest::qWaitFor([&] { return rig->chooser().isVisible(); }, 5000))
+                        rig->chooser().close();
                 });
             }
             f.btCarregarConf->click();
@@ -134,17 +219,17 @@ class tst_lifecycle : public QObject
             }
         } else if (verb == QLatin1String("only-z")) {
             // Since the read click, nothing but the reply ticks' "Z" has reached this board.
-            (void)board()->waitForReceived(ReadAttempts);
-            QTest::qWait(2 * kWriteMs);
-            const QByteArray got = board()->received();
+            (void)rig->received(ReadAttempts);
+            QTest::qWait(2 * rig->writeInterval());
+            const QByteArray got = rig->received(ReadAttempts);
             if (got.count('Z') != got.size() || got.isEmpty()) {
                 why = QStringLiteral("the board received ") + QString::fromLatin1(got.toHex());
                 return false;
             }
         } else if (verb == QLatin1String("whole-write")) {
             // The board's last 146 bytes are one configuration, with no "Z" in between.
-            (void)QTest::qWaitFor([&] { return board()->received().endsWith("2010"); }, 5000);
-            const QByteArray got = board()->received();
+            (void)QTest::qWaitFor([&] { return rig->received(0).endsWith("2010"); }, 5000);
+            const QByteArray got = rig->received(0);
             const QByteArray tail = got.right(146);
             if (tail.size() != 146 || !tail.startsWith("N0CALL    12") || !tail.endsWith("2010")
                 || got.size() - 146 != got.count('Z')) {
@@ -159,83 +244,123 @@ class tst_lifecycle : public QObject
     }
 
 private slots:
-    void init()
-    {
-        w = std::make_unique<DrivenWindows>();
-        closeChooser = false;
-    }
-    void cleanup()
-    {
-        w.reset();
-        boards.clear();
-    }
+    void init() { closeChooser = false; }
+    void cleanup() { rig.reset(); }
 
+    void startsIdle_data();
     void startsIdle();
     void sequences_data();
     void sequences();
+    void sequencesOnThePty_data();
+    void sequencesOnThePty();
+
+private:
+    static void sequencesRows(const std::function<void(const char *, const QStringList &)> &row);
+    void walk(const QStringList &steps);
 };
+
+void tst_lifecycle::startsIdle_data()
+{
+    QTest::addColumn<bool>("pty");
+    QTest::newRow("fake port") << false;
+    QTest::newRow("pseudo-terminal port") << true;
+}
 
 void tst_lifecycle::startsIdle()
 {
+    QFETCH(bool, pty);
+    rig = pty ? std::unique_ptr<Rig>(std::make_unique<PtyRig>()) : std::make_unique<FakeRig>();
     QCOMPARE(QLatin1String(linkStateName(form().linkState())), QLatin1String("idle"));
     QCOMPARE(observedRow(form()), kExpectedRows.at("idle"));
 }
 
-void tst_lifecycle::sequences_data()
+// The sequences, each a name and its steps. Each step: what happens, then "->" and the state the
+// window must be in afterwards ("*": not checked, where the outcome depends on how fast the board
+// is).
+void tst_lifecycle::sequencesRows(const std::function<void(const char *, const QStringList &)> &row)
 {
-    // Each step: what happens, then "->" and the state the window must be in afterwards ("*": not
-    // checked, where the outcome depends on how fast the simulator is).
-    QTest::addColumn<QStringList>("steps");
-    QTest::newRow("read, write, end") << QStringList{
+    row("read, write, end", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "wait -> ended",
-        "whole-write -> ended"};
-    QTest::newRow("failed write, read, an early write click, write") << QStringList{
+        "whole-write -> ended"});
+    row("failed write, read, an early write click, write", QStringList{
         "plug --mode vanish-after --vanish-after 46 -> idle", "read -> reading", "wait -> read done",
         "write -> writing", "wait -> write failed", "write -> write failed", "plug -> write failed",
         "read -> reading", "write -> reading", "wait -> read done", "only-z -> read done", "write -> writing",
-        "wait -> ended", "whole-write -> ended"};
-    QTest::newRow("read done, unplug, read again") << QStringList{
+        "wait -> ended", "whole-write -> ended"});
+    row("read done, unplug, read again", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "unplug -> lost connection",
-        "write -> lost connection", "plug -> lost connection", "read -> reading", "wait -> read done"};
+        "write -> lost connection", "plug -> lost connection", "read -> reading", "wait -> read done"});
     // The board goes when its boot delay is over; 300 ms leaves the open well behind it.
-    QTest::newRow("unplug during the read") << QStringList{
+    row("unplug during the read", QStringList{
         "plug --mode vanish-read --boot-delay-ms 300 -> idle", "read -> *", "wait -> lost connection",
-        "plug -> lost connection", "read -> reading", "wait -> read done"};
-    QTest::newRow("give-up, then a read with no port") << QStringList{
+        "plug -> lost connection", "read -> reading", "wait -> read done"});
+    row("give-up, then a read with no port", QStringList{
         "plug --mode silent -> idle", "read -> reading", "wait -> gave up", "no-port -> gave up",
-        "read -> no port", "plug -> no port", "read -> reading", "wait -> read done"};
-    QTest::newRow("failed open, then a read") << QStringList{
-        "bad-port -> idle", "read -> open failed", "plug -> open failed", "read -> reading", "wait -> read done"};
-    QTest::newRow("chooser closed, then a read") << QStringList{
+        "read -> no port", "plug -> no port", "read -> reading", "wait -> read done"});
+    row("failed open, then a read", QStringList{
+        "bad-port -> idle", "read -> open failed", "plug -> open failed", "read -> reading", "wait -> read done"});
+    row("chooser closed, then a read", QStringList{
         "two-ports -> idle", "read -> chooser cancelled", "plug -> chooser cancelled", "read -> reading",
-        "wait -> read done"};
-    QTest::newRow("write refused at the click, then written") << QStringList{
+        "wait -> read done"});
+    row("write refused at the click, then written", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "comment 97 -> read done", "write -> read done",
-        "comment -> read done", "write -> writing", "wait -> ended", "whole-write -> ended"};
-    QTest::newRow("write refused at the first tick, then written") << QStringList{
+        "comment -> read done", "write -> writing", "wait -> ended", "whole-write -> ended"});
+    row("write refused at the first tick, then written", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "comment 97 -> writing",
         "wait -> write refused", "only-z -> write refused", "comment -> write refused", "write -> writing",
-        "wait -> ended", "whole-write -> ended"};
-    QTest::newRow("callsign refused at the click, then written") << QStringList{
+        "wait -> ended", "whole-write -> ended"});
+    row("callsign refused at the click, then written", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "callsign -PY2 -> read done", "write -> read done",
         "only-z -> read done", "callsign N0CALL -> read done", "write -> writing", "wait -> ended",
-        "whole-write -> ended"};
-    QTest::newRow("empty callsign refused at the first tick, then written") << QStringList{
+        "whole-write -> ended"});
+    row("empty callsign refused at the first tick, then written", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "callsign -> writing",
         "wait -> write refused", "only-z -> write refused", "callsign N0CALL -> write refused", "write -> writing",
-        "wait -> ended", "whole-write -> ended"};
-    QTest::newRow("line break refused at the first tick, then written") << QStringList{
+        "wait -> ended", "whole-write -> ended"});
+    row("line break refused at the first tick, then written", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "comment-break -> writing",
         "wait -> write refused", "only-z -> write refused", "comment -> write refused", "write -> writing",
-        "wait -> ended", "whole-write -> ended"};
-    QTest::newRow("unplug during the write") << QStringList{
+        "wait -> ended", "whole-write -> ended"});
+    row("unplug during the write", QStringList{
         "plug -> idle", "read -> reading", "wait -> read done", "write -> writing", "unplug -> write failed",
-        "plug -> write failed", "read -> reading", "wait -> read done"};
+        "plug -> write failed", "read -> reading", "wait -> read done"});
+}
+
+void tst_lifecycle::sequences_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    sequencesRows([](const char *name, const QStringList &steps) { QTest::newRow(name) << steps; });
 }
 
 void tst_lifecycle::sequences()
 {
     QFETCH(QStringList, steps);
+    rig = std::make_unique<FakeRig>();
+    walk(steps);
+}
+
+// End to end: the sequences that cross the serial layer most (an open, the pulse, replies, a
+// whole write, a board gone in the middle of a write), on the simulator's pseudo-terminal.
+void tst_lifecycle::sequencesOnThePty_data()
+{
+    const QStringList kept{"read, write, end", "failed write, read, an early write click, write",
+                           "unplug during the read", "unplug during the write"};
+    QTest::addColumn<QStringList>("steps");
+    sequencesRows([&](const char *name, const QStringList &steps) {
+        if (kept.contains(QLatin1String(name)))
+            QTest::newRow(name) << steps;
+    });
+}
+
+void tst_lifecycle::sequencesOnThePty()
+{
+    QFETCH(QStringList, steps);
+    rig = std::make_unique<PtyRig>();
+    walk(steps);
+}
+
+void tst_lifecycle::walk(const QStringList &steps)
+{
     MessageBoxes boxes;
     for (const QString &line : steps) {
         const QStringList parts = line.split(QStringLiteral(" -> "));

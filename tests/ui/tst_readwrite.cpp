@@ -229,7 +229,7 @@ void tst_readwrite::noCopyAsksBeforeWriting()
     const qsizetype readBytes = board.received().size();
     QFile blocker(w->copies.filePath("file"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
-    f.backupFolder = w->copies.filePath("file/backups");
+    f.files->backupFolder = w->copies.filePath("file/backups");
     MessageBoxes boxes(answer);
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     boxes.inspect = [&](QMessageBox *box) {
@@ -335,7 +335,7 @@ void tst_readwrite::lineSplitOverSeveralReceiveEvents()
     QVERIFY(board.start());
     form().Timer1->setInterval(1500);
     int receiveEvents = 0;
-    connect(form().LazSerial1, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
+    connect(&w->port, &quorvex::SerialPort::rxData, this, [&] { ++receiveEvents; });
     w->pointAt({board.devicePath()});
     form().btCarregarConf->click();
     QVERIFY(board.waitForEvent("open"));
@@ -483,7 +483,7 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
     quorvex::SerialPort holder;
     holder.setDevice(board.devicePath());
     holder.open();
-    form().LazSerial1->setAccessCheck([userMayUseIt](const QString &) { return userMayUseIt; });
+    w->port.setAccessCheck([userMayUseIt](const QString &) { return userMayUseIt; });
 
     MessageBoxes boxes;
     if (throughChooser) {

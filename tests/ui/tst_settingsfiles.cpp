@@ -317,11 +317,11 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     QFile::remove(saved);
     QStringList suggestions;
     int opened = 0;
-    f.chooseFileToSave = [&](const QString &suggested) {
+    f.files->chooseFileToSave = [&](const QString &suggested) {
         suggestions << suggested;
         return saved;
     };
-    f.chooseFileToOpen = [&] {
+    f.files->chooseFileToOpen = [&] {
         ++opened;
         return saved;
     };
@@ -376,8 +376,8 @@ void tst_settingsfiles::dialogsCancelled()
     Windows w;
     TForm1 &f = w.form1;
     MessageBoxes boxes;
-    f.chooseFileToOpen = [] { return QString(); };
-    f.chooseFileToSave = [](const QString &) { return QString(); };
+    f.files->chooseFileToOpen = [] { return QString(); };
+    f.files->chooseFileToSave = [](const QString &) { return QString(); };
     const QStringList before = formState(f);
     f.openFileClick();
     f.saveFileClick();
@@ -877,7 +877,7 @@ void tst_settingsfiles::savedNameGetsTheFileType()
     Windows w;
     TForm1 &f = w.form1;
     f.indicativo->setText(QStringLiteral("PY2TYP"));
-    f.chooseFileToSave = [&](const QString &) { return folder.filePath(typed); };
+    f.files->chooseFileToSave = [&](const QString &) { return folder.filePath(typed); };
     MessageBoxes boxes(answer);
     f.saveFileClick();
 
@@ -1067,7 +1067,7 @@ void tst_settingsfiles::openingIsOffWhileAWriteRuns()
     TForm1 &f = w.form1;
     MessageBoxes boxes;
     int chosen = 0;
-    f.chooseFileToOpen = [&] {
+    f.files->chooseFileToOpen = [&] {
         ++chosen;
         return QString();
     };
@@ -1108,12 +1108,12 @@ void tst_settingsfiles::copiesFolderProblemInPortuguese()
     QTRY_VERIFY_WITH_TIMEOUT(f.Button2->isEnabled(), 10000);
     // A file stands where the folder should be made.
     QVERIFY(writeFile(w.copies.filePath(QStringLiteral("file")), "x"));
-    f.backupFolder = w.copies.filePath(QStringLiteral("file/backups"));
+    f.files->backupFolder = w.copies.filePath(QStringLiteral("file/backups"));
     MessageBoxes boxes(QMessageBox::No);
     f.Button2->click();
     QCOMPARE(boxes.texts.size(), 1);
     const QString question = boxes.texts.first();
-    QVERIFY2(question.contains(QStringLiteral("não foi possível criar a pasta ") + f.backupFolder),
+    QVERIFY2(question.contains(QStringLiteral("não foi possível criar a pasta ") + f.files->backupFolder),
              qPrintable(question));
     QVERIFY2(!question.contains(QLatin1String("cannot")), qPrintable(question));
     QCOMPARE(f.linkState(), LinkState::ReadDone);

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "serialport.h"
 #include "messageboxes.h"
 #include "numberformat.h"
 #include "toolkit.h"
@@ -140,7 +141,8 @@ void tst_updatewindow::check()
     QVERIFY(server.start(script));
     quorvex::setProcessNumberFormat(commaDecimal ? kCommaDecimal : kPointDecimal);
 
-    TForm1 form1;
+    quorvex::SerialPort serial;
+    TForm1 form1(&serial);
     TForm2 form2;
     TForm3 form3;
     form1.updateHost = server.host();

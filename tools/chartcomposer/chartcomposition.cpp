@@ -7,10 +7,6 @@ namespace chart {
 
 namespace {
 
-constexpr char kFirstSymbol = '!';
-constexpr char kLastSymbol = '}';
-constexpr char kReserved = '|';
-
 // Colours: a pale chart with a tinted header, so that the character row stands out from the
 // two icon rows below it. The alternate row is a shade darker than the primary one, which
 // keeps the two tables apart at a glance without hiding light icons.
@@ -23,61 +19,12 @@ const QColor kGrid(0xb4, 0xbe, 0xcb);
 const QColor kBandRule(0x56, 0x66, 0x7a);
 const QColor kText(0x12, 0x26, 0x44);
 
-int bandTop(int band)
-{
-    return kTopFrame + band * kBandHeight;
-}
-
-QRect labelOrColumn(int column, int top, int height)
-{
-    if (column < 0)
-        return QRect(0, top, kLabelWidth, height);
-    return QRect(kLabelWidth + column * kColumnWidth, top, kColumnWidth, height);
-}
-
 QImage sheetIcon(const QImage &sheet, char symbol)
 {
     return sheet.copy(sheetCell(symbol, kIconSize));
 }
 
 } // namespace
-
-std::optional<char> symbolAt(int band, int column)
-{
-    if (band < 0 || band >= kBands || column < 0 || column >= kColumns)
-        return std::nullopt;
-    const int code = kFirstSymbol + band * kColumns + column;
-    if (code > kLastSymbol || code == kReserved)
-        return std::nullopt;
-    return static_cast<char>(code);
-}
-
-QRect cellRect(int band, Row row, int column)
-{
-    const int top = bandTop(band);
-    switch (row) {
-    case Row::Header:
-        return labelOrColumn(column, top, kHeaderHeight);
-    case Row::Primary:
-        return labelOrColumn(column, top + kHeaderHeight, kIconRowHeight);
-    case Row::Alternate:
-        return labelOrColumn(column, top + kHeaderHeight + kIconRowHeight, kIconRowHeight);
-    }
-    return {};
-}
-
-std::optional<QRect> iconRect(Row table, char symbol)
-{
-    if (table == Row::Header || symbol < kFirstSymbol || symbol > kLastSymbol)
-        return std::nullopt;
-    const int index = symbol - kFirstSymbol;
-    const int band = index / kColumns;
-    const int column = index % kColumns;
-    if (!symbolAt(band, column))
-        return std::nullopt;
-    const int inset = (kColumnWidth - kIconSize) / 2;
-    return QRect(cellRect(band, table, column).topLeft() + QPoint(inset, inset), QSize(kIconSize, kIconSize));
-}
 
 QRect sheetCell(char symbol, int cellSize)
 {

@@ -56,10 +56,11 @@ int main(int argc, char **argv)
     QString port;
     bool quitting = false;
 
-    TForm1 form1;
+    quorvex::SerialPort serial;
+    TForm1 form1(&serial);
     TForm2 form2;
     TForm3 form3;
-    form1.LazSerial1->setPortLister([&port] { return QStringList{port}; });
+    serial.setPortLister([&port] { return QStringList{port}; });
 
     std::function<bool()> plugIn = [&]() -> bool {
         ++boardNumber;

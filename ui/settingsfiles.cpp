@@ -1,21 +1,13 @@
-// The main window's settings files (open, save, drop, the file kept until a read ends) and the
-// picture of the chosen symbol: what the window adds to its specified controls, in a file of its
-// own so that the read and write handlers in Unit1.cpp stay as they are.
-
-#include "Unit1.h"
+#include "settingsfiles.h"
 
 #include "backupcopies.h"
 #include "files.h"
-#include "readsupport.h"
+#include "formsettings.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
-#include "symbolpicture.h"
 #include "systemwords.h"
 #include "toolkit.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -24,13 +16,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -45,15 +34,6 @@ using quorvex::Settings;
 
 namespace {
 
-// Designed places, as the specified controls' rows in Unit1.cpp (the window moves every visible
-// control 12 px up when it fits itself, and leaves hidden ones where they are). The buttons stand
-// in the band under the read button, left of the status line's centred text and above the writing
-// caption and the progress bar that a write shows there (they stand where they were designed);
-// the picture stands right of the symbol's caption, over the right end of its box.
-constexpr QRect kOpenButton{12, 99, 122, 21};
-constexpr QRect kSaveButton{140, 99, 122, 21};
-constexpr QRect kSymbolPicture{168, 345, 24, 24};
-
 // The command line's words for the file format, in the command line's Portuguese. The window
 // speaks Portuguese only, so they are loaded once, whatever the locale.
 void loadFileTexts()
@@ -66,53 +46,6 @@ void loadFileTexts()
     if (translator->load(QStringLiteral(":/i18n/window/quorvex-cli_pt.qm")))
         QCoreApplication::installTranslator(translator);
 }
-
-} // namespace
-
-QString fieldLabel(Field field)
-{
-    switch (field) {
-    case Field::Callsign:
-        return QStringLiteral("Indicativo");
-    case Field::Ssid:
-        return QStringLiteral("SSID");
-    case Field::Comment:
-        return QStringLiteral("Comentário da Estação");
-    case Field::Power:
-        return QStringLiteral("Potência");
-    case Field::Direction:
-        return QStringLiteral("Direção");
-    case Field::Gain:
-        return QStringLiteral("Ganho");
-    case Field::Height:
-        return QStringLiteral("Altura da Antena");
-    case Field::Table:
-        return QStringLiteral("Tabela");
-    case Field::Symbol:
-        return QStringLiteral("Símbolo");
-    case Field::Path:
-        return QStringLiteral("Wide Path");
-    case Field::SmartBeacon:
-        return QStringLiteral("SmartBeacon de Posição");
-    case Field::Interval:
-        return QStringLiteral("Intervalo Fixo do beacon");
-    case Field::FixedPosition:
-        return QStringLiteral("QTH Fixo");
-    case Field::Latitude:
-        return QStringLiteral("Latitude");
-    case Field::Longitude:
-        return QStringLiteral("Longitude");
-    case Field::Preamble:
-        return QStringLiteral("AFSK Preamble");
-    case Field::Telemetry:
-        return QStringLiteral("Telemetria");
-    case Field::Digipeater:
-        return QStringLiteral("Digipeater");
-    }
-    return {};
-}
-
-namespace {
 
 // A text as the user can read it in a message: UTF-8 as it is, other bytes as hex.
 QString shownBytes(const QByteArray &bytes)
@@ -279,76 +212,25 @@ bool ask(QWidget *parent, const QString &text, Default answer)
 
 } // namespace
 
-void TForm1::createFileControls()
+SettingsFiles::SettingsFiles(QWidget *window, FormSettings &form, std::function<LinkState()> linkState)
+    : QObject(window)
+    , backupFolder(quorvex::backupFolder())
+    , window_(window)
+    , form_(form)
+    , linkState_(std::move(linkState))
 {
-    auto button = [this](const char *name, const QString &caption, const QRect &place) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        b->setGeometry(place);
-        return b;
-    };
-    openFileButton = button("openFileButton", QStringLiteral("Abrir arquivo…"), kOpenButton);
-    saveFileButton = button("saveFileButton", QStringLiteral("Salvar arquivo…"), kSaveButton);
-    toolkit::setHint(openFileButton,
-                     QStringLiteral("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
-                                    "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O). Nada é "
-                                    "enviado ao tracker antes de você gravar."));
-    toolkit::setHint(saveFileButton,
-                     QStringLiteral("Salva as configurações mostradas na janela num arquivo (.json), que depois "
-                                    "pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S)."));
-
-    openFileAction = new QAction(QStringLiteral("Abrir arquivo…"), this);
-    openFileAction->setObjectName(QStringLiteral("openFileAction"));
-    openFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    saveFileAction = new QAction(QStringLiteral("Salvar arquivo…"), this);
-    saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
-    saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    // The window's own actions: their keys work wherever the focus is, and a right click on the
-    // window (not on an edit box, which has its own menu) offers them.
-    addAction(openFileAction);
-    addAction(saveFileAction);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    auto guardedCall = [this](void (TForm1::*handler)()) {
-        return [this, handler] { toolkit::guarded([&] { (this->*handler)(); }); };
-    };
-    connect(openFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::openFileClick));
-    connect(saveFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::saveFileClick));
-    connect(openFileAction, &QAction::triggered, this, guardedCall(&TForm1::openFileClick));
-    connect(saveFileAction, &QAction::triggered, this, guardedCall(&TForm1::saveFileClick));
-
-    // Read by rows, the band under the read button comes right after it.
-    setTabOrder(btCarregarConf, openFileButton);
-    setTabOrder(openFileButton, saveFileButton);
-    setTabOrder(saveFileButton, SmartBeacon);
-
-    symbolPicture = new QLabel(this);
-    symbolPicture->setObjectName(QStringLiteral("symbolPicture"));
-    symbolPicture->setGeometry(kSymbolPicture);
-    symbolPicture->setAlignment(Qt::AlignCenter);
-    symbolPicture->setAccessibleName(QStringLiteral("Símbolo escolhido"));
-    symbolPicture->setAccessibleDescription(
-        QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
-    connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
-    connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
-    // The first picture waits for the window's first paint (eventFilter): decoding the chart takes
-    // longer than building the whole window, and the chart window, too, leaves it for later.
-
-    // A file dropped anywhere on the window opens, also over an edit box, which would otherwise
-    // take the file's address as text.
-    setAcceptDrops(true);
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+    for (QWidget *child : window->findChildren<QWidget *>())
         child->installEventFilter(this);
 
     chooseFileToOpen = [this] {
         return QFileDialog::getOpenFileName(
-            this, QStringLiteral("Abrir arquivo de configurações"), startFolder(),
+            window_, QStringLiteral("Abrir arquivo de configurações"), startFolder(),
             QStringLiteral("Arquivos de configurações (*.json);;Todos os arquivos (*)"));
     };
     chooseFileToSave = [this](const QString &suggested) {
-        QFileDialog dialog(this, QStringLiteral("Salvar arquivo de configurações"), suggested,
+        QFileDialog dialog(window_, QStringLiteral("Salvar arquivo de configurações"), suggested,
                            QStringLiteral("Arquivos de configurações (*.json)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -359,25 +241,18 @@ void TForm1::createFileControls()
     };
 }
 
-void TForm1::updateSymbolPicture()
-{
-    const QPixmap picture = symbols::symbolPicture(tabela->currentText(), simbolo->text());
-    symbolPicture->setPixmap(picture);
-    symbolPictureSet_ = true;
-}
-
 // ---- opening -----------------------------------------------------------------------------------
 
-void TForm1::openFileClick()
+void SettingsFiles::openClick()
 {
     const QString path = chooseFileToOpen();
     if (!path.isEmpty())
-        openSettingsFile(path);
+        open(path);
 }
 
-bool TForm1::openSettingsFile(const QString &path)
+bool SettingsFiles::open(const QString &path)
 {
-    if (!opensFiles(linkState_)) {
+    if (!opensFiles(linkState_())) {
         toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
         return false;
     }
@@ -435,116 +310,50 @@ bool TForm1::openSettingsFile(const QString &path)
     // Before a read the board's settings are still to come and would take the file's place: the
     // file is kept, and the end of the read asks which of the two the window shows. What the form
     // held before the first such file is kept too, for the fields the board's line may not reach.
-    const bool afterRead = linkState_ == LinkState::ReadDone || linkState_ == LinkState::WriteRefused;
+    const LinkState state = linkState_();
+    const bool afterRead = state == LinkState::ReadDone || state == LinkState::WriteRefused;
     if (afterRead)
         beforeFile_.reset();
-    else if (!pendingFile_)
-        beforeFile_ = shownValues();
-    takeFile(opened.settings, line);
+    else if (!pending_)
+        beforeFile_ = form_.shown();
+    form_.takeFile(opened.settings, line);
     lastFolder() = QFileInfo(path).absolutePath();
     if (afterRead)
-        pendingFile_.reset();
+        pending_.reset();
     else
-        pendingFile_ = OpenedFile{path, opened.settings, line};
+        pending_ = OpenedFile{path, opened.settings, line};
     return true;
 }
 
-void TForm1::takeFile(const std::optional<Settings> &settings, const QByteArray &line)
+void SettingsFiles::readCompleted()
 {
-    // The file's texts are the ones kept now, not those of a board read before it.
-    forgetKeptTexts();
-    if (settings) {
-        applySettings(*settings);
-    } else {
-        // The line alone: the form shows what of it decodes, as a read of it would.
-        const Applying applying(applying_);
-        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(line).steps)
-            applyDecodeStep(step);
-        tensao->setChecked(quorvex::columns(line, quorvex::kConfigLineLength, 1) == "1");
-        UpdateBeaconControls();
-    }
-    formSource_ = FormSource::File;
-    sourceSettings_ = settings;
-    keptLine_ = line;
-    formEdited_ = false;
-}
-
-void TForm1::applySettings(const Settings &settings, bool keepBytes)
-{
-    const Applying applying(applying_);
-    // Field by field in the order of the board's line, through the steps a read takes, so that
-    // the controls and the beacon rule react as they do to a read.
-    for (const cli::FieldInfo &info : cli::fields()) {
-        const QByteArray value = cli::fieldText(settings, info.field);
-        if (info.field == Field::Digipeater) {
-            tensao->setChecked(settings.digipeater);
-            continue;
-        }
-        quorvex::DecodeStep step{info.field, {}, 0};
-        if (info.kind == cli::ValueKind::Text)
-            step.text = value;
-        else
-            step.number = value.toInt();
-        applyDecodeStep(step, keepBytes);
-    }
-    UpdateBeaconControls();
-}
-
-void TForm1::keepBoardsSettings()
-{
-    // The form as it was before the declined file, as text the user gave, then the board's line
-    // over it as the read put it there: nothing of the file stays, the hidden digipeater flag
-    // included.
-    {
-        const Applying applying(applying_);
-        if (beforeFile_)
-            applySettings(*beforeFile_, false);
-        forgetKeptTexts();
-        tensao->setChecked(true);
-        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(boardLine_).steps)
-            applyDecodeStep(step);
-        UpdateBeaconControls();
-    }
-    formSource_ = FormSource::Read;
-    sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
-    keptLine_ = boardLine_;
-    formEdited_ = false;
-}
-
-void TForm1::readCompleted()
-{
-    // The receive buffer holds the accepted line first.
-    boardLine_ = quorvex::firstLine(Memo1).toByteArray();
-    keptLine_ = boardLine_;
-    sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
-    formSource_ = FormSource::Read;
-    formEdited_ = false;
-    if (!pendingFile_)
+    if (!pending_)
         return;
-    const OpenedFile file = *pendingFile_;
-    pendingFile_.reset();
-    const bool useFile = ask(this, QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
+    const OpenedFile file = *pending_;
+    pending_.reset();
+    const bool useFile = ask(window_, QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
                                                   "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
                                                   "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
                                        .arg(QDir::toNativeSeparators(file.path)),
                              Default::Yes);
     if (useFile)
-        takeFile(file.settings, file.receivedLine);
+        form_.takeFile(file.settings, file.receivedLine);
     else
-        keepBoardsSettings();
+        form_.keepBoardsSettings(beforeFile_);
     beforeFile_.reset();
 }
 
 // ---- the copy before every write ---------------------------------------------------------------
 
-bool TForm1::keepCopyBeforeWriting()
+bool SettingsFiles::keepCopyBeforeWriting()
 {
     copyBeforeWrite_.clear();
     // Every line the read accepted has its copy: its settings with it when it decodes, else the
     // line alone, which both front ends give back byte for byte all the same.
-    const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine_);
-    const quorvex::SavedCopy copy = board ? quorvex::saveBackupCopy(backupFolder, *board, boardLine_)
-                                          : quorvex::saveBackupCopy(backupFolder, boardLine_);
+    const QByteArray &boardLine = form_.boardLine();
+    const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine);
+    const quorvex::SavedCopy copy = board ? quorvex::saveBackupCopy(backupFolder, *board, boardLine)
+                                          : quorvex::saveBackupCopy(backupFolder, boardLine);
     if (copy.error.isEmpty()) {
         copyBeforeWrite_ = copy.path;
         return true;
@@ -552,7 +361,7 @@ bool TForm1::keepCopyBeforeWriting()
     const QString reason =
         QStringLiteral("não foi possível gravar em %1: %2")
             .arg(QDir::toNativeSeparators(backupFolder), systemwords::inPortuguese(copy.error));
-    return ask(this, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
+    return ask(window_, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                                       "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                                       "Gravar assim mesmo?")
                            .arg(reason),
@@ -561,53 +370,56 @@ bool TForm1::keepCopyBeforeWriting()
 
 // ---- saving ------------------------------------------------------------------------------------
 
-void TForm1::saveFileClick()
+void SettingsFiles::saveClick()
 {
     // A name that says whose settings they are.
-    QString callsign = indicativo->text().trimmed();
+    const Settings shown = form_.shown();
+    QString callsign = QString::fromUtf8(shown.callsign).trimmed();
     callsign.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
     if (callsign.isEmpty())
         callsign = QStringLiteral("tracker");
     const QString suggested =
-        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(ssid->value()));
+        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(shown.ssid));
     const QString chosen = chooseFileToSave(suggested);
     if (chosen.isEmpty())
         return;
     const QString path = settingsFileName(chosen);
     // The dialog asked about the name it gave, not about this one.
     if (path != chosen && nameTaken(path)
-        && !ask(this,
+        && !ask(window_,
                 QStringLiteral("Já existe um arquivo chamado %1. Substituí-lo pelas configurações da janela?")
                     .arg(QDir::toNativeSeparators(path)),
                 Default::No))
         return;
-    saveSettingsFile(path);
+    save(path);
 }
 
-bool TForm1::saveSettingsFile(const QString &path)
+bool SettingsFiles::save(const QString &path)
 {
     const QString name = QDir::toNativeSeparators(path);
     // A form nobody changed since the read or the file is saved as what it came from, values the
     // controls cannot show (an SSID of 20, the board's digipeater flag) and the board's line
     // included; otherwise what the form holds. A line that does not decode is saved alone, as the
     // copy before a write keeps it.
-    if (!formEdited_ && formSource_ != FormSource::Defaults && !sourceSettings_
-        && keptLine_.size() >= quorvex::kConfigLineLength)
-        return saveDocument(path, cli::lineDocumentToJson(keptLine_));
-    const Settings settings = !formEdited_ && sourceSettings_ ? *sourceSettings_ : currentSettings();
+    const QByteArray &keptLine = form_.keptLine();
+    const std::optional<Settings> &source = form_.sourceSettings();
+    if (!form_.edited() && form_.source() != FormSettings::Source::Defaults && !source
+        && keptLine.size() >= quorvex::kConfigLineLength)
+        return saveDocument(path, cli::lineDocumentToJson(keptLine));
+    const Settings settings = !form_.edited() && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
-    if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine_)) {
+    if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
                                  .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
         return false;
     }
-    const bool unedited = quorvex::isUneditedBackup(settings, keptLine_);
+    const bool unedited = quorvex::isUneditedBackup(settings, keptLine);
     // The board's line goes with the settings only while they are exactly what it decodes to:
     // then a restore gives the board its own bytes back.
-    return saveDocument(path, cli::documentToJson(settings, unedited ? keptLine_ : QByteArray()));
+    return saveDocument(path, cli::documentToJson(settings, unedited ? keptLine : QByteArray()));
 }
 
-bool TForm1::saveDocument(const QString &path, const QJsonObject &document)
+bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &document)
 {
     const QString name = QDir::toNativeSeparators(path);
     const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
@@ -640,13 +452,9 @@ bool TForm1::saveDocument(const QString &path, const QJsonObject &document)
 
 // ---- dropping ----------------------------------------------------------------------------------
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool SettingsFiles::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Paint:
-        if (watched == symbolPicture && !symbolPictureSet_)
-            QTimer::singleShot(0, this, [this] { updateSymbolPicture(); });
-        break;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
@@ -663,11 +471,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         drop->acceptProposedAction();
         // Opened once the drop is over: a message box inside the drop would hold the file
         // manager's drag until it is closed.
-        QTimer::singleShot(0, this, [this, file = *path] { toolkit::guarded([&] { openSettingsFile(file); }); });
+        QTimer::singleShot(0, this, [this, file = *path] { toolkit::guarded([&] { open(file); }); });
         return true;
     }
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
