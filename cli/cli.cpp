@@ -36,7 +36,13 @@
 #endif
 
 using quorvex::Field;
+using quorvex::FieldInfo;
 using quorvex::Settings;
+using quorvex::ValueKind;
+using quorvex::fieldByKey;
+using quorvex::fieldInfo;
+using quorvex::fieldText;
+using quorvex::setFieldFromText;
 
 namespace cli {
 
@@ -253,7 +259,7 @@ const QStringList &listLabels(Field field)
 QByteArray settingsTable(const Settings &settings)
 {
     QByteArray table;
-    for (const FieldInfo &info : fields()) {
+    for (const FieldInfo &info : quorvex::kFields) {
         const QByteArray value = fieldText(settings, info.field);
         QString shown;
         switch (info.kind) {
@@ -262,7 +268,8 @@ QByteArray settingsTable(const Settings &settings)
             shown = text.toUtf8() == value ? text : shownText(value);
             break;
         }
-        case ValueKind::Integer: {
+        case quorvex::ValueKind::Number:
+        case quorvex::ValueKind::List: {
             shown = QString::fromLatin1(value);
             const QStringList &labels = listLabels(info.field);
             const int index = value.toInt();
@@ -783,14 +790,14 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
         const FieldInfo *info = eq > 0 ? fieldByKey(arg.left(eq)) : nullptr;
         if (!info) {
             QStringList keys;
-            for (const FieldInfo &f : fields())
+            for (const FieldInfo &f : quorvex::kFields)
                 keys << QLatin1String(f.key);
             fail(UsageError, Cli::tr("%1: not FIELD=VALUE with a known field (%2).")
                                  .arg(shownPath(arg), keys.join(QStringLiteral(", "))));
         }
         const QByteArray value = arg.mid(eq + 1);
         if (!setFieldFromText(probe, info->field, value))
-            fail(BadInput, info->kind == ValueKind::Integer
+            fail(BadInput, quorvex::hasRange(*info)
                                ? Cli::tr("%1: must be a whole number, not %2.").arg(QLatin1String(info->key), shownText(value))
                                : Cli::tr("%1: must be on or off (1/0, true/false), not %2.")
                                      .arg(QLatin1String(info->key), shownText(value)));
@@ -1142,6 +1149,23 @@ const std::vector<Command> &commands()
     return table;
 }
 
+// The settings' keys in the order of the tracker's line, indented and wrapped for the help.
+QString fieldKeys()
+{
+    constexpr qsizetype kWidth = 96;
+    QString text;
+    QString line = QStringLiteral(" ");
+    for (const FieldInfo &info : quorvex::kFields) {
+        const QString key = QLatin1String(info.key) + (&info != &quorvex::kFields.back() ? QStringLiteral(",") : QString());
+        if (line.size() + 1 + key.size() > kWidth) {
+            text += line + u'\n';
+            line = QStringLiteral(" ");
+        }
+        line += u' ' + key;
+    }
+    return text + line;
+}
+
 QString helpText()
 {
     QString text = Cli::tr("Usage: quorvex-cli COMMAND [OPTIONS]\n"
@@ -1153,9 +1177,8 @@ QString helpText()
     text += Cli::tr(
         "\n"
         "Without --port the one serial port there is is used. Before every write the settings the tracker\n"
-        "had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,\n"
-        "power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,\n"
-        "latitude, longitude, preamble, telemetry and digipeater (see the man page).\n"
+        "had are kept in %1 (--no-backup: no copy). The fields (see the man page):\n"
+        "%2\n"
         "\n"
         "Exit status:\n"
         "  0  success (after a write: verified)\n"
@@ -1170,7 +1193,7 @@ QString helpText()
         "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
-                .arg(QDir::toNativeSeparators(quorvex::backupFolder()));
+                .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
     return text;
 }
 

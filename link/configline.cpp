@@ -199,12 +199,8 @@ QByteArray encodePhgDigits(const Settings &s)
 
 ColumnRange receivedColumns(Field field)
 {
-    if (field == Field::Digipeater)
-        return {kConfigLineLength, 1};
-    for (const ColumnPlace &place : kReceivedColumns)
-        if (place.field == field)
-            return {place.first, place.width};
-    return {1, 0};
+    const FieldInfo &info = fieldInfo(field);
+    return {info.first, info.width};
 }
 
 std::optional<QByteArray> editReceivedLine(QByteArrayView receivedLine, const Settings &settings,
@@ -228,17 +224,13 @@ std::optional<QByteArray> editReceivedLine(QByteArrayView receivedLine, const Se
 
 std::optional<OverWidthField> findOverWidthField(const Settings &s)
 {
-    if (s.callsign.size() > kCallsignWidth)
-        return OverWidthField{Field::Callsign, kCallsignWidth};
-    // The line holds 100 comment columns, but only the first 96 are ever sent to the board.
-    if (s.comment.size() > kReceivedCommentWidth)
-        return OverWidthField{Field::Comment, kReceivedCommentWidth};
-    if (s.symbol.size() > 1)
-        return OverWidthField{Field::Symbol, 1};
-    if (s.latitude.size() > kCoordinateWidth)
-        return OverWidthField{Field::Latitude, kCoordinateWidth};
-    if (s.longitude.size() > kCoordinateWidth)
-        return OverWidthField{Field::Longitude, kCoordinateWidth};
+    // A text's columns in the received line are what a write sends: the outgoing line holds 100
+    // comment columns, but only the first 96 ever reach the board. The table is one of two
+    // entries, checked as such (settingscheck.h).
+    for (const FieldInfo &info : kFields) {
+        if (info.kind == ValueKind::Text && info.field != Field::Table && (s.*info.text).size() > info.width)
+            return OverWidthField{info.field, info.width};
+    }
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // Pure functions on bytes: no widgets here.
 
 #include "conversionerror.h"
+#include "fields.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -33,19 +34,14 @@ QByteArray padLeft(QByteArray text, qsizetype width, char fill);
 
 // ---- layout --------------------------------------------------------------------------------
 
-enum class Field {
-    Callsign, Ssid, Comment, Power, Direction, Gain, Height, Table, Symbol, Path,
-    SmartBeacon, Interval, FixedPosition, Latitude, Longitude, Preamble, Telemetry, Digipeater
-};
-
 enum class FieldKind { Text, Integer };
 
 struct ColumnPlace {
-    Field field;
-    int first;     // 1-based byte column
-    int width;     // bytes
-    bool trim;     // trimmed before use when decoded
-    FieldKind kind;
+    Field field = Field::Callsign;
+    int first = 0; // 1-based byte column
+    int width = 0; // bytes
+    bool trim = false; // trimmed before use when decoded
+    FieldKind kind = FieldKind::Text;
 };
 
 inline constexpr int kConfigLineLength = 146;
@@ -53,27 +49,28 @@ inline constexpr int kReceivedCommentWidth = 96;   // columns 13-108 of a receiv
 inline constexpr int kEncodedCommentWidth = 100;   // columns 13-112 of ConfigLine
 inline constexpr int kCallsignWidth = 10;
 inline constexpr int kCoordinateWidth = 10;
+static_assert(fieldInfo(Field::Callsign).width == kCallsignWidth
+                  && fieldInfo(Field::Comment).width == kReceivedCommentWidth
+                  && fieldInfo(Field::Latitude).width == kCoordinateWidth
+                  && fieldInfo(Field::Longitude).width == kCoordinateWidth
+                  && fieldInfo(Field::Digipeater).first == kConfigLineLength,
+              "the line's widths are the table's");
 
-// The received line, in decoding order. Column 146 (digipeater flag) is never read.
-inline constexpr std::array<ColumnPlace, 17> kReceivedColumns{{
-    {Field::Callsign, 1, 10, true, FieldKind::Text},
-    {Field::Ssid, 11, 2, true, FieldKind::Integer},
-    {Field::Comment, 13, 96, true, FieldKind::Text},
-    {Field::Power, 109, 1, false, FieldKind::Integer},
-    {Field::Direction, 110, 1, false, FieldKind::Integer},
-    {Field::Gain, 111, 1, false, FieldKind::Integer},
-    {Field::Height, 112, 1, false, FieldKind::Integer},
-    {Field::Table, 113, 1, true, FieldKind::Text},
-    {Field::Symbol, 114, 1, true, FieldKind::Text},
-    {Field::Path, 115, 1, true, FieldKind::Integer},
-    {Field::SmartBeacon, 116, 1, true, FieldKind::Integer},
-    {Field::Interval, 117, 3, true, FieldKind::Integer},
-    {Field::FixedPosition, 120, 1, true, FieldKind::Integer},
-    {Field::Latitude, 121, 10, true, FieldKind::Text},
-    {Field::Longitude, 131, 10, true, FieldKind::Text},
-    {Field::Preamble, 141, 4, true, FieldKind::Integer},
-    {Field::Telemetry, 145, 1, true, FieldKind::Integer},
-}};
+// The received line, in decoding order: the table of fields (fields.h) up to column 145. Column
+// 146 (digipeater flag) is never read.
+constexpr std::array<ColumnPlace, kFields.size() - 1> receivedColumnsOfFields()
+{
+    std::array<ColumnPlace, kFields.size() - 1> places{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const FieldInfo &info = kFields[i];
+        places[i] = {info.field, info.first, info.width, info.trim,
+                     info.kind == ValueKind::Text ? FieldKind::Text : FieldKind::Integer};
+    }
+    return places;
+}
+inline constexpr std::array<ColumnPlace, 17> kReceivedColumns = receivedColumnsOfFields();
+static_assert(kReceivedColumns.back().first + kReceivedColumns.back().width == kConfigLineLength,
+              "the decoded fields end just before the digipeater flag");
 
 // Cuts columns [first, first+width) (1-based) out of line; a range past the end yields what is there.
 QByteArrayView columns(QByteArrayView line, int first, int width);
@@ -95,26 +92,6 @@ struct Decoded {
 Decoded decodeConfigLine(QByteArrayView line);
 
 // ---- encoding ------------------------------------------------------------------------------
-
-struct Settings {
-    QByteArray callsign = "N0CALL";
-    int ssid = 12;
-    QByteArray comment;
-    int power = 2, direction = 0, gain = 1, height = 0; // list indexes
-    QByteArray table = "/";
-    QByteArray symbol = "f";
-    int path = 0;
-    bool smartBeacon = true;
-    int interval = 60;
-    bool fixedPosition = false;
-    QByteArray latitude = "-23.558";
-    QByteArray longitude = "-51.054";
-    int preamble = 350;
-    bool telemetry = true;
-    bool digipeater = true;
-
-    friend bool operator==(const Settings &, const Settings &) = default;
-};
 
 // The outgoing line: 146 bytes when every text fits its width.
 QByteArray encodeConfigLine(const Settings &settings);

@@ -3,23 +3,15 @@
 #include "readsupport.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quorvex {
 
 std::optional<IntRange> fieldRange(Field field)
 {
-    switch (field) {
-    case Field::Ssid: return kSsidRange;
-    case Field::Interval: return kIntervalRange;
-    case Field::Preamble: return kPreambleRange;
-    case Field::Power: return IntRange{0, kPowerEntries - 1};
-    case Field::Direction: return IntRange{0, kDirectionEntries - 1};
-    case Field::Gain: return IntRange{0, kGainEntries - 1};
-    case Field::Height: return IntRange{0, kHeightEntries - 1};
-    case Field::Path: return IntRange{0, kPathEntries - 1};
-    default: return std::nullopt;
-    }
+    const FieldInfo &info = fieldInfo(field);
+    if (!hasRange(info))
+        return std::nullopt;
+    return info.range;
 }
 
 bool hasControlByte(QByteArrayView text)
@@ -80,18 +72,16 @@ bool isCoordinateText(QByteArrayView text)
 
 std::optional<UnreadableText> findUnreadableText(const Settings &s, const Settings *asReceived)
 {
-    const std::pair<Field, QByteArray Settings::*> texts[] = {
-        {Field::Callsign, &Settings::callsign}, {Field::Comment, &Settings::comment},
-        {Field::Table, &Settings::table},       {Field::Symbol, &Settings::symbol},
-        {Field::Latitude, &Settings::latitude}, {Field::Longitude, &Settings::longitude},
-    };
-    for (const auto &[field, text] : texts) {
-        if (asReceived && s.*text == asReceived->*text)
+    for (const FieldInfo &info : kFields) {
+        if (info.kind != ValueKind::Text)
             continue;
-        if (field == Field::Callsign && !isReadableCallsign(s.*text))
-            return UnreadableText{field, UnreadableText::CallsignStart};
-        if (hasControlByte(s.*text))
-            return UnreadableText{field, UnreadableText::ControlByte};
+        const QByteArray &text = s.*info.text;
+        if (asReceived && text == asReceived->*info.text)
+            continue;
+        if (info.field == Field::Callsign && !isReadableCallsign(text))
+            return UnreadableText{info.field, UnreadableText::CallsignStart};
+        if (hasControlByte(text))
+            return UnreadableText{info.field, UnreadableText::ControlByte};
     }
     return std::nullopt;
 }
@@ -114,15 +104,12 @@ std::optional<SettingsProblem> findTextProblem(const Settings &s, const Settings
 
 std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Settings *asReceived)
 {
-    const std::pair<Field, int> numbers[] = {
-        {Field::Ssid, s.ssid},           {Field::Power, s.power},       {Field::Direction, s.direction},
-        {Field::Gain, s.gain},           {Field::Height, s.height},     {Field::Path, s.path},
-        {Field::Interval, s.interval},   {Field::Preamble, s.preamble},
-    };
-    for (const auto &[field, value] : numbers) {
-        const IntRange range = *fieldRange(field);
-        if (value < range.low || value > range.high)
-            return SettingsProblem{SettingsProblem::OutOfRange, field, range.low, range.high};
+    for (const FieldInfo &info : kFields) {
+        if (!hasRange(info))
+            continue;
+        const int value = s.*info.number;
+        if (value < info.range.low || value > info.range.high)
+            return SettingsProblem{SettingsProblem::OutOfRange, info.field, info.range.low, info.range.high};
     }
     if (s.table != "/" && s.table != "\\")
         return SettingsProblem{SettingsProblem::BadTable, Field::Table, 0, 1};
@@ -165,26 +152,13 @@ Settings settingsFromReceivedLine(QByteArrayView line)
         throw *decoded.error;
     Settings s;
     for (const DecodeStep &step : decoded.steps) {
-        switch (step.field) {
-        case Field::Callsign: s.callsign = step.text; break;
-        case Field::Ssid: s.ssid = step.number; break;
-        case Field::Comment: s.comment = step.text; break;
-        case Field::Power: s.power = step.number; break;
-        case Field::Direction: s.direction = step.number; break;
-        case Field::Gain: s.gain = step.number; break;
-        case Field::Height: s.height = step.number; break;
-        case Field::Table: s.table = step.text; break;
-        case Field::Symbol: s.symbol = step.text; break;
-        case Field::Path: s.path = step.number; break;
-        case Field::SmartBeacon: s.smartBeacon = step.number == 1; break;
-        case Field::Interval: s.interval = step.number; break;
-        case Field::FixedPosition: s.fixedPosition = step.number == 1; break;
-        case Field::Latitude: s.latitude = step.text; break;
-        case Field::Longitude: s.longitude = step.text; break;
-        case Field::Preamble: s.preamble = step.number; break;
-        case Field::Telemetry: s.telemetry = step.number == 1; break;
-        case Field::Digipeater: break;
-        }
+        const FieldInfo &info = fieldInfo(step.field);
+        if (info.text)
+            s.*info.text = step.text;
+        else if (info.number)
+            s.*info.number = step.number;
+        else
+            s.*info.flag = step.number == 1;
     }
     s.digipeater = columns(line, kConfigLineLength, 1) == "1";
     return s;

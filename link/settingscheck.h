@@ -11,21 +11,6 @@
 
 namespace quorvex {
 
-// Entries of the window's lists, in index order; a list field holds an index (the board's code).
-inline constexpr int kPowerEntries = 10;      // 0W 1W 4W 9W 16W 25W 36W 49W 64W 81W
-inline constexpr int kDirectionEntries = 9;   // Omnidir 45° 90° ... 360°
-inline constexpr int kGainEntries = 10;       // 0 dB ... 9 dB
-inline constexpr int kHeightEntries = 7;      // 3 6 12 24 48 97 195 metres
-inline constexpr int kPathEntries = 4;        // WIDE1-1 WIDE2-1 WIDE2-2 WIDE3-3
-
-struct IntRange {
-    int low;
-    int high;
-};
-inline constexpr IntRange kSsidRange{0, 15};
-inline constexpr IntRange kIntervalRange{20, 999};
-inline constexpr IntRange kPreambleRange{250, 5000};
-
 // The range an integer field may hold (list fields: 0 to entries - 1); nothing for text and
 // on/off fields.
 std::optional<IntRange> fieldRange(Field field);

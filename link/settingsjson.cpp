@@ -11,71 +11,15 @@
 #include <vector>
 
 using quorvex::Field;
+using quorvex::FieldInfo;
+using quorvex::fieldByKey;
+using quorvex::kFields;
 using quorvex::Settings;
+using quorvex::ValueKind;
 
 namespace cli {
 
 namespace {
-
-constexpr std::array<FieldInfo, 18> kFields{{
-    {Field::Callsign, "callsign", ValueKind::Text},
-    {Field::Ssid, "ssid", ValueKind::Integer},
-    {Field::Comment, "comment", ValueKind::Text},
-    {Field::Power, "power", ValueKind::Integer},
-    {Field::Direction, "direction", ValueKind::Integer},
-    {Field::Gain, "gain", ValueKind::Integer},
-    {Field::Height, "height", ValueKind::Integer},
-    {Field::Table, "table", ValueKind::Text},
-    {Field::Symbol, "symbol", ValueKind::Text},
-    {Field::Path, "path", ValueKind::Integer},
-    {Field::SmartBeacon, "smartBeacon", ValueKind::OnOff},
-    {Field::Interval, "interval", ValueKind::Integer},
-    {Field::FixedPosition, "fixedPosition", ValueKind::OnOff},
-    {Field::Latitude, "latitude", ValueKind::Text},
-    {Field::Longitude, "longitude", ValueKind::Text},
-    {Field::Preamble, "preamble", ValueKind::Integer},
-    {Field::Telemetry, "telemetry", ValueKind::OnOff},
-    {Field::Digipeater, "digipeater", ValueKind::OnOff},
-}};
-
-QByteArray *textOf(Settings &s, Field field)
-{
-    switch (field) {
-    case Field::Callsign: return &s.callsign;
-    case Field::Comment: return &s.comment;
-    case Field::Table: return &s.table;
-    case Field::Symbol: return &s.symbol;
-    case Field::Latitude: return &s.latitude;
-    case Field::Longitude: return &s.longitude;
-    default: return nullptr;
-    }
-}
-
-int *numberOf(Settings &s, Field field)
-{
-    switch (field) {
-    case Field::Ssid: return &s.ssid;
-    case Field::Power: return &s.power;
-    case Field::Direction: return &s.direction;
-    case Field::Gain: return &s.gain;
-    case Field::Height: return &s.height;
-    case Field::Path: return &s.path;
-    case Field::Interval: return &s.interval;
-    case Field::Preamble: return &s.preamble;
-    default: return nullptr;
-    }
-}
-
-bool *flagOf(Settings &s, Field field)
-{
-    switch (field) {
-    case Field::SmartBeacon: return &s.smartBeacon;
-    case Field::FixedPosition: return &s.fixedPosition;
-    case Field::Telemetry: return &s.telemetry;
-    case Field::Digipeater: return &s.digipeater;
-    default: return nullptr;
-    }
-}
 
 bool isHexDigits(const QString &text)
 {
@@ -173,27 +117,6 @@ QString unescapedKey(QByteArrayView raw)
 
 } // namespace
 
-std::span<const FieldInfo> fields()
-{
-    return kFields;
-}
-
-const FieldInfo *fieldByKey(QByteArrayView key)
-{
-    for (const FieldInfo &info : kFields)
-        if (key == info.key)
-            return &info;
-    return nullptr;
-}
-
-const FieldInfo &fieldInfo(Field field)
-{
-    for (const FieldInfo &info : kFields)
-        if (info.field == field)
-            return info;
-    return kFields.front();
-}
-
 QJsonValue textToJson(const QByteArray &bytes)
 {
     const QString text = QString::fromUtf8(bytes);
@@ -202,29 +125,17 @@ QJsonValue textToJson(const QByteArray &bytes)
     return QJsonObject{{QStringLiteral("hex"), QString::fromLatin1(bytes.toHex())}};
 }
 
-QByteArray fieldText(const Settings &settings, Field field)
-{
-    Settings &s = const_cast<Settings &>(settings);
-    if (const QByteArray *text = textOf(s, field))
-        return *text;
-    if (const int *number = numberOf(s, field))
-        return QByteArray::number(*number);
-    if (const bool *flag = flagOf(s, field))
-        return *flag ? "1" : "0";
-    return {};
-}
-
 QJsonObject settingsToJson(const Settings &settings)
 {
-    Settings &s = const_cast<Settings &>(settings);
     QJsonObject object;
     for (const FieldInfo &info : kFields) {
         const QString key = QLatin1String(info.key);
-        switch (info.kind) {
-        case ValueKind::Text: object.insert(key, textToJson(*textOf(s, info.field))); break;
-        case ValueKind::Integer: object.insert(key, *numberOf(s, info.field)); break;
-        case ValueKind::OnOff: object.insert(key, *flagOf(s, info.field)); break;
-        }
+        if (info.text)
+            object.insert(key, textToJson(settings.*info.text));
+        else if (info.number)
+            object.insert(key, settings.*info.number);
+        else
+            object.insert(key, settings.*info.flag);
     }
     return object;
 }
@@ -269,29 +180,28 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
             const auto text = jsonToText(value);
             if (!text)
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a string or {\"hex\": \"...\"} with an even number of hex digits")};
-            *textOf(result, info.field) = *text;
+            result.*info.text = *text;
             break;
         }
-        case ValueKind::Integer: {
+        case ValueKind::Number:
+        case ValueKind::List: {
             const auto number = wholeValue(value);
             if (!number)
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
             if (!fitsInt(*number)) {
                 // The same words as the check before a write: a number too big for any setting
                 // is out of range, not a number of the wrong kind.
-                const quorvex::IntRange range =
-                    quorvex::fieldRange(info.field).value_or(quorvex::IntRange{-2147483647 - 1, 2147483647});
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: %2 is out of range; it must be from %3 to %4."),
-                                   {QString::number(*number, 'f', 0), QString::number(range.low),
-                                    QString::number(range.high)}};
+                                   {QString::number(*number, 'f', 0), QString::number(info.range.low),
+                                    QString::number(info.range.high)}};
             }
-            *numberOf(result, info.field) = int(*number);
+            result.*info.number = int(*number);
             break;
         }
         case ValueKind::OnOff:
             if (!value.isBool())
                 return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be true or false")};
-            *flagOf(result, info.field) = value.toBool();
+            result.*info.flag = value.toBool();
             break;
         }
     }
@@ -368,33 +278,6 @@ std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteA
                            {QString::number(receivedLine.size())}};
     line = receivedLine.first(quorvex::kConfigLineLength);
     return std::nullopt;
-}
-
-bool setFieldFromText(Settings &settings, Field field, const QByteArray &value)
-{
-    if (QByteArray *text = textOf(settings, field)) {
-        *text = value;
-        return true;
-    }
-    if (int *number = numberOf(settings, field)) {
-        bool ok = false;
-        const int parsed = value.toInt(&ok, 10);
-        if (!ok)
-            return false;
-        *number = parsed;
-        return true;
-    }
-    if (bool *flag = flagOf(settings, field)) {
-        const QByteArray word = value.toLower();
-        if (word == "1" || word == "true" || word == "on" || word == "yes")
-            *flag = true;
-        else if (word == "0" || word == "false" || word == "off" || word == "no")
-            *flag = false;
-        else
-            return false;
-        return true;
-    }
-    return false;
 }
 
 QString FileProblem::message() const

@@ -16,25 +16,11 @@
 #include <QStringList>
 
 #include <optional>
-#include <span>
 
 namespace cli {
 
 inline constexpr int kFormatVersion = 1;
 inline const QString kFormatName = QStringLiteral("quorvex-settings");
-
-enum class ValueKind { Text, Integer, OnOff };
-
-struct FieldInfo {
-    quorvex::Field field;
-    const char *key;
-    ValueKind kind;
-};
-
-// Every field, in the order of the board's line.
-std::span<const FieldInfo> fields();
-const FieldInfo *fieldByKey(QByteArrayView key);
-const FieldInfo &fieldInfo(quorvex::Field field);
 
 // A text as JSON: a string when the bytes are UTF-8 that comes back byte for byte, else {"hex"}.
 QJsonValue textToJson(const QByteArray &bytes);
@@ -88,12 +74,5 @@ std::optional<FileProblem> documentFromJson(const QJsonObject &object, quorvex::
 // byte (send them with quorvex::piecesFromReceivedLine or sourceForReceivedLine). A line shorter
 // than that is refused: it could only shift the board's columns.
 std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line);
-
-// One value of a field given on the command line (FIELD=VALUE); false when it is not of the
-// field's type. Texts are taken as the bytes given.
-bool setFieldFromText(quorvex::Settings &settings, quorvex::Field field, const QByteArray &value);
-
-// The field's value as bytes: texts as they are, numbers in decimal, on/off as 1 or 0.
-QByteArray fieldText(const quorvex::Settings &settings, quorvex::Field field);
 
 } // namespace cli

@@ -761,11 +761,11 @@ done
 # uninstaller takes it all away again, and leaves the user's copies.
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvex APRS Config'
 reg_value() { # reg_value KEY NAME: "TYPE DATA" of one value, nothing when it is not there
-    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
+    { wine reg query "$1" /v "$2" 2>/dev/null || true; } | tr -d '\r' \
         | awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); print; exit }'
 }
 reg_default() { # reg_default KEY: the data of the key's default value
-    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
+    { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
 }
 menu_dir() {
     find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -name 'Quorvex APRS Config' | head -n 1

@@ -60,6 +60,21 @@ QFont lookFont(const QStringList &families, int pixelSize, bool bold)
 
 } // namespace
 
+namespace {
+
+// The entries of one of the board's lists, no more and no fewer than the board has.
+template<int Entries, std::size_t Count>
+QStringList boardList(const char16_t *const (&entries)[Count])
+{
+    static_assert(std::size_t(Entries) == Count, "one entry per code of the board's list");
+    QStringList list;
+    for (const char16_t *entry : entries)
+        list.append(QString::fromUtf16(entry));
+    return list;
+}
+
+} // namespace
+
 TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     : QWidget(parent)
     , LazSerial1(port)
@@ -160,10 +175,7 @@ void TForm1::createControls()
     indicativo = edit("indicativo", QStringLiteral("N0CALL"), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
     Label2 = label("Label2", QStringLiteral("-"));
     ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, 12);
-    wide = list("wide",
-                {QStringLiteral("WIDE1-1"), QStringLiteral("WIDE2-1"), QStringLiteral("WIDE2-2"),
-                 QStringLiteral("WIDE3-3")},
-                0);
+    wide = list("wide", boardList<quorvex::kPathEntries>({u"WIDE1-1", u"WIDE2-1", u"WIDE2-2", u"WIDE3-3"}), 0);
     intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, 60);
     Label10 = label("Label10", QStringLiteral("segundos"));
     posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), false);
@@ -183,26 +195,22 @@ void TForm1::createControls()
     Label15 = label("Label15", QStringLiteral("Direção:"));
     Label16 = label("Label16", QStringLiteral("Ganho:"));
     Label17 = label("Label17", QStringLiteral("Altura da Antena:"));
-    potencia = list("potencia",
-                    {QStringLiteral("0W"), QStringLiteral("1W"), QStringLiteral("4W"), QStringLiteral("9W"),
-                     QStringLiteral("16W"), QStringLiteral("25W"), QStringLiteral("36W"), QStringLiteral("49W"),
-                     QStringLiteral("64W"), QStringLiteral("81W")},
-                    2);
+    potencia = list(
+        "potencia",
+        boardList<quorvex::kPowerEntries>({u"0W", u"1W", u"4W", u"9W", u"16W", u"25W", u"36W", u"49W", u"64W", u"81W"}),
+        2);
     Label18 = label("Label18", QStringLiteral("Antena:"));
     dir = list("dir",
-               {QStringLiteral("Omnidir"), QStringLiteral("45°"), QStringLiteral("90°"), QStringLiteral("135°"),
-                QStringLiteral("180°"), QStringLiteral("225°"), QStringLiteral("270°"), QStringLiteral("315°"),
-                QStringLiteral("360°")},
+               boardList<quorvex::kDirectionEntries>(
+                   {u"Omnidir", u"45°", u"90°", u"135°", u"180°", u"225°", u"270°", u"315°", u"360°"}),
                0);
     gain = list("gain",
-                {QStringLiteral("0 dB"), QStringLiteral("1 dB"), QStringLiteral("2 dB"), QStringLiteral("3 dB"),
-                 QStringLiteral("4 dB"), QStringLiteral("5 dB"), QStringLiteral("6 dB"), QStringLiteral("7 dB"),
-                 QStringLiteral("8 dB"), QStringLiteral("9 dB")},
+                boardList<quorvex::kGainEntries>(
+                    {u"0 dB", u"1 dB", u"2 dB", u"3 dB", u"4 dB", u"5 dB", u"6 dB", u"7 dB", u"8 dB", u"9 dB"}),
                 1);
     alt = list("alt",
-               {QStringLiteral("3 metros"), QStringLiteral("6 metros"), QStringLiteral("12 metros"),
-                QStringLiteral("24 metros"), QStringLiteral("48 metros"), QStringLiteral("97 metros"),
-                QStringLiteral("195 metros")},
+               boardList<quorvex::kHeightEntries>(
+                   {u"3 metros", u"6 metros", u"12 metros", u"24 metros", u"48 metros", u"97 metros", u"195 metros"}),
                0);
     Label12 = label("Label12", QStringLiteral("Telemetria:"));
     tensao = check("tensao", QStringLiteral("Digipeater"), true);

@@ -58,6 +58,10 @@ QString fieldLabel(Field field)
 FormSettings::FormSettings(const SettingsControls &controls, std::function<void()> beaconRule, QObject *parent)
     : QObject(parent)
     , c_(controls)
+    // In the order of the table of fields: one control for each.
+    , byField_{c_.callsign, c_.ssid,     c_.comment,       c_.power,    c_.direction, c_.gain,
+               c_.height,   c_.table,    c_.symbol,        c_.path,     c_.smartBeacon, c_.interval,
+               c_.fixedPosition, c_.latitude, c_.longitude, c_.preamble, c_.telemetry, c_.digipeater}
     , beaconRule_(std::move(beaconRule))
 {
     watchForEdits();
@@ -68,35 +72,28 @@ FormSettings::FormSettings(const SettingsControls &controls, std::function<void(
 Settings FormSettings::current() const
 {
     Settings s;
-    s.callsign = fieldBytes(c_.callsign);
-    s.ssid = c_.ssid->value();
-    s.comment = fieldBytes(c_.comment);
-    s.power = c_.power->currentIndex();
-    s.direction = c_.direction->currentIndex();
-    s.gain = c_.gain->currentIndex();
-    s.height = c_.height->currentIndex();
-    s.table = c_.table->currentText().toUtf8();
-    s.symbol = fieldBytes(c_.symbol);
-    s.path = c_.path->currentIndex();
-    s.smartBeacon = c_.smartBeacon->isChecked();
-    s.interval = c_.interval->value();
-    s.fixedPosition = c_.fixedPosition->isChecked();
-    s.latitude = fieldBytes(c_.latitude);
-    s.longitude = fieldBytes(c_.longitude);
-    s.preamble = c_.preamble->value();
-    s.telemetry = c_.telemetry->isChecked();
-    s.digipeater = c_.digipeater->isChecked();
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        QWidget *shownIn = control(info.field);
+        if (const auto *box = qobject_cast<const QLineEdit *>(shownIn))
+            s.*info.text = fieldBytes(box);
+        else if (const auto *spin = qobject_cast<const QSpinBox *>(shownIn))
+            s.*info.number = spin->value();
+        else if (const auto *check = qobject_cast<const QCheckBox *>(shownIn))
+            s.*info.flag = check->isChecked();
+        else if (const auto *list = qobject_cast<const QComboBox *>(shownIn); list && info.text)
+            s.*info.text = list->currentText().toUtf8(); // the table: its entry is the text
+        else if (list)
+            s.*info.number = list->currentIndex();
+    }
     return s;
 }
 
 Settings FormSettings::shown() const
 {
     Settings s = current();
-    s.callsign = c_.callsign->text().toUtf8();
-    s.comment = c_.comment->text().toUtf8();
-    s.symbol = c_.symbol->text().toUtf8();
-    s.latitude = c_.latitude->text().toUtf8();
-    s.longitude = c_.longitude->text().toUtf8();
+    for (const quorvex::FieldInfo &info : quorvex::kFields)
+        if (const auto *box = qobject_cast<const QLineEdit *>(control(info.field)))
+            s.*info.text = box->text().toUtf8();
     return s;
 }
 
@@ -110,13 +107,14 @@ Settings FormSettings::receivedTexts() const
         const auto found = received_.find(box);
         return found != received_.end() ? found->second.bytes : notReceived;
     };
+    // A list's text is always one of its entries, and is checked on its own.
     Settings s;
-    s.callsign = sent(c_.callsign);
-    s.comment = sent(c_.comment);
-    s.table = notReceived; // a list: its text is always one of its entries, and checked on its own
-    s.symbol = sent(c_.symbol);
-    s.latitude = sent(c_.latitude);
-    s.longitude = sent(c_.longitude);
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        if (!info.text)
+            continue;
+        const auto *box = qobject_cast<const QLineEdit *>(control(info.field));
+        s.*info.text = box ? sent(box) : notReceived;
+    }
     return s;
 }
 
@@ -146,26 +144,19 @@ void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes)
             box->setText(QString::fromUtf8(step.text));
         }
     };
-    switch (step.field) {
-    case Field::Callsign: text(c_.callsign); break;
-    case Field::Ssid: c_.ssid->setValue(step.number); break;
-    case Field::Comment: text(c_.comment); break;
-    case Field::Power: toolkit::setListIndex(c_.power, step.number); break;
-    case Field::Direction: toolkit::setListIndex(c_.direction, step.number); break;
-    case Field::Gain: toolkit::setListIndex(c_.gain, step.number); break;
-    case Field::Height: toolkit::setListIndex(c_.height, step.number); break;
-    case Field::Table: toolkit::setListText(c_.table, QString::fromUtf8(step.text)); break;
-    case Field::Symbol: text(c_.symbol); break;
-    case Field::Path: toolkit::setListIndex(c_.path, step.number); break;
-    case Field::SmartBeacon: c_.smartBeacon->setChecked(step.number == 1); break;
-    case Field::Interval: c_.interval->setValue(step.number); break;
-    case Field::FixedPosition: c_.fixedPosition->setChecked(step.number == 1); break;
-    case Field::Latitude: text(c_.latitude); break;
-    case Field::Longitude: text(c_.longitude); break;
-    case Field::Preamble: c_.preamble->setValue(step.number); break;
-    case Field::Telemetry: c_.telemetry->setChecked(step.number == 1); break;
-    case Field::Digipeater: break; // never read from the board
-    }
+    QWidget *shownIn = control(step.field);
+    if (step.field == Field::Digipeater)
+        return; // never read from the board
+    if (auto *box = qobject_cast<QLineEdit *>(shownIn))
+        text(box);
+    else if (auto *spin = qobject_cast<QSpinBox *>(shownIn))
+        spin->setValue(step.number);
+    else if (auto *check = qobject_cast<QCheckBox *>(shownIn))
+        check->setChecked(step.number == 1);
+    else if (auto *list = qobject_cast<QComboBox *>(shownIn); list && quorvex::fieldInfo(step.field).text)
+        toolkit::setListText(list, QString::fromUtf8(step.text));
+    else if (list)
+        toolkit::setListIndex(list, step.number);
 }
 
 void FormSettings::decodeLine(QByteArrayView line)
@@ -185,14 +176,14 @@ void FormSettings::applySettings(const Settings &settings, bool keepBytes)
     const Applying applying(*this);
     // Field by field in the order of the board's line, through the steps a read takes, so that
     // the controls and the beacon rule react as they do to a read.
-    for (const cli::FieldInfo &info : cli::fields()) {
-        const QByteArray value = cli::fieldText(settings, info.field);
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        const QByteArray value = quorvex::fieldText(settings, info.field);
         if (info.field == Field::Digipeater) {
             c_.digipeater->setChecked(settings.digipeater);
             continue;
         }
         quorvex::DecodeStep step{info.field, {}, 0};
-        if (info.kind == cli::ValueKind::Text)
+        if (info.kind == quorvex::ValueKind::Text)
             step.text = value;
         else
             step.number = value.toInt();
@@ -292,12 +283,14 @@ void FormSettings::watchForEdits()
     // Every settings control, the hidden digipeater flag included: whatever changes a value that
     // the program did not set itself makes the form differ from where it came from.
     const auto edited = [this] { noteEdit(); };
-    for (QLineEdit *box : {c_.callsign, c_.comment, c_.symbol, c_.latitude, c_.longitude})
-        connect(box, &QLineEdit::textChanged, this, edited);
-    for (QSpinBox *spin : {c_.ssid, c_.interval, c_.preamble})
-        connect(spin, &QSpinBox::valueChanged, this, edited);
-    for (QComboBox *list : {c_.path, c_.table, c_.power, c_.direction, c_.gain, c_.height})
-        connect(list, &QComboBox::currentIndexChanged, this, edited);
-    for (QCheckBox *check : {c_.smartBeacon, c_.fixedPosition, c_.telemetry, c_.digipeater})
-        connect(check, &QCheckBox::toggled, this, edited);
+    for (QWidget *shownIn : byField_) {
+        if (auto *box = qobject_cast<QLineEdit *>(shownIn))
+            connect(box, &QLineEdit::textChanged, this, edited);
+        else if (auto *spin = qobject_cast<QSpinBox *>(shownIn))
+            connect(spin, &QSpinBox::valueChanged, this, edited);
+        else if (auto *list = qobject_cast<QComboBox *>(shownIn))
+            connect(list, &QComboBox::currentIndexChanged, this, edited);
+        else if (auto *check = qobject_cast<QCheckBox *>(shownIn))
+            connect(check, &QCheckBox::toggled, this, edited);
+    }
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -118,11 +119,14 @@ public:
 
 private:
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
+    QWidget *control(quorvex::Field field) const { return byField_[static_cast<std::size_t>(field)]; }
     // Notes a change of a settings control that the program did not make itself.
     void noteEdit();
     void watchForEdits();
 
     SettingsControls c_;
+    // The control of each field, at the field's place in the table of fields.
+    std::array<QWidget *, quorvex::kFields.size()> byField_;
     std::function<void()> beaconRule_;
 
     struct ReceivedText {

@@ -59,7 +59,7 @@ QString shownBytes(const QByteArray &bytes)
 // What is wrong with a field's value, said after the field's name.
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
 {
-    const QByteArray value = cli::fieldText(settings, problem.field);
+    const QByteArray value = quorvex::fieldText(settings, problem.field);
     switch (problem.kind) {
     case quorvex::SettingsProblem::OutOfRange:
         return QStringLiteral("%1 está fora da faixa; deve ser de %2 a %3.")
@@ -296,7 +296,7 @@ bool SettingsFiles::open(const QString &path)
         const Settings &settings = *opened.settings;
         if (const auto problem = quorvex::findFileSettingsProblem(settings, opened.receivedLine))
             return refuse(QStringLiteral("settings.%1 (%2): %3")
-                              .arg(QLatin1String(cli::fieldInfo(problem->field).key), fieldLabel(problem->field),
+                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key), fieldLabel(problem->field),
                                    settingsProblemText(*problem, settings)));
         if (quorvex::settingsOfKeptLine(opened.receivedLine))
             line = opened.receivedLine;

@@ -60,15 +60,16 @@ void failed(const QByteArray &line, const QString &what, const QByteArray &detai
     std::fprintf(stderr, "FAILED %s: %s\n%s\n", line.toHex().constData(), qPrintable(what), detail.constData());
 }
 
-QByteArray fieldValue(QRandomGenerator &random, const cli::FieldInfo &info)
+QByteArray fieldValue(QRandomGenerator &random, const quorvex::FieldInfo &info)
 {
     switch (info.kind) {
-    case cli::ValueKind::Integer: {
+    case quorvex::ValueKind::Number:
+    case quorvex::ValueKind::List: {
         const quorvex::IntRange range = *quorvex::fieldRange(info.field);
         return QByteArray::number(range.low + random.bounded(range.high - range.low + 1));
     }
-    case cli::ValueKind::OnOff: return random.bounded(2) ? "on" : "off";
-    case cli::ValueKind::Text: break;
+    case quorvex::ValueKind::OnOff: return random.bounded(2) ? "on" : "off";
+    case quorvex::ValueKind::Text: break;
     }
     switch (info.field) {
     case quorvex::Field::Table: return random.bounded(2) ? "/" : "\\";
@@ -138,13 +139,13 @@ int main(int argc, char **argv)
         }
         if (!decodes)
             continue;
-        const cli::FieldInfo &info = cli::fields()[random.bounded(int(cli::fields().size()))];
+        const quorvex::FieldInfo &info = quorvex::kFields[random.bounded(int(quorvex::kFields.size()))];
         const QByteArray value = fieldValue(random, info);
         const QString assignment = QLatin1String(info.key) + u'=' + QString::fromLatin1(value);
         const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
         const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
         quorvex::Settings settings;
-        cli::setFieldFromText(settings, info.field, value);
+        quorvex::setFieldFromText(settings, info.field, value);
         const std::optional<QByteArray> expected = quorvex::editReceivedLine(first, settings, {info.field});
         if (write.status != 0 || !expected || written.out != *expected + '\n')
             failed(line, QStringLiteral("write ") + assignment, write.err + "got " + written.out.toHex());

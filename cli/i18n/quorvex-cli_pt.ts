@@ -458,9 +458,8 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <location filename="../cli.cpp" line="1130"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
-had are kept in %1 (--no-backup: no copy). The fields are callsign, ssid, comment,
-power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,
-latitude, longitude, preamble, telemetry and digipeater (see the man page).
+had are kept in %1 (--no-backup: no copy). The fields (see the man page):
+%2
 
 Exit status:
   0  success (after a write: verified)
@@ -478,9 +477,8 @@ Exit status:
 </source>
         <translation>
 Sem --port é usada a única porta serial que houver. Antes de cada gravação as configurações que o
-tracker tinha são guardadas em %1 (--no-backup: sem cópia). Os campos são callsign, ssid, comment,
-power, direction, gain, height, table, symbol, path, smartBeacon, interval, fixedPosition,
-latitude, longitude, preamble, telemetry e digipeater (veja a página de manual).
+tracker tinha são guardadas em %1 (--no-backup: sem cópia). Os campos (veja a página de manual):
+%2
 
 Código de saída:
   0  sucesso (após uma gravação: conferida)

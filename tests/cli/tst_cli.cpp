@@ -1442,17 +1442,18 @@ void TestCli::randomBoardLinesComeBackByteForByte()
             continue;
 
         // One field, a value the checks take; every other column stays the board's.
-        const cli::FieldInfo &info = cli::fields()[random.bounded(int(cli::fields().size()))];
+        const quorvex::FieldInfo &info = quorvex::kFields[random.bounded(int(quorvex::kFields.size()))];
         const quorvex::ColumnRange place = quorvex::receivedColumns(info.field);
         QByteArray value;
         switch (info.kind) {
-        case cli::ValueKind::Integer: {
+        case quorvex::ValueKind::Number:
+        case quorvex::ValueKind::List: {
             const quorvex::IntRange range = *quorvex::fieldRange(info.field);
             value = QByteArray::number(range.low + random.bounded(range.high - range.low + 1));
             break;
         }
-        case cli::ValueKind::OnOff: value = random.bounded(2) ? "on" : "off"; break;
-        case cli::ValueKind::Text:
+        case quorvex::ValueKind::OnOff: value = random.bounded(2) ? "on" : "off"; break;
+        case quorvex::ValueKind::Text:
             if (info.field == quorvex::Field::Table)
                 value = random.bounded(2) ? "/" : "\\";
             else if (info.field == quorvex::Field::Latitude || info.field == quorvex::Field::Longitude)
@@ -1469,7 +1470,7 @@ void TestCli::randomBoardLinesComeBackByteForByte()
         const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
         QVERIFY2(written.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + written.err);
         quorvex::Settings settings;
-        QVERIFY(cli::setFieldFromText(settings, info.field, value));
+        QVERIFY(quorvex::setFieldFromText(settings, info.field, value));
         QCOMPARE(written.out.size(), 147);
         for (int column = 1; column <= 146; ++column) {
             const bool inField = column >= place.first && column < place.first + place.width;

@@ -136,8 +136,8 @@ void TestSettingsJson::roundTripKeepsEveryByte()
     const auto problem = cli::documentFromJson(QJsonDocument::fromJson(text).object(), back, backLine);
     QVERIFY2(!problem, problem ? qPrintable(problem->key) : "");
     QCOMPARE(backLine, line);
-    for (const cli::FieldInfo &info : cli::fields())
-        QCOMPARE(cli::fieldText(back, info.field), cli::fieldText(original, info.field));
+    for (const quorvex::FieldInfo &info : quorvex::kFields)
+        QCOMPARE(quorvex::fieldText(back, info.field), quorvex::fieldText(original, info.field));
 }
 
 void TestSettingsJson::writtenFilesMatchTheSchema()
@@ -213,10 +213,10 @@ void TestSettingsJson::commandLineValues()
     QFETCH(bool, accepted);
     QFETCH(QByteArray, stored);
     Settings s;
-    const cli::FieldInfo *info = cli::fieldByKey(key);
+    const quorvex::FieldInfo *info = quorvex::fieldByKey(key);
     QVERIFY(info);
-    QCOMPARE(cli::setFieldFromText(s, info->field, value), accepted);
-    QCOMPARE(cli::fieldText(s, info->field), stored);
+    QCOMPARE(quorvex::setFieldFromText(s, info->field, value), accepted);
+    QCOMPARE(quorvex::fieldText(s, info->field), stored);
 }
 
 void TestSettingsJson::problemMessages_data()
@@ -349,7 +349,7 @@ void TestSettingsJson::unpairedSurrogates()
         QCOMPARE(problem->key, "settings." + key);
         QVERIFY2(problem->message().contains("surrogate"), qPrintable(problem->message()));
     } else {
-        QCOMPARE(cli::fieldText(read, cli::fieldByKey(key.toLatin1())->field), bytes);
+        QCOMPARE(quorvex::fieldText(read, quorvex::fieldByKey(key.toLatin1())->field), bytes);
     }
 }
 
@@ -421,7 +421,7 @@ void TestSettingsJson::numbersBeyondAnySetting()
     const auto problem = cli::documentFromJson(document.object(), read, line);
     QCOMPARE(problem ? problem->message() : QString(), message);
     if (!problem)
-        QCOMPARE(cli::fieldText(read, cli::fieldByKey(key.toLatin1())->field),
+        QCOMPARE(quorvex::fieldText(read, quorvex::fieldByKey(key.toLatin1())->field),
                  QByteArray::number(raw.toDouble(), 'f', 0));
 }
 
@@ -465,7 +465,7 @@ void TestSettingsJson::boardBackupsMatchTheSchema()
     line.replace(column - 1, bytes.size(), bytes);
     QCOMPARE(line.size(), quorvex::kConfigLineLength);
     const Settings settings = quorvex::settingsFromReceivedLine(line);
-    QCOMPARE(cli::fieldText(settings, cli::fieldByKey(key)->field), decoded);
+    QCOMPARE(quorvex::fieldText(settings, quorvex::fieldByKey(key)->field), decoded);
     QCOMPARE(quorvex::findSettingsProblem(settings).has_value(), !writable);
 
     const SchemaCheck check(schema());
@@ -487,8 +487,8 @@ void TestSettingsJson::boardBackupsMatchTheSchema()
                                                read, readLine);
     QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
     QCOMPARE(readLine, line);
-    for (const cli::FieldInfo &info : cli::fields())
-        QCOMPARE(cli::fieldText(read, info.field), cli::fieldText(settings, info.field));
+    for (const quorvex::FieldInfo &info : quorvex::kFields)
+        QCOMPARE(quorvex::fieldText(read, info.field), quorvex::fieldText(settings, info.field));
 }
 
 void TestSettingsJson::schemaRangesAreTheWriteRanges_data()
@@ -498,8 +498,8 @@ void TestSettingsJson::schemaRangesAreTheWriteRanges_data()
     QTest::addColumn<bool>("writable");  // the write check accepts it
     QTest::addColumn<bool>("decodable"); // a line could decode to it: any 32-bit integer, any text
 
-    for (const cli::FieldInfo &info : cli::fields()) {
-        if (info.kind != cli::ValueKind::Integer)
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        if (!quorvex::hasRange(info))
             continue;
         const quorvex::IntRange range = *quorvex::fieldRange(info.field);
         const auto row = [&](const char *name, double value, bool writable, bool decodable) {
