@@ -72,7 +72,9 @@ private slots:
     void anUnpluggedBoardEndsTheRead_data();
     void anUnpluggedBoardEndsTheRead();
     void aWholeLineIsTakenAtOnceWhenAsked();
-    void theChoosersPortIsAdoptedWithoutAPulse();
+    void aChosenPortIsAskedWithoutAPulse();
+    void aChosenPortThatCannotBeRead_data();
+    void aChosenPortThatCannotBeRead();
     void theBufferKeepsListeningAfterTheLine();
     void theWriteAsksItsSourceAtTheFirstAndTheLastTick();
     void writeEndings_data();
@@ -223,28 +225,82 @@ void TestSessions::aWholeLineIsTakenAtOnceWhenAsked()
     QVERIFY(session.timer()->isActive());
 }
 
-void TestSessions::theChoosersPortIsAdoptedWithoutAPulse()
+void TestSessions::aChosenPortIsAskedWithoutAPulse()
 {
     FakePort port;
-    port.setDevice(QStringLiteral("COM7"));
-    port.open();
+    port.ports = {"COM3", "COM7"};
     ReadSession session(&port);
     ReadOutcome outcome;
     watch(session, outcome);
-    session.adopt();
+    session.startChosen(QStringLiteral("COM7"));
+    QCOMPARE(port.device(), QStringLiteral("COM7"));
     QCOMPARE(port.pulses, 0);
     QCOMPARE(port.opens, 1);
+    QCOMPARE(port.written, (QByteArrayList{"Z", "Z"}));
+    QCOMPARE(session.ports(), QStringList{"COM7"});
+    QVERIFY(session.onChosenPort());
     QVERIFY(session.timer()->isActive());
     port.receive(boardLine() + "\r\n");
     session.tick();
     QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(session.ticks(), 1);
 
-    FakePort closed;
-    ReadSession late(&closed);
-    ReadOutcome lateOutcome;
-    watch(late, lateOutcome);
-    late.adopt();
-    QCOMPARE(lateOutcome.faults, QList<ReadFault>{ReadFault::LostConnection});
+    // A read click after it is a read of its own again.
+    session.start({});
+    QVERIFY(!session.onChosenPort());
+}
+
+// A port that goes when a given write has left (0-based).
+struct VanishingPort : FakePort {
+    int vanishAfterWrite = -1;
+    bool write(QByteArrayView bytes) override
+    {
+        const bool sent = FakePort::write(bytes);
+        if (written.size() - 1 == vanishAfterWrite)
+            vanish();
+        return sent;
+    }
+};
+
+// What ends a read of a chosen port before its first tick, and what reached the port by then.
+void TestSessions::aChosenPortThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("openFails");
+    QTest::addColumn<int>("vanishAfterWrite");
+    QTest::addColumn<ReadFault>("fault");
+    QTest::addColumn<QByteArrayList>("written");
+
+    QTest::newRow("does not open") << true << -1 << ReadFault::OpenFailed << QByteArrayList{};
+    QTest::newRow("gone after the first ask") << false << 0 << ReadFault::LostConnection << QByteArrayList{"Z"};
+    QTest::newRow("gone after the second ask") << false << 1 << ReadFault::LostConnection
+                                               << QByteArrayList{"Z", "Z"};
+}
+
+void TestSessions::aChosenPortThatCannotBeRead()
+{
+    QFETCH(bool, openFails);
+    QFETCH(int, vanishAfterWrite);
+    QFETCH(ReadFault, fault);
+    QFETCH(QByteArrayList, written);
+
+    VanishingPort port;
+    if (openFails)
+        port.openError = SerialError("No such file or directory", QStringLiteral("COM7"), std::nullopt);
+    port.vanishAfterWrite = vanishAfterWrite;
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.startChosen(QStringLiteral("COM7"));
+    QCOMPARE(outcome.faults, QList<ReadFault>{fault}); // once, also when the port said so first
+    QCOMPARE(session.fault(), std::optional<ReadFault>(fault));
+    QCOMPARE(port.written, written);
+    QCOMPARE(port.pulses, 0);
+    QVERIFY(!session.isRunning());
+    QVERIFY(!session.timer()->isActive());
+    QCOMPARE(session.openFailure().has_value(), openFails);
+    // Nothing that comes now is kept.
+    port.receive("late");
+    QVERIFY(session.buffer().isEmpty());
 }
 
 void TestSessions::theBufferKeepsListeningAfterTheLine()
