@@ -3,7 +3,7 @@
 #include "backupcopies.h"
 #include "files.h"
 #include "readsession.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"

@@ -1,6 +1,6 @@
 #include "readsession.h"
 
-#include "readsupport.h"
+#include "readrules.h"
 
 namespace quorvex {
 

@@ -4,11 +4,11 @@
 // port, pulse DTR and RTS so that the board restarts and sends its configuration line, then a
 // reply tick every few seconds that sends "Z" and looks at the first received line. A port the
 // user chose among several is asked with "Z" instead of being restarted (startChosen). The
-// acceptance and cleaning rules are those of readsupport.h. Ends with exactly one of accepted()
+// acceptance and cleaning rules are those of readrules.h. Ends with exactly one of accepted()
 // or failed().
 
 #include "portinterface.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 
 #include <QByteArray>

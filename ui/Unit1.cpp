@@ -6,7 +6,7 @@
 #include "mainwindowlayout.h"
 #include "settingsfiles.h"
 #include "symbolpicture.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "portmessages.h"

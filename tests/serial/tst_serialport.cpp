@@ -1,5 +1,5 @@
 #include "boardsim.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "portmessages.h"
 #include "serialport.h"
 

@@ -3,7 +3,7 @@
 
 #include "boardsim.h"
 #include "messageboxes.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "windows.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// Small pure helpers of a read: how the port list text becomes items, how the receive buffer is
-// cut into lines, when a reply counts as a configuration line, and how leading noise goes away.
-// All lengths count bytes; nothing here decodes characters.
+// The rules and timings of a read, as pure functions and constants: how the port list text
+// becomes items, how the receive buffer is cut into lines, when a reply counts as a configuration
+// line, how leading noise goes away, the pulse, the reply ticks and the receive cap. All lengths
+// count bytes; nothing here decodes characters.
 
 #include <QByteArray>
 #include <QByteArrayView>
