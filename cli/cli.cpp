@@ -3,7 +3,7 @@
 #include "backupcopies.h"
 #include "files.h"
 #include "readsession.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
@@ -486,8 +486,8 @@ struct ReadResult {
 }
 
 enum class Stage {
-    BeforeWriting, // a read of its own, or the read before a write: nothing written yet
-    Verifying,     // the read after a write
+    Reading,   // what the board holds: a read of its own, or the read before a write (nothing written yet)
+    Verifying, // the read after a write
 };
 
 [[noreturn]] void failOpening(quorvex::ReadFault fault, const quorvex::PortOpening &opening, const QString &device)
@@ -521,7 +521,7 @@ ReadResult readBoard(Board &board, Stage stage)
     std::optional<quorvex::ReadFault> fault;
     QByteArray line;
     QObject::connect(&session, &quorvex::ReadSession::opening, [&](const QString &device) {
-        if (stage == Stage::BeforeWriting)
+        if (stage == Stage::Reading)
             say(Cli::tr("Reading the tracker on %1...").arg(device));
     });
     QObject::connect(&session, &quorvex::ReadSession::accepted, [&](const QByteArray &l) {
@@ -561,7 +561,7 @@ ReadResult readBoard(Board &board, Stage stage)
 // A read whose line must decode: that of read, backup and write.
 ReadResult readSettingsOfBoard(Board &board)
 {
-    ReadResult result = readBoard(board, Stage::BeforeWriting);
+    ReadResult result = readBoard(board, Stage::Reading);
     if (!result.settings) {
         board.port.close();
         fail(NoAnswer, Cli::tr("The tracker's line cannot be read: %1").arg(result.decodeError));
@@ -905,7 +905,7 @@ int commandRead(const Options &options, const Environment &environment)
     ReadResult result;
     {
         InterruptCatcher catcher;
-        result = options.line ? readBoard(board, Stage::BeforeWriting) : readSettingsOfBoard(board);
+        result = options.line ? readBoard(board, Stage::Reading) : readSettingsOfBoard(board);
         board.port.close();
     }
     if (options.line)
@@ -1001,7 +1001,7 @@ int restoreOne(Board &board, const Outgoing &outgoing, const RestoreOptions &how
         if (how.keepCopy)
             say(Cli::tr("No copy of the tracker's settings was kept: it was not read."));
     } else {
-        const ReadResult read = readBoard(board, Stage::BeforeWriting);
+        const ReadResult read = readBoard(board, Stage::Reading);
         // A board whose own line does not decode is the one most in need of a restore.
         if (!read.settings)
             say(Cli::tr("The tracker's line cannot be read (%1); the file's settings are written all the same.")

@@ -3,7 +3,7 @@
 // can turn up.
 
 #include "fuzzcheck.h"
-#include "readsupport.h"
+#include "readrules.h"
 
 #include <QString>
 #include <QStringList>

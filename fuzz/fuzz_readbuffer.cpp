@@ -1,7 +1,7 @@
 // The receive-buffer helpers: firstLine, hasLines, isAcceptableReply and stripLeadingNoise.
 
 #include "fuzzcheck.h"
-#include "readsupport.h"
+#include "readrules.h"
 
 namespace {
 

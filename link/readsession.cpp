@@ -1,6 +1,6 @@
 #include "readsession.h"
 
-#include "readsupport.h"
+#include "readrules.h"
 
 namespace quorvex {
 
@@ -54,6 +54,8 @@ void ReadSession::begin()
     buffer_.clear();
     ticks_ = 0;
     openFailure_.reset();
+    fault_.reset();
+    chosen_ = false;
     running_ = true;
     listening_ = true;
 }
@@ -80,11 +82,31 @@ void ReadSession::start(const QString &device)
     timer_.start();
 }
 
-// Button1Click of the chooser, once it has opened the port and sent its "Z"s.
-void ReadSession::adopt()
+// Button1Click of the chooser. No pulse on this path: the board is asked for its line instead.
+void ReadSession::startChosen(const QString &device)
 {
     begin();
-    ports_ = QStringList{port_->device()};
+    chosen_ = true;
+    ports_ = QStringList{device};
+    port_->close();
+    port_->setDevice(device);
+    emit opening(device);
+    try {
+        port_->open();
+    } catch (const SerialError &error) {
+        openFailure_ = error;
+        fail(ReadFault::OpenFailed);
+        return;
+    }
+
+    // What comes while the asks are written is taken from the first receive event after them.
+    listening_ = false;
+    for (int ask = 0; ask < kAsksOnAChosenPort; ++ask)
+        port_->write(kAskForLine);
+    // A device that went during the asks has said so already.
+    if (!running_)
+        return;
+    listening_ = true;
     if (!port_->isActive()) {
         fail(ReadFault::LostConnection);
         return;
@@ -125,7 +147,7 @@ void ReadSession::tick()
         fail(ReadFault::LostConnection);
         return;
     }
-    port_->write("Z");
+    port_->write(kAskForLine);
     ++ticks_;
     emit ticked(ticks_);
 
@@ -164,6 +186,7 @@ void ReadSession::lost()
 
 void ReadSession::fail(ReadFault fault)
 {
+    fault_ = fault;
     timer_.stop();
     running_ = false;
     listening_ = false;

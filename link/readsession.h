@@ -2,12 +2,13 @@
 
 // A read of the board as one object, the same for the window and the command line: open the
 // port, pulse DTR and RTS so that the board restarts and sends its configuration line, then a
-// reply tick every few seconds that sends "Z" and looks at the first received line. The
-// acceptance and cleaning rules are those of readsupport.h. Ends with exactly one of accepted()
+// reply tick every few seconds that sends "Z" and looks at the first received line. A port the
+// user chose among several is asked with "Z" instead of being restarted (startChosen). The
+// acceptance and cleaning rules are those of readrules.h. Ends with exactly one of accepted()
 // or failed().
 
 #include "portinterface.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 
 #include <QByteArray>
@@ -68,15 +69,20 @@ public:
     // The window's read click: an empty device means "the one port the system lists". The ports
     // listed are in ports(). Ends in failed() at once when there is no port to read.
     void start(const QString &device);
-    // The port chooser's way: the port is open already and the board was asked with "Z", so
-    // there is no pulse; the reply ticks start from a fresh count.
-    void adopt();
+    // The port chooser's way: the device the user chose is opened and asked for its line with
+    // "Z" (kAsksOnAChosenPort writes of one byte), without a pulse; then the reply ticks as after
+    // start(). Ends in failed() at once when the device does not open.
+    void startChosen(const QString &device);
     // Stops the ticks and the listening; the port is left as it is.
     void cancel();
     // One reply tick (the window's Timer1Timer): "Z", then the verdict on what came.
     void tick();
 
     bool isRunning() const { return running_; }
+    // What ended this read, once it has failed.
+    std::optional<ReadFault> fault() const { return fault_; }
+    // This read was started by startChosen().
+    bool onChosenPort() const { return chosen_; }
     QStringList ports() const { return ports_; }
     QString device() const { return port_->device(); }
     // Why the open failed, when it did.
@@ -113,7 +119,9 @@ private:
     QByteArray buffer_;
     QStringList ports_;
     std::optional<SerialError> openFailure_;
+    std::optional<ReadFault> fault_;
     int ticks_ = 0;
+    bool chosen_ = false;
     bool running_ = false;   // waiting for the line
     bool listening_ = false; // keeping what arrives
 };

@@ -1,6 +1,6 @@
 #include "serialport.h"
 
-#include "readsupport.h"
+#include "readrules.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "settingscheck.h"
 
-#include "readsupport.h"
+#include "readrules.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "mainwindowlayout.h"
 #include "settingsfiles.h"
 #include "symbolpicture.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "portmessages.h"
@@ -500,38 +500,54 @@ void TForm1::btCarregarConfClick()
     ReadAttempts = 0;
     // Closes the port and leaves no way to start a write until this read has finished.
     enterState(LinkState::Starting);
-    readSession->cancel();
-    Memo1.clear();
-    Form3->portas->clear();
-    Form3->portas->addItems(quorvex::splitPortList(LazSerial1->listPorts()));
 
-    const int ports = Form3->portas->count();
-    if (ports == 0) {
+    // The session lists the ports. With one, it opens it, pulses DTR and RTS so that the board
+    // restarts and sends its line, and arms the reply timer; a failed open and a board gone during
+    // the pulse come back through readFailed. With none or several it ends at once, and the
+    // choice of what follows is this click's.
+    readSession->start(QString());
+    if (readSession->isRunning()) {
+        Label5->setText(QStringLiteral("Lendo Quorvex em ") + readSession->device());
+        enterState(LinkState::Reading);
+        return;
+    }
+    if (readSession->fault() == quorvex::ReadFault::NoPort) {
         toolkit::showMessage(QStringLiteral("Não foi detectada comunicação com a placa controladora.\n"
                                             "Cheque as conexões, veja se a placa está ligada e se os drivers "
                                             "estão devidamente instalados!"));
         enterState(LinkState::NoPort);
-        return;
+    } else if (readSession->fault() == quorvex::ReadFault::SeveralPorts) {
+        choosePort();
     }
-    if (ports > 1) {
-        enterState(LinkState::Choosing);
-        Form3->portas->setCurrentIndex(-1);
-        Form3->exec();
-        // The chooser moves on to reading when it has opened a port; anything else ended the
-        // choice without one.
-        if (linkState_ == LinkState::Choosing)
-            enterState(LinkState::ChooserCancelled);
-        return;
-    }
+}
 
-    // Open, pulse DTR and RTS so that the board restarts and sends its line, arm the reply timer.
-    // A failed open and a board gone during the pulse come back through readFailed.
-    const QString port = Form3->portas->itemText(0);
-    readSession->start(port);
-    if (!readSession->isRunning())
+// The user picks one of the ports; each pick starts a read of it, until one opens or the chooser
+// is closed.
+void TForm1::choosePort()
+{
+    enterState(LinkState::Choosing);
+    Form3->offer(readSession->ports());
+    const QMetaObject::Connection picks = connect(Form3, &TForm3::chosen, this, &TForm1::readChosenPort);
+    Form3->exec();
+    disconnect(picks);
+    // A read of the chosen port has moved on from Choosing; anything else ended the choice
+    // without one.
+    if (linkState_ == LinkState::Choosing)
+        enterState(LinkState::ChooserCancelled);
+}
+
+// A pick of the chooser: the port is opened and the board asked for its line, without a pulse.
+// A port that does not open leaves the chooser open for another pick (readFailed has said why).
+void TForm1::readChosenPort(const QString &port)
+{
+    readSession->startChosen(port);
+    if (readSession->fault() == quorvex::ReadFault::OpenFailed)
         return;
-    Label5->setText(QStringLiteral("Lendo Quorvex em ") + port);
-    enterState(LinkState::Reading);
+    if (readSession->isRunning()) {
+        Label5->setText(QStringLiteral("Tracker em: ") + port);
+        enterState(LinkState::Reading);
+    }
+    Form3->accept();
 }
 
 void TForm1::Timer1Timer()
@@ -577,6 +593,12 @@ void TForm1::readFailed(int fault)
 {
     switch (quorvex::ReadFault(fault)) {
     case quorvex::ReadFault::OpenFailed:
+        if (readSession->onChosenPort()) {
+            // The chooser's own words (a blank before the "!"); it stays open, and so does the choice.
+            toolkit::showMessage(toolkit::openFailureText(
+                QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), *readSession->openFailure()));
+            return;
+        }
         toolkit::showMessage(toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
                                                       *readSession->openFailure()));
         enterState(LinkState::OpenFailed);
@@ -590,7 +612,7 @@ void TForm1::readFailed(int fault)
         return;
     case quorvex::ReadFault::NoPort:
     case quorvex::ReadFault::SeveralPorts:
-        return; // the window lists the ports itself and never asks the session to choose
+        return; // the read click answers these once the session's start is back
     }
 }
 

@@ -202,6 +202,8 @@ private:
     void connectSessions();
     void readAccepted(const QByteArray &line);
     void readFailed(int fault);
+    void choosePort();
+    void readChosenPort(const QString &port);
     void writeFailed(int fault);
     void writeFinished();
     void failWrite();

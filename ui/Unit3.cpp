@@ -1,15 +1,12 @@
 #include "Unit3.h"
 
-#include "Unit1.h"
-#include "portmessages.h"
-#include "readsession.h"
-#include "serialport.h"
 #include "toolkit.h"
 
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 TForm3 *Form3 = nullptr;
 
@@ -47,30 +44,16 @@ TForm3::TForm3(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, [this] { toolkit::guarded([this] { Button1Click(); }); });
 }
 
+void TForm3::offer(const QStringList &ports)
+{
+    portas->clear();
+    portas->addItems(ports);
+    portas->setCurrentIndex(-1);
+}
+
 void TForm3::Button1Click()
 {
     if (portas->currentIndex() < 0)
         return;
-
-    const QString port = portas->currentText();
-    quorvex::PortInterface *serial = Form1->LazSerial1;
-    serial->setDevice(port);
-    try {
-        serial->open();
-    } catch (const quorvex::SerialError &error) {
-        toolkit::showMessage(
-            toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), error));
-    }
-    if (!serial->isActive())
-        return;
-
-    serial->write("Z");
-    serial->write("Z");
-    Form1->Label5->setText(QStringLiteral("Tracker em: ") + port);
-    // The reply is examined like on the single-port path, from a fresh count, without a pulse.
-    ReadAttempts = 0;
-    Form1->readSession->adopt();
-    if (Form1->readSession->isRunning())
-        Form1->enterState(LinkState::Reading);
-    accept();
+    emit chosen(portas->currentText());
 }

@@ -1,6 +1,7 @@
 // The settings file: texts in either form, every field through a round trip, what the reader
 // refuses and how it says so, and what the writer produces against the schema in docs/.
 
+#include "exampleline.h"
 #include "schemacheck.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
@@ -85,14 +86,6 @@ QByteArray fileWithRawValue(const QString &key, const QByteArray &raw)
     settings.insert(key, "@raw@");
     document.insert("settings", settings);
     return QJsonDocument(document).toJson(QJsonDocument::Compact).replace("\"@raw@\"", raw);
-}
-
-// A line as the board sends it, holding what the simulator's board holds.
-QByteArray boardLine()
-{
-    return QByteArray("N0CALL").leftJustified(10, ' ') + "12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
-           + "/" + "f" + "0" + "1" + "060" + "0" + QByteArray("-23.558000").leftJustified(10, ' ')
-           + QByteArray("-51.054000").leftJustified(10, ' ') + "0350" + "1" + "1";
 }
 
 QByteArray deeply(int depth, const QByteArray &open, const QByteArray &inner, const QByteArray &close)
@@ -460,7 +453,7 @@ void TestSettingsJson::boardBackupsMatchTheSchema()
     QFETCH(QByteArray, decoded);
     QFETCH(bool, writable);
 
-    QByteArray line = boardLine();
+    QByteArray line = fixtures::exampleReceivedLine();
     QCOMPARE(line.size(), quorvex::kConfigLineLength);
     line.replace(column - 1, bytes.size(), bytes);
     QCOMPARE(line.size(), quorvex::kConfigLineLength);
@@ -590,7 +583,7 @@ void TestSettingsJson::theLineAloneIsAFile_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<bool>("decodes");  // into settings, for a reader that needs them
     QTest::addColumn<int>("restored");  // bytes a restore gives back; -1: refused
-    const QByteArray board = boardLine();
+    const QByteArray board = fixtures::exampleReceivedLine();
     QTest::newRow("an echoing board: Z in front") << "Z" + board << false << 146;
     QTest::newRow("SSID that does not convert") << QByteArray(board).replace(10, 2, "1X") << false << 146;
     QTest::newRow("149 bytes that decode") << board + "\r\0\xff" << true << 146;

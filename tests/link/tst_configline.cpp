@@ -1,3 +1,4 @@
+#include "exampleline.h"
 #include "configline.h"
 #include "settingscheck.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 const QByteArray kExampleLine = "N0CALL    12" + QByteArray("Teste").leftJustified(100, ' ')
                                 + "/f010600-23.558000-51.054000035011";
-
-// The example settings as the board sends them back: the PHG digits follow a 96-byte comment.
-QByteArray receivedExample()
-{
-    return "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
-           + "/f010600-23.558000-51.054000035011";
-}
 
 Settings exampleSettings()
 {
@@ -285,7 +279,7 @@ void tst_configline::writePiecesCoverTheTransmittedOrder()
 
 void tst_configline::decodesTheExample()
 {
-    const Decoded d = decodeConfigLine(receivedExample());
+    const Decoded d = decodeConfigLine(fixtures::exampleReceivedLine());
     QVERIFY(!d.error);
     QCOMPARE(d.steps.size(), size_t(17));
     QCOMPARE(stepFor(d, Field::Callsign)->text, QByteArray("N0CALL"));
@@ -334,7 +328,7 @@ void tst_configline::decodesFields()
     QFETCH(int, field);
     QFETCH(int, number);
 
-    const Decoded d = decodeConfigLine(withColumns(receivedExample(), first, text));
+    const Decoded d = decodeConfigLine(withColumns(fixtures::exampleReceivedLine(), first, text));
     QVERIFY(!d.error);
     QCOMPARE(stepFor(d, Field(field))->number, number);
 }
@@ -347,19 +341,19 @@ void tst_configline::decodingStops_data()
     QTest::addColumn<QByteArray>("decodesLike"); // when set, every step must equal this line's
 
     // Unlike the example in every column the decoder reads, so that a column ignored shows.
-    const QByteArray other = withColumns(withColumns(withColumns(receivedExample(), 1, "PY2XYZ    07Rumo"), 109,
+    const QByteArray other = withColumns(withColumns(withColumns(fixtures::exampleReceivedLine(), 1, "PY2XYZ    07Rumo"), 109,
                                                      "5321\\>200450-22.900000-43.200000"),
                                          141, "08000");
 
-    QTest::newRow("blank PHG power") << withColumns(receivedExample(), 109, " ") << 3
+    QTest::newRow("blank PHG power") << withColumns(fixtures::exampleReceivedLine(), 109, " ") << 3
                                      << QByteArray("\" \" is an invalid integer") << QByteArray();
-    QTest::newRow("letter in ssid") << withColumns(receivedExample(), 11, "1A") << 1
+    QTest::newRow("letter in ssid") << withColumns(fixtures::exampleReceivedLine(), 11, "1A") << 1
                                     << QByteArray("\"1A\" is an invalid integer") << QByteArray();
-    QTest::newRow("line ends before telemetry") << receivedExample().left(144) << 16
+    QTest::newRow("line ends before telemetry") << fixtures::exampleReceivedLine().left(144) << 16
                                                 << QByteArray("\"\" is an invalid integer") << QByteArray();
     QTest::newRow("empty line stops at ssid") << QByteArray() << 1 << QByteArray("\"\" is an invalid integer") << QByteArray();
     QTest::newRow("149 bytes decode like 146") << other + "\r\nZ" << 17 << QByteArray() << other;
-    QTest::newRow("preamble cut short converts what is there") << receivedExample().left(143) << 16
+    QTest::newRow("preamble cut short converts what is there") << fixtures::exampleReceivedLine().left(143) << 16
                                                                 << QByteArray("\"\" is an invalid integer") << QByteArray();
 }
 
@@ -412,9 +406,9 @@ void tst_configline::anyBytesDecodeToAPrefix()
 void tst_configline::decodeThenEncodeKeepsColumns()
 {
     // A line that decodes whole re-encodes with every field back at its column.
-    const Settings s = settingsFromReceivedLine(receivedExample());
+    const Settings s = settingsFromReceivedLine(fixtures::exampleReceivedLine());
     const QByteArray encoded = encodeConfigLine(s);
-    const QByteArray received = receivedExample();
+    const QByteArray received = fixtures::exampleReceivedLine();
     QCOMPARE(encoded.left(108), received.left(108));
     QCOMPARE(encoded.mid(112), received.mid(112));
     QCOMPARE(encodePhgDigits(s), received.mid(108, 4));
@@ -515,7 +509,7 @@ void tst_configline::editingEveryFieldIsEncoding()
     s.latitude = "";
     const QByteArray sent = "PY2QQ     12" + QByteArray(96, 'c') + "2010" + "/f010600" + QByteArray(10, '0') + "-51.054000" + "035011";
     QCOMPARE(editReceivedLine(oddReceivedLine(), s, all), std::optional<QByteArray>(sent));
-    QCOMPARE(editReceivedLine(receivedExample(), exampleSettings(), all), std::optional<QByteArray>(receivedExample()));
+    QCOMPARE(editReceivedLine(fixtures::exampleReceivedLine(), exampleSettings(), all), std::optional<QByteArray>(fixtures::exampleReceivedLine()));
     // Nothing changed: the board's first 146 bytes, whatever they are.
     QCOMPARE(editReceivedLine(oddReceivedLine(), s, {}), std::optional<QByteArray>(oddReceivedLine().left(146)));
 }
@@ -530,10 +524,10 @@ void tst_configline::editingRefusesWhatDoesNotFit()
     s.latitude = "-23.5580001";
     s.table = "";
     for (const Field field : {Field::Ssid, Field::Callsign, Field::Comment, Field::Power, Field::Latitude})
-        QVERIFY2(!editReceivedLine(receivedExample(), s, {field}), qPrintable(QString::number(int(field))));
-    QCOMPARE(editReceivedLine(receivedExample(), s, {Field::Table}), // an empty table is sent as "/"
-             std::optional<QByteArray>(receivedExample()));
-    QVERIFY(!editReceivedLine(receivedExample().left(145), exampleSettings(), {}));
+        QVERIFY2(!editReceivedLine(fixtures::exampleReceivedLine(), s, {field}), qPrintable(QString::number(int(field))));
+    QCOMPARE(editReceivedLine(fixtures::exampleReceivedLine(), s, {Field::Table}), // an empty table is sent as "/"
+             std::optional<QByteArray>(fixtures::exampleReceivedLine()));
+    QVERIFY(!editReceivedLine(fixtures::exampleReceivedLine().left(145), exampleSettings(), {}));
 }
 
 QTEST_APPLESS_MAIN(tst_configline)

@@ -1,6 +1,7 @@
 // The read and write sessions that both front ends drive, stepped tick by tick on an in-process
 // port: every ending of a read and of a write, and the verify's comparison.
 
+#include "exampleline.h"
 #include "fakeport.h"
 #include "readsession.h"
 #include "verify.h"
@@ -16,14 +17,6 @@ Q_DECLARE_METATYPE(quorvex::WriteFault)
 Q_DECLARE_METATYPE(quorvex::Field)
 
 namespace {
-
-// The example settings as the board sends them.
-QByteArray boardLine()
-{
-    Settings s;
-    s.comment = "Teste";
-    return expectedReceivedLine(s);
-}
 
 QByteArray withColumns(QByteArray line, int first, const QByteArray &text)
 {
@@ -72,7 +65,9 @@ private slots:
     void anUnpluggedBoardEndsTheRead_data();
     void anUnpluggedBoardEndsTheRead();
     void aWholeLineIsTakenAtOnceWhenAsked();
-    void theChoosersPortIsAdoptedWithoutAPulse();
+    void aChosenPortIsAskedWithoutAPulse();
+    void aChosenPortThatCannotBeRead_data();
+    void aChosenPortThatCannotBeRead();
     void theBufferKeepsListeningAfterTheLine();
     void theWriteAsksItsSourceAtTheFirstAndTheLastTick();
     void writeEndings_data();
@@ -139,12 +134,12 @@ void TestSessions::theTickAcceptsTheFirstLine()
     QSignalSpy ticked(&session, &ReadSession::ticked);
     QCOMPARE(port.pulses, 1);
     QVERIFY(session.timer()->isActive());
-    port.receive("\x00\x01" + boardLine() + "\r\n");
+    port.receive("\x00\x01" + fixtures::exampleReceivedLine() + "\r\n");
     QVERIFY(outcome.accepted.isEmpty()); // the window waits for its tick
     session.tick();
     QCOMPARE(port.written, QByteArrayList{"Z"}); // the "Z" goes out before the verdict
     QCOMPARE(ticked.size(), 1);
-    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(outcome.accepted, QList<QByteArray>{fixtures::exampleReceivedLine()});
     QVERIFY(!session.timer()->isActive());
     QVERIFY(port.isActive()); // open for the write
 }
@@ -153,14 +148,14 @@ void TestSessions::aNoiseLineWaitsForTheNextTick()
 {
     StartedRead read;
     auto &[port, session, outcome] = read;
-    port.receive("--;\r\n" + boardLine() + "\r\n");
+    port.receive("--;\r\n" + fixtures::exampleReceivedLine() + "\r\n");
     session.tick(); // the first line is the noise: refused, and what came is forgotten
     QVERIFY(outcome.accepted.isEmpty());
     QVERIFY(session.buffer().isEmpty());
     QVERIFY(session.timer()->isActive());
-    port.receive(boardLine() + "\r\n"); // the answer to the tick's "Z"
+    port.receive(fixtures::exampleReceivedLine() + "\r\n"); // the answer to the tick's "Z"
     session.tick();
-    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(outcome.accepted, QList<QByteArray>{fixtures::exampleReceivedLine()});
     QCOMPARE(session.ticks(), 2);
 }
 
@@ -209,10 +204,10 @@ void TestSessions::aWholeLineIsTakenAtOnceWhenAsked()
     timing.acceptWholeLineAtOnce = true;
     StartedRead read(timing);
     auto &[port, session, outcome] = read;
-    port.receive(boardLine()); // not whole until its end has come
+    port.receive(fixtures::exampleReceivedLine()); // not whole until its end has come
     QVERIFY(outcome.accepted.isEmpty());
     port.receive("\r\n");
-    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(outcome.accepted, QList<QByteArray>{fixtures::exampleReceivedLine()});
     QVERIFY(port.written.isEmpty()); // no tick was needed
     QVERIFY(!session.timer()->isActive());
 
@@ -223,37 +218,91 @@ void TestSessions::aWholeLineIsTakenAtOnceWhenAsked()
     QVERIFY(session.timer()->isActive());
 }
 
-void TestSessions::theChoosersPortIsAdoptedWithoutAPulse()
+void TestSessions::aChosenPortIsAskedWithoutAPulse()
 {
     FakePort port;
-    port.setDevice(QStringLiteral("COM7"));
-    port.open();
+    port.ports = {"COM3", "COM7"};
     ReadSession session(&port);
     ReadOutcome outcome;
     watch(session, outcome);
-    session.adopt();
+    session.startChosen(QStringLiteral("COM7"));
+    QCOMPARE(port.device(), QStringLiteral("COM7"));
     QCOMPARE(port.pulses, 0);
     QCOMPARE(port.opens, 1);
+    QCOMPARE(port.written, (QByteArrayList{"Z", "Z"}));
+    QCOMPARE(session.ports(), QStringList{"COM7"});
+    QVERIFY(session.onChosenPort());
     QVERIFY(session.timer()->isActive());
-    port.receive(boardLine() + "\r\n");
+    port.receive(fixtures::exampleReceivedLine() + "\r\n");
     session.tick();
-    QCOMPARE(outcome.accepted, QList<QByteArray>{boardLine()});
+    QCOMPARE(outcome.accepted, QList<QByteArray>{fixtures::exampleReceivedLine()});
+    QCOMPARE(session.ticks(), 1);
 
-    FakePort closed;
-    ReadSession late(&closed);
-    ReadOutcome lateOutcome;
-    watch(late, lateOutcome);
-    late.adopt();
-    QCOMPARE(lateOutcome.faults, QList<ReadFault>{ReadFault::LostConnection});
+    // A read click after it is a read of its own again.
+    session.start({});
+    QVERIFY(!session.onChosenPort());
+}
+
+// A port that goes when a given write has left (0-based).
+struct VanishingPort : FakePort {
+    int vanishAfterWrite = -1;
+    bool write(QByteArrayView bytes) override
+    {
+        const bool sent = FakePort::write(bytes);
+        if (written.size() - 1 == vanishAfterWrite)
+            vanish();
+        return sent;
+    }
+};
+
+// What ends a read of a chosen port before its first tick, and what reached the port by then.
+void TestSessions::aChosenPortThatCannotBeRead_data()
+{
+    QTest::addColumn<bool>("openFails");
+    QTest::addColumn<int>("vanishAfterWrite");
+    QTest::addColumn<ReadFault>("fault");
+    QTest::addColumn<QByteArrayList>("written");
+
+    QTest::newRow("does not open") << true << -1 << ReadFault::OpenFailed << QByteArrayList{};
+    QTest::newRow("gone after the first ask") << false << 0 << ReadFault::LostConnection << QByteArrayList{"Z"};
+    QTest::newRow("gone after the second ask") << false << 1 << ReadFault::LostConnection
+                                               << QByteArrayList{"Z", "Z"};
+}
+
+void TestSessions::aChosenPortThatCannotBeRead()
+{
+    QFETCH(bool, openFails);
+    QFETCH(int, vanishAfterWrite);
+    QFETCH(ReadFault, fault);
+    QFETCH(QByteArrayList, written);
+
+    VanishingPort port;
+    if (openFails)
+        port.openError = SerialError("No such file or directory", QStringLiteral("COM7"), std::nullopt);
+    port.vanishAfterWrite = vanishAfterWrite;
+    ReadSession session(&port);
+    ReadOutcome outcome;
+    watch(session, outcome);
+    session.startChosen(QStringLiteral("COM7"));
+    QCOMPARE(outcome.faults, QList<ReadFault>{fault}); // once, also when the port said so first
+    QCOMPARE(session.fault(), std::optional<ReadFault>(fault));
+    QCOMPARE(port.written, written);
+    QCOMPARE(port.pulses, 0);
+    QVERIFY(!session.isRunning());
+    QVERIFY(!session.timer()->isActive());
+    QCOMPARE(session.openFailure().has_value(), openFails);
+    // Nothing that comes now is kept.
+    port.receive("late");
+    QVERIFY(session.buffer().isEmpty());
 }
 
 void TestSessions::theBufferKeepsListeningAfterTheLine()
 {
     StartedRead read;
     auto &[port, session, outcome] = read;
-    port.receive("\x00" + boardLine() + "\r\n");
+    port.receive("\x00" + fixtures::exampleReceivedLine() + "\r\n");
     session.tick();
-    QCOMPARE(session.buffer(), boardLine() + "\r\n"); // cleaned of its noise
+    QCOMPARE(session.buffer(), fixtures::exampleReceivedLine() + "\r\n"); // cleaned of its noise
     port.receive(QByteArray(kReceiveBufferCap, 'x'));
     QCOMPARE(session.buffer().size(), kReceiveBufferCap); // kept, and bounded
     session.cancel();
@@ -378,16 +427,16 @@ void TestSessions::whatCameBeforeTheRestartIsDroppedWhenAsked()
     timing.onlyAfterTheRestart = onlyAfterTheRestart;
     FakePort port;
     port.ports = {"COM3"};
-    const QByteArray stale = withColumns(boardLine(), 13, "Velho");
+    const QByteArray stale = withColumns(fixtures::exampleReceivedLine(), 13, "Velho");
     port.arrivesDuringPulse = stale + "\r\n";
     ReadSession session(&port, timing);
     ReadOutcome outcome;
     watch(session, outcome);
     session.start({});
     QCoreApplication::processEvents();  // the receive event of what came during the pulse
-    port.receive(boardLine() + "\r\n"); // the restarted board's line
+    port.receive(fixtures::exampleReceivedLine() + "\r\n"); // the restarted board's line
     QCOMPARE(outcome.accepted.size(), 1);
-    QCOMPARE(outcome.accepted.first(), staleTaken ? stale : boardLine());
+    QCOMPARE(outcome.accepted.first(), staleTaken ? stale : fixtures::exampleReceivedLine());
 }
 
 void TestSessions::piecesGoBackInTheBoardsOrder()
@@ -398,7 +447,7 @@ void TestSessions::piecesGoBackInTheBoardsOrder()
     settings.height = 4;
     QCOMPARE(receivedLineFromPieces(writePieces(settings)), expectedReceivedLine(settings));
     // A line the board sent, in pieces and back: the same bytes, PHG digits in their columns.
-    const QByteArray line = withColumns(boardLine(), 109, "9876");
+    const QByteArray line = withColumns(fixtures::exampleReceivedLine(), 109, "9876");
     QCOMPARE(receivedLineFromPieces(piecesFromReceivedLine(line)), line);
 }
 
@@ -411,7 +460,7 @@ void TestSessions::verifyComparesBytes_data()
     QTest::addColumn<Field>("field");
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QByteArray>("gotText");
-    const QByteArray line = boardLine();
+    const QByteArray line = fixtures::exampleReceivedLine();
     QTest::newRow("the same line") << line << 0 << 0 << 0 << Field::Callsign << QByteArray() << QByteArray();
     QTest::newRow("149 bytes, the first 146 the same")
         << line + "xyz" << 0 << 0 << 0 << Field::Callsign << QByteArray() << QByteArray();
@@ -442,7 +491,7 @@ void TestSessions::verifyComparesBytes()
     QFETCH(Field, field);
     QFETCH(QByteArray, sent);
     QFETCH(QByteArray, gotText);
-    const std::vector<ColumnDifference> differences = compareReceivedLines(boardLine(), got);
+    const std::vector<ColumnDifference> differences = compareReceivedLines(fixtures::exampleReceivedLine(), got);
     QCOMPARE(int(differences.size()), count);
     if (count == 0)
         return;
@@ -453,7 +502,7 @@ void TestSessions::verifyComparesBytes()
     QCOMPARE(difference.sent, sent);
     QCOMPARE(difference.got, gotText);
     // What was sent and the board's line the other way round: the same columns.
-    const std::vector<ColumnDifference> reverse = compareReceivedLines(got, boardLine());
+    const std::vector<ColumnDifference> reverse = compareReceivedLines(got, fixtures::exampleReceivedLine());
     QCOMPARE(int(reverse.size()), count);
     QCOMPARE(reverse.front().first, first);
     QCOMPARE(reverse.front().last, last);

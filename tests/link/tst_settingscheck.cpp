@@ -2,7 +2,7 @@
 // the board with a line that the next read cannot take back.
 
 #include "configline.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "settingscheck.h"
 #include "writesession.h"
 

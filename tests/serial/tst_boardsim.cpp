@@ -2,6 +2,7 @@
 // and how it ends.
 
 #include "boardsim.h"
+#include "receiver.h"
 #include "configline.h"
 #include "serialport.h"
 
@@ -19,20 +20,6 @@ QByteArray line()
 {
     return BoardSimulator::exampleReceivedLine();
 }
-
-class Receiver
-{
-public:
-    explicit Receiver(SerialPort &port)
-    {
-        QObject::connect(&port, &SerialPort::rxData, &port, [this, &port] { bytes += port.readAll(); });
-    }
-    bool waitForEnd(const QByteArray &end)
-    {
-        return QTest::qWaitFor([&] { return bytes.endsWith(end); }, 20000);
-    }
-    QByteArray bytes;
-};
 
 } // namespace
 

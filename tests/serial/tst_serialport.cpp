@@ -1,6 +1,6 @@
 #include "boardsim.h"
-#include "readsupport.h"
-#include "portmessages.h"
+#include "receiver.h"
+#include "readrules.h"
 #include "serialport.h"
 
 #include <QFile>
@@ -41,23 +41,6 @@ std::chrono::microseconds processCpuTime()
     return micros(usage.ru_utime) + micros(usage.ru_stime);
 }
 
-// Collects what rxData announces, as the main window's receive handler does.
-class Receiver
-{
-public:
-    explicit Receiver(SerialPort &port)
-    {
-        QObject::connect(&port, &SerialPort::rxData, &port, [this, &port] {
-            ++events;
-            bytes += port.readAll();
-        });
-    }
-    bool waitFor(qsizetype count) { return QTest::qWaitFor([&] { return bytes.size() >= count; }, 10000); }
-
-    QByteArray bytes;
-    int events = 0;
-};
-
 // Leaves the device at 1200 baud, two stop bits, hardware and software flow control, so that the
 // open has something to correct.
 void spoilDeviceSettings(const QString &path)
@@ -73,8 +56,6 @@ void spoilDeviceSettings(const QString &path)
     QCOMPARE(tcsetattr(fd, TCSANOW, &settings), 0);
     ::close(fd);
 }
-
-const QString kOpenFailed = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
 
 QString loginName()
 {
@@ -98,20 +79,6 @@ QString groupName(gid_t gid)
 {
     const group *g = getgrgid(gid);
     return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(gid);
-}
-
-QString groupAdvice(const QString &device, const QString &group)
-{
-    return QStringLiteral("Seu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
-                          "(sudo usermod -aG %2 %3) e entre de novo na sessão.")
-        .arg(device, group, loginName());
-}
-
-QString adminAdvice(const QString &device)
-{
-    return QStringLiteral("Seu usuário não tem permissão para usar %1: peça ao administrador do sistema "
-                          "acesso de leitura e escrita a esse dispositivo.")
-        .arg(device);
 }
 
 } // namespace
@@ -288,14 +255,13 @@ void tst_serialport::permissionAdvice()
         QCOMPARE(error.device(), device);
         QCOMPARE(error.denied().has_value(), !userMayUseIt);
         QCOMPARE(error.busy(), userMayUseIt); // the holder has it: busy, not a question of rights
-        QString expected = kOpenFailed;
-        if (userMayUseIt)
-            expected += QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.").arg(device);
-        if (wantGroupAdvice)
-            expected += u'\n' + groupAdvice(device, groupName(gid));
-        if (wantAdminAdvice)
-            expected += u'\n' + adminAdvice(device);
-        QCOMPARE(toolkit::openFailureText(kOpenFailed, error), expected);
+        // Who may use the node: what the window and the command line word as their advice.
+        if (wantGroupAdvice || wantAdminAdvice) {
+            QVERIFY(error.denied().has_value());
+            QCOMPARE(error.denied()->group, groupName(gid));
+            QCOMPARE(error.denied()->user, loginName());
+            QCOMPARE(error.denied()->groupMayReadWrite, wantGroupAdvice);
+        }
     }
     QVERIFY(!port.isActive());
     QVERIFY(holder.isActive());
@@ -323,8 +289,10 @@ void tst_serialport::unreadableNodeFailsWithAdvice()
         QFAIL("open did not throw");
     } catch (const SerialError &error) {
         QVERIFY(error.denied().has_value());
-        QCOMPARE(toolkit::openFailureText(kOpenFailed, error),
-                 kOpenFailed + u'\n' + groupAdvice(device, groupName(getegid())));
+        QCOMPARE(error.denied()->group, groupName(getegid()));
+        QCOMPARE(error.denied()->user, loginName());
+        QVERIFY(error.denied()->groupMayReadWrite);
+        QVERIFY(!error.busy());
     }
     QVERIFY(!port.isActive());
 }
@@ -339,7 +307,8 @@ void tst_serialport::missingDeviceGetsNoAdvice()
         QFAIL("open did not throw");
     } catch (const SerialError &error) {
         QVERIFY(!error.denied().has_value());
-        QCOMPARE(toolkit::openFailureText(kOpenFailed, error), kOpenFailed);
+        QVERIFY(!error.busy());
+        QCOMPARE(error.device(), QStringLiteral("/dev/quorvex-no-such-port"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "boardsim.h"
 
+#include "exampleline.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
@@ -27,9 +29,7 @@ QString BoardSimulator::programPath()
 
 QByteArray BoardSimulator::exampleReceivedLine()
 {
-    QByteArray comment = "Teste";
-    comment.append(96 - comment.size(), ' ');
-    return "N0CALL    12" + comment + "2010" + "/f010600-23.558000-51.054000035011";
+    return fixtures::exampleReceivedLine();
 }
 
 bool BoardSimulator::start()

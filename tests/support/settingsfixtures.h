@@ -3,6 +3,7 @@
 // Small fixtures of the window's tests: the example board line with columns replaced, a settings
 // file's text, and whole files written and read back.
 
+#include "exampleline.h"
 #include "settingsjson.h"
 
 #include <QByteArray>
@@ -18,8 +19,7 @@ namespace fixtures {
 // The board's line over the example configuration, with some columns (1-based) replaced.
 inline QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>> changes = {})
 {
-    QByteArray line =
-        "N0CALL    12" + QByteArray("Teste").leftJustified(96, ' ') + "2010" + "/f010600-23.558000-51.054000035011";
+    QByteArray line = exampleReceivedLine();
     for (const auto &[first, text] : changes)
         line.replace(first - 1, text.size(), text);
     return line;

@@ -5,10 +5,12 @@
 
 #include "boardsim.h"
 #include "fakeboard.h"
+#include "fakeport.h"
 #include "messageboxes.h"
 #include "serialport.h"
 #include "windows.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -162,6 +164,47 @@ struct FakeRig : Rig {
     QByteArray received(int) override { return w.port.board() ? w.port.board()->received : QByteArray(); }
 };
 
+// A fake port that notes, in order, what reaches the device: each open (and whether it failed),
+// each pulse, each write as its bytes, each drop of the input and each close of an open port.
+struct RecordingPort : FakePort {
+    QStringList refused; // devices whose open fails
+    QStringList log;
+
+    void open() override
+    {
+        if (refused.contains(device()))
+            openError = quorvex::SerialError("No such file or directory", device(), std::nullopt);
+        try {
+            FakePort::open();
+        } catch (const quorvex::SerialError &) {
+            log << QStringLiteral("open %1 failed").arg(device());
+            throw;
+        }
+        log << QStringLiteral("open %1").arg(device());
+    }
+    void close() override
+    {
+        if (isActive())
+            log << QStringLiteral("close");
+        FakePort::close();
+    }
+    void pulse(std::chrono::milliseconds length) override
+    {
+        log << QStringLiteral("pulse");
+        FakePort::pulse(length);
+    }
+    bool write(QByteArrayView bytes) override
+    {
+        log << QStringLiteral("write ") + QString::fromLatin1(bytes.toByteArray());
+        return FakePort::write(bytes);
+    }
+    void discardInput() override
+    {
+        log << QStringLiteral("discard");
+        FakePort::discardInput();
+    }
+};
+
 } // namespace
 
 class tst_lifecycle : public QObject
@@ -253,6 +296,8 @@ private slots:
     void sequences();
     void sequencesOnThePty_data();
     void sequencesOnThePty();
+    void whatReachesThePort_data();
+    void whatReachesThePort();
 
 private:
     static void sequencesRows(const std::function<void(const char *, const QStringList &)> &row);
@@ -357,6 +402,87 @@ void tst_lifecycle::sequencesOnThePty()
     QFETCH(QStringList, steps);
     rig = std::make_unique<PtyRig>();
     walk(steps);
+}
+
+// What a read click sends to the port, in order, up to the first reply tick: with one port a
+// pulse and nothing else before the tick; with several the chosen port is asked with "Z" twice
+// (two writes of one byte), with no pulse. Each pick is an item of the chooser, "" for "OK" with
+// nothing picked; the chooser is closed when the picks leave it open.
+void tst_lifecycle::whatReachesThePort_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("end");
+
+    const QStringList two{"COM3", "COM7"};
+    QTest::newRow("one port: opened and pulsed, asked at the tick")
+        << QStringList{"COM3"} << QStringList{} << QStringList{}
+        << QStringList{"open COM3", "pulse", "write Z"} << "read done";
+    QTest::newRow("two ports: the chosen one greeted twice, no pulse")
+        << two << QStringList{} << QStringList{"COM7"}
+        << QStringList{"open COM7", "write Z", "write Z", "write Z"} << "read done";
+    QTest::newRow("two ports: the first item chosen")
+        << two << QStringList{} << QStringList{"COM3"}
+        << QStringList{"open COM3", "write Z", "write Z", "write Z"} << "read done";
+    QTest::newRow("OK with nothing picked opens nothing, then a pick")
+        << two << QStringList{} << QStringList{"", "COM7"}
+        << QStringList{"open COM7", "write Z", "write Z", "write Z"} << "read done";
+    QTest::newRow("a pick that does not open sends nothing, then another")
+        << two << QStringList{"COM3"} << QStringList{"COM3", "COM7"}
+        << QStringList{"open COM3 failed", "open COM7", "write Z", "write Z", "write Z"} << "read done";
+    QTest::newRow("the same pick again after it did not open")
+        << two << QStringList{"COM3"} << QStringList{"COM3", "COM3"}
+        << QStringList{"open COM3 failed", "open COM3 failed"} << "chooser cancelled";
+    QTest::newRow("the chooser closed without a pick")
+        << two << QStringList{} << QStringList{} << QStringList{} << "chooser cancelled";
+    QTest::newRow("one port that does not open")
+        << QStringList{"COM3"} << QStringList{"COM3"} << QStringList{} << QStringList{"open COM3 failed"}
+        << "open failed";
+    QTest::newRow("no port") << QStringList{} << QStringList{} << QStringList{} << QStringList{} << "no port";
+}
+
+void tst_lifecycle::whatReachesThePort()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, picks);
+    QFETCH(QStringList, log);
+    QFETCH(QString, end);
+
+    WindowsOn<RecordingPort> w;
+    w.port.ports = ports;
+    w.port.refused = refused;
+    TForm1 &f = w.form1;
+    MessageBoxes boxes;
+
+    bool chooserShown = false;
+    if (ports.size() > 1) {
+        QTimer::singleShot(0, this, [&] {
+            if (!QTest::qWaitFor([&] { return w.form3.isVisible(); }, 5000))
+                return;
+            chooserShown = true;
+            for (const QString &pick : picks) {
+                w.form3.portas->setCurrentIndex(w.form3.portas->findText(pick));
+                w.form3.Button1->click();
+            }
+            if (w.form3.isVisible())
+                w.form3.close();
+        });
+    }
+    f.btCarregarConf->click();
+    QCOMPARE(chooserShown, ports.size() > 1);
+
+    if (f.linkState() == LinkState::Reading) {
+        // The board's line is in before the tick, which asks with its own "Z" and takes it.
+        w.port.receive(fixtures::receivedLine() + "\r\n");
+        f.Timer1Timer();
+    }
+    QCOMPARE(w.port.log, log);
+    QCOMPARE(QString::fromLatin1(linkStateName(f.linkState())), end);
+    // Every pick that did not open, and a one port that did not, said so once.
+    QCOMPARE(boxes.texts.size(), int(log.filter(QStringLiteral(" failed")).size()) + (end == QLatin1String("no port") ? 1 : 0));
 }
 
 void tst_lifecycle::walk(const QStringList &steps)

@@ -1,4 +1,5 @@
 #include "messageboxes.h"
+#include "portmessages.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsfixtures.h"
@@ -55,6 +56,9 @@ private slots:
     void geometryAfterFit();
     void windowAtStart();
     void defaultsAtStart();
+    void openFailureWords_data();
+    void openFailureWords();
+    void rangesAreTheBoards_data();
     void rangesAreTheBoards();
     void fonts();
     void hintLines_data();
@@ -226,21 +230,87 @@ void tst_mainwindow::defaultsAtStart()
     QCOMPARE(f.bar->maximum(), 6);
 }
 
+// The window's words for what the serial layer found when an open failed: the message, and a
+// second line saying what to do.
+void tst_mainwindow::openFailureWords_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("denied");
+    QTest::addColumn<bool>("groupMayReadWrite");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("no such device: the message alone") << false << false << false << "";
+    QTest::newRow("held by another program")
+        << true << false << false << "A porta /dev/ttyUSB0 está em uso por outro programa: feche-o e tente de novo.";
+#ifndef Q_OS_WIN
+    QTest::newRow("denied, the group may: join the group")
+        << false << true << true
+        << "Seu usuário não tem permissão para usar /dev/ttyUSB0: adicione-o ao grupo \"dialout\" "
+           "(sudo usermod -aG dialout ana) e entre de novo na sessão.";
+    QTest::newRow("denied, the group may not: ask the administrator")
+        << false << true << false
+        << "Seu usuário não tem permissão para usar /dev/ttyUSB0: peça ao administrador do sistema "
+           "acesso de leitura e escrita a esse dispositivo.";
+#endif
+}
+
+void tst_mainwindow::openFailureWords()
+{
+    QFETCH(bool, busy);
+    QFETCH(bool, denied);
+    QFETCH(bool, groupMayReadWrite);
+    QFETCH(QString, advice);
+
+    std::optional<quorvex::SerialError::DeniedDevice> who;
+    if (denied)
+        who = quorvex::SerialError::DeniedDevice{QStringLiteral("dialout"), groupMayReadWrite, QStringLiteral("ana")};
+    const quorvex::SerialError error("Permission denied", QStringLiteral("/dev/ttyUSB0"), who, busy);
+    const QString message = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
+    QCOMPARE(toolkit::openFailureText(message, error), advice.isEmpty() ? message : message + u'\n' + advice);
+}
+
+// The board's ranges and list lengths, written out here: the window offers them, and the command
+// line checks files against the link's constants, which must say the same.
+void tst_mainwindow::rangesAreTheBoards_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<int>("linkLow");
+    QTest::addColumn<int>("linkHigh");
+
+    using namespace quorvex;
+    QTest::newRow("SSID") << "ssid" << 0 << 15 << kSsidRange.low << kSsidRange.high;
+    QTest::newRow("interval") << "intervalo" << 20 << 999 << kIntervalRange.low << kIntervalRange.high;
+    QTest::newRow("preamble") << "preamble" << 250 << 5000 << kPreambleRange.low << kPreambleRange.high;
+    // A list's range is that of its item indexes.
+    QTest::newRow("power") << "potencia" << 0 << 9 << 0 << kPowerEntries - 1;
+    QTest::newRow("direction") << "dir" << 0 << 8 << 0 << kDirectionEntries - 1;
+    QTest::newRow("gain") << "gain" << 0 << 9 << 0 << kGainEntries - 1;
+    QTest::newRow("height") << "alt" << 0 << 6 << 0 << kHeightEntries - 1;
+    QTest::newRow("path") << "wide" << 0 << 3 << 0 << kPathEntries - 1;
+}
+
 void tst_mainwindow::rangesAreTheBoards()
 {
-    // The command line checks files against the same ranges and list lengths the window offers.
-    TForm1 &f = w->form1;
-    const std::pair<QSpinBox *, quorvex::IntRange> spins[] = {
-        {f.ssid, quorvex::kSsidRange}, {f.intervalo, quorvex::kIntervalRange}, {f.preamble, quorvex::kPreambleRange}};
-    for (const auto &[box, range] : spins) {
-        QCOMPARE(box->minimum(), range.low);
-        QCOMPARE(box->maximum(), range.high);
+    QFETCH(QString, control);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(int, linkLow);
+    QFETCH(int, linkHigh);
+
+    auto *widget = w->form1.findChild<QWidget *>(control);
+    QVERIFY2(widget, qPrintable(control));
+    if (auto *box = qobject_cast<QSpinBox *>(widget)) {
+        QCOMPARE(box->minimum(), low);
+        QCOMPARE(box->maximum(), high);
+    } else {
+        auto *list = qobject_cast<QComboBox *>(widget);
+        QVERIFY2(list, qPrintable(control));
+        QCOMPARE(list->count() - 1, high);
     }
-    QCOMPARE(f.potencia->count(), quorvex::kPowerEntries);
-    QCOMPARE(f.dir->count(), quorvex::kDirectionEntries);
-    QCOMPARE(f.gain->count(), quorvex::kGainEntries);
-    QCOMPARE(f.alt->count(), quorvex::kHeightEntries);
-    QCOMPARE(f.wide->count(), quorvex::kPathEntries);
+    QCOMPARE(linkLow, low);
+    QCOMPARE(linkHigh, high);
 }
 
 void tst_mainwindow::fonts()
@@ -253,8 +323,12 @@ void tst_mainwindow::fonts()
     QCOMPARE(f.Label4->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(f.Label19->font().underline());
     QCOMPARE(f.Label6->font().pixelSize(), 32);
-    QCOMPARE(f.Label6->font().families(), toolkit::arialFamilies());
-    QCOMPARE(f.Button2->font().families(), toolkit::sansFamilies());
+    // Arial where the layout names it, the program's sans face elsewhere, each with the same
+    // metric-compatible stand-ins after it.
+    QCOMPARE(f.Label6->font().families(),
+             (QStringList{"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Sans Serif"}));
+    QCOMPARE(f.Button2->font().families(),
+             (QStringList{"Liberation Sans", "Arimo", "Arial", "Nimbus Sans", "Sans Serif"}));
     // Here the layout's faces are installed (fonts-liberation2), and they are what is drawn.
     QCOMPARE(QFontInfo(f.Label6->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(f.Label13->font()).family(), QStringLiteral("Liberation Sans"));

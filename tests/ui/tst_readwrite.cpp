@@ -3,7 +3,7 @@
 
 #include "boardsim.h"
 #include "messageboxes.h"
-#include "readsupport.h"
+#include "readrules.h"
 #include "serialport.h"
 #include "windows.h"
 
@@ -487,9 +487,16 @@ void tst_readwrite::openFailureOnADeviceTheUserMayNotUse()
 
     MessageBoxes boxes;
     if (throughChooser) {
-        w->form3.portas->addItem(board.devicePath());
-        w->form3.portas->setCurrentIndex(0);
-        w->form3.Button1->click();
+        // The held device is one of two; it is picked, and the chooser closed after its message.
+        w->pointAt({board.devicePath(), QStringLiteral("/dev/quorvex-no-such-port")});
+        QTimer::singleShot(0, this, [&] {
+            if (!QTest::qWaitFor([&] { return w->form3.isVisible(); }, 5000))
+                return;
+            w->form3.portas->setCurrentIndex(w->form3.portas->findText(board.devicePath()));
+            w->form3.Button1->click();
+            w->form3.close();
+        });
+        form().btCarregarConf->click();
     } else {
         w->pointAt({board.devicePath()});
         form().btCarregarConf->click();

@@ -1,4 +1,4 @@
-#include "readsupport.h"
+#include "readrules.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "readsupport.h"
+#include "readrules.h"
 
 #include <QTest>
 
@@ -13,7 +13,7 @@ QByteArray configLikeLine(qsizetype length)
 
 } // namespace
 
-class tst_readsupport : public QObject
+class tst_readrules : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private slots:
     void appendCapped();
 };
 
-void tst_readsupport::splitPortList_data()
+void tst_readrules::splitPortList_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("items");
@@ -59,14 +59,14 @@ void tst_readsupport::splitPortList_data()
     QTest::newRow("0x21 is not trimmed") << "!COM3!" << QStringList{"!COM3!"};
 }
 
-void tst_readsupport::splitPortList()
+void tst_readrules::splitPortList()
 {
     QFETCH(QString, list);
     QFETCH(QStringList, items);
     QCOMPARE(quorvex::splitPortList(list), items);
 }
 
-void tst_readsupport::portNameOrder_data()
+void tst_readrules::portNameOrder_data()
 {
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("higher");
@@ -99,7 +99,7 @@ void tst_readsupport::portNameOrder_data()
                                             << "com3";
 }
 
-void tst_readsupport::portNameOrder()
+void tst_readrules::portNameOrder()
 {
     QFETCH(QString, lower);
     QFETCH(QString, higher);
@@ -109,7 +109,7 @@ void tst_readsupport::portNameOrder()
     QVERIFY(!quorvex::portNameLess(higher, higher));
 }
 
-void tst_readsupport::sortPortNames_data()
+void tst_readrules::sortPortNames_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("sorted");
@@ -127,7 +127,7 @@ void tst_readsupport::sortPortNames_data()
                                          << QStringList{"", "9", "10", "COM2", "COM2"};
 }
 
-void tst_readsupport::sortPortNames()
+void tst_readrules::sortPortNames()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
@@ -135,7 +135,7 @@ void tst_readsupport::sortPortNames()
     QCOMPARE(names, sorted);
 }
 
-void tst_readsupport::firstLine_data()
+void tst_readrules::firstLine_data()
 {
     QTest::addColumn<QByteArray>("buffer");
     QTest::addColumn<bool>("hasLines");
@@ -152,7 +152,7 @@ void tst_readsupport::firstLine_data()
     QTest::newRow("high bytes do not end a line") << QByteArray("\x80\xff\rx") << true << QByteArray("\x80\xff");
 }
 
-void tst_readsupport::firstLine()
+void tst_readrules::firstLine()
 {
     QFETCH(QByteArray, buffer);
     QFETCH(bool, hasLines);
@@ -161,7 +161,7 @@ void tst_readsupport::firstLine()
     QCOMPARE(quorvex::firstLine(buffer).toByteArray(), first);
 }
 
-void tst_readsupport::isAcceptableReply_data()
+void tst_readrules::isAcceptableReply_data()
 {
     QTest::addColumn<QByteArray>("buffer");
     QTest::addColumn<bool>("accepted");
@@ -185,14 +185,14 @@ void tst_readsupport::isAcceptableReply_data()
         << QByteArray("\xc3\xa7") + configLikeLine(144) + crlf << true;
 }
 
-void tst_readsupport::isAcceptableReply()
+void tst_readrules::isAcceptableReply()
 {
     QFETCH(QByteArray, buffer);
     QFETCH(bool, accepted);
     QCOMPARE(quorvex::isAcceptableReply(buffer), accepted);
 }
 
-void tst_readsupport::stripLeadingNoise_data()
+void tst_readrules::stripLeadingNoise_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("stripped");
@@ -211,14 +211,14 @@ void tst_readsupport::stripLeadingNoise_data()
     QTest::newRow("bytes just around the letters are noise") << QByteArray("@[`{/:z") << QByteArray("z");
 }
 
-void tst_readsupport::stripLeadingNoise()
+void tst_readrules::stripLeadingNoise()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, stripped);
     QCOMPARE(quorvex::stripLeadingNoise(text), stripped);
 }
 
-void tst_readsupport::judgeReply_data()
+void tst_readrules::judgeReply_data()
 {
     QTest::addColumn<QByteArray>("buffer");
     QTest::addColumn<int>("ticks");
@@ -232,7 +232,7 @@ void tst_readsupport::judgeReply_data()
     QTest::newRow("a 150-byte line at the ninth tick") << configLikeLine(150) << 9 << int(quorvex::ReplyVerdict::GiveUp);
 }
 
-void tst_readsupport::judgeReply()
+void tst_readrules::judgeReply()
 {
     QFETCH(QByteArray, buffer);
     QFETCH(int, ticks);
@@ -240,7 +240,7 @@ void tst_readsupport::judgeReply()
     QCOMPARE(int(quorvex::judgeReply(buffer, ticks)), verdict);
 }
 
-void tst_readsupport::appendCapped()
+void tst_readrules::appendCapped()
 {
     QByteArray buffer("start");
     quorvex::appendCapped(buffer, QByteArray(quorvex::kReceiveBufferCap, 'x'));
@@ -255,5 +255,5 @@ void tst_readsupport::appendCapped()
     QCOMPARE(small, QByteArray("\0\r\n\xff", 4));
 }
 
-QTEST_APPLESS_MAIN(tst_readsupport)
-#include "tst_readsupport.moc"
+QTEST_APPLESS_MAIN(tst_readrules)
+#include "tst_readrules.moc"

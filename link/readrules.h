@@ -1,8 +1,9 @@
 #pragma once
 
-// Small pure helpers of a read: how the port list text becomes items, how the receive buffer is
-// cut into lines, when a reply counts as a configuration line, and how leading noise goes away.
-// All lengths count bytes; nothing here decodes characters.
+// The rules and timings of a read, as pure functions and constants: how the port list text
+// becomes items, how the receive buffer is cut into lines, when a reply counts as a configuration
+// line, how leading noise goes away, the pulse, the reply ticks and the receive cap. All lengths
+// count bytes; nothing here decodes characters.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -47,6 +48,12 @@ QByteArray stripLeadingNoise(QByteArrayView text);
 // and look at what has come.
 inline constexpr std::chrono::milliseconds kPulseLength{100};
 inline constexpr std::chrono::milliseconds kReplyInterval{3000};
+// The byte that asks a board for its configuration line: once booted, it answers every one it
+// receives with the line.
+inline constexpr char kAskForLine[] = "Z";
+// A port chosen among several is not restarted but asked, twice over in two writes of one byte:
+// the tick that follows examines the first line that came, whichever "Z" it answers.
+inline constexpr int kAsksOnAChosenPort = 2;
 // Ticks that may pass without an acceptable line; the next one gives up.
 inline constexpr int kReplyTicksBeforeGivingUp = 8;
 
