@@ -119,6 +119,9 @@ void TForm1::createControls()
         l->setObjectName(QLatin1String(name));
         return l;
     };
+    // A new window shows the settings record's defaults (fields.h); the comment is the window's
+    // own, the maker's line.
+    const quorvex::Settings defaults;
     auto list = [this](const char *name, const QStringList &entries, int selected) {
         auto *c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
@@ -168,27 +171,29 @@ void TForm1::createControls()
     Label19 = label("Label19", QStringLiteral("Gravando dados na placa:"));
     Label4 = label("Label4", QStringLiteral("lendo dados..."));
     Label6 = label("Label6", QStringLiteral("2. Configurações:"));
-    SmartBeacon = check("SmartBeacon", QStringLiteral("SmartBeacon de Posição"), true);
+    SmartBeacon = check("SmartBeacon", QStringLiteral("SmartBeacon de Posição"), defaults.smartBeacon);
     Label7 = label("Label7", QStringLiteral("SSID:"));
     Label8 = label("Label8", QStringLiteral("Wide Path:"));
     Label9 = label("Label9", QStringLiteral("Intervalo Fixo do beacon:"));
-    indicativo = edit("indicativo", QStringLiteral("N0CALL"), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
+    indicativo =
+        edit("indicativo", QString::fromUtf8(defaults.callsign), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
     Label2 = label("Label2", QStringLiteral("-"));
-    ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, 12);
-    wide = list("wide", boardList<quorvex::kPathEntries>({u"WIDE1-1", u"WIDE2-1", u"WIDE2-2", u"WIDE3-3"}), 0);
-    intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, 60);
+    ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, defaults.ssid);
+    wide =
+        list("wide", boardList<quorvex::kPathEntries>({u"WIDE1-1", u"WIDE2-1", u"WIDE2-2", u"WIDE3-3"}), defaults.path);
+    intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, defaults.interval);
     Label10 = label("Label10", QStringLiteral("segundos"));
-    posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), false);
+    posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), defaults.fixedPosition);
     comentario = edit("comentario", QStringLiteral("Tracker APRS - ") + makerHost(), 50, &comentarioLabel,
                       QStringLiteral("Comentário da Estação:"));
-    lat = edit("lat", QStringLiteral("-23.558"), 10, &latLabel, QStringLiteral("Latitude:"));
-    long_ = edit("long", QStringLiteral("-51.054"), 10, &longLabel, QStringLiteral("Longitude:"));
+    lat = edit("lat", QString::fromUtf8(defaults.latitude), 10, &latLabel, QStringLiteral("Latitude:"));
+    long_ = edit("long", QString::fromUtf8(defaults.longitude), 10, &longLabel, QStringLiteral("Longitude:"));
     Label23 = label("Label23", QStringLiteral("Tabela:"));
     Label22 = label("Label22", QStringLiteral("AFSK Preamble:"));
-    tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, 0);
-    simbolo = edit("simbolo", QStringLiteral("f"), 1, &simboloLabel, QStringLiteral("Símbolo:"));
+    tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, defaults.table == "/" ? 0 : 1);
+    simbolo = edit("simbolo", QString::fromUtf8(defaults.symbol), 1, &simboloLabel, QStringLiteral("Símbolo:"));
     Button1 = button("Button1", QStringLiteral("ver tabela"));
-    preamble = spin("preamble", quorvex::kPreambleRange.low, quorvex::kPreambleRange.high, 350);
+    preamble = spin("preamble", quorvex::kPreambleRange.low, quorvex::kPreambleRange.high, defaults.preamble);
     Label11 = label("Label11", QStringLiteral("Se usar com VOX\nrecomenda-se 500 a 800"));
     Label13 = label("Label13", QStringLiteral("Dados da Estação (PHG):"));
     Label14 = label("Label14", QStringLiteral("Potência:"));
@@ -198,23 +203,24 @@ void TForm1::createControls()
     potencia = list(
         "potencia",
         boardList<quorvex::kPowerEntries>({u"0W", u"1W", u"4W", u"9W", u"16W", u"25W", u"36W", u"49W", u"64W", u"81W"}),
-        2);
+        defaults.power);
     Label18 = label("Label18", QStringLiteral("Antena:"));
     dir = list("dir",
                boardList<quorvex::kDirectionEntries>(
                    {u"Omnidir", u"45°", u"90°", u"135°", u"180°", u"225°", u"270°", u"315°", u"360°"}),
-               0);
+               defaults.direction);
     gain = list("gain",
                 boardList<quorvex::kGainEntries>(
                     {u"0 dB", u"1 dB", u"2 dB", u"3 dB", u"4 dB", u"5 dB", u"6 dB", u"7 dB", u"8 dB", u"9 dB"}),
-                1);
+                defaults.gain);
     alt = list("alt",
                boardList<quorvex::kHeightEntries>(
                    {u"3 metros", u"6 metros", u"12 metros", u"24 metros", u"48 metros", u"97 metros", u"195 metros"}),
-               0);
+               defaults.height);
     Label12 = label("Label12", QStringLiteral("Telemetria:"));
-    tensao = check("tensao", QStringLiteral("Digipeater"), true);
-    temperatura = check("temperatura", QStringLiteral("ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE"), true);
+    tensao = check("tensao", QStringLiteral("Digipeater"), defaults.digipeater);
+    temperatura =
+        check("temperatura", QStringLiteral("ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE"), defaults.telemetry);
     Button2 = button("Button2", kWriteCaption);
     Label21 = label("Label21", QStringLiteral("Placas v2.0 ou mais"));
     Button3 = button("Button3", QStringLiteral("verificar atualizações"));
@@ -632,34 +638,12 @@ void TForm1::FinishRead()
 
 QString TForm1::writeRefusal() const
 {
-    // First the texts the user gave that no write may send (a text the board sent and the user
-    // did not edit goes back as it came, and is not held to this), then the widths.
+    // The one check before every write, in the words the window uses for it everywhere; a text
+    // the board sent and the user did not edit goes back as it came, and is not held to it.
     const quorvex::Settings settings = form->current();
     const quorvex::Settings received = form->receivedTexts();
-    if (const auto text = quorvex::findTextProblem(settings, &received)) {
-        switch (text->kind) {
-        case quorvex::SettingsProblem::CallsignStart:
-            return QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
-                                  "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
-        case quorvex::SettingsProblem::CallsignLetters:
-            return QStringLiteral("O indicativo só pode ter letras de A a Z e algarismos, como PY2ABC.\n"
-                                  "Corrija-o (sem acentos, espaços nem sinais) e grave novamente.");
-        case quorvex::SettingsProblem::BadCoordinate:
-            return QStringLiteral("O campo \"%1\" precisa ser um número decimal com ponto, como -23.558, sem "
-                                  "espaços.\nCorrija-o e grave novamente.")
-                .arg(fieldLabel(text->field));
-        default:
-            return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de "
-                                  "linha), que deixaria a configuração da placa ilegível.\n"
-                                  "Apague o texto do campo, digite-o de novo e grave novamente.")
-                .arg(fieldLabel(text->field));
-        }
-    }
-    if (const auto over = quorvex::findOverWidthField(settings))
-        return QStringLiteral("O campo \"%1\" passa de %2 e não cabe na configuração da placa.\n"
-                              "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.")
-            .arg(fieldLabel(over->field),
-                 over->limit == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(over->limit));
+    if (const auto problem = quorvex::findSettingsProblem(settings, &received))
+        return settingsProblemSentence(*problem, settings) + QStringLiteral("\nCorrija o campo e grave novamente.");
     return {};
 }
 

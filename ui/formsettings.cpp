@@ -12,49 +12,6 @@
 using quorvex::Field;
 using quorvex::Settings;
 
-QString fieldLabel(Field field)
-{
-    switch (field) {
-    case Field::Callsign:
-        return QStringLiteral("Indicativo");
-    case Field::Ssid:
-        return QStringLiteral("SSID");
-    case Field::Comment:
-        return QStringLiteral("Comentário da Estação");
-    case Field::Power:
-        return QStringLiteral("Potência");
-    case Field::Direction:
-        return QStringLiteral("Direção");
-    case Field::Gain:
-        return QStringLiteral("Ganho");
-    case Field::Height:
-        return QStringLiteral("Altura da Antena");
-    case Field::Table:
-        return QStringLiteral("Tabela");
-    case Field::Symbol:
-        return QStringLiteral("Símbolo");
-    case Field::Path:
-        return QStringLiteral("Wide Path");
-    case Field::SmartBeacon:
-        return QStringLiteral("SmartBeacon de Posição");
-    case Field::Interval:
-        return QStringLiteral("Intervalo Fixo do beacon");
-    case Field::FixedPosition:
-        return QStringLiteral("QTH Fixo");
-    case Field::Latitude:
-        return QStringLiteral("Latitude");
-    case Field::Longitude:
-        return QStringLiteral("Longitude");
-    case Field::Preamble:
-        return QStringLiteral("AFSK Preamble");
-    case Field::Telemetry:
-        return QStringLiteral("Telemetria");
-    case Field::Digipeater:
-        return QStringLiteral("Digipeater");
-    }
-    return {};
-}
-
 FormSettings::FormSettings(const SettingsControls &controls, std::function<void()> beaconRule, QObject *parent)
     : QObject(parent)
     , c_(controls)

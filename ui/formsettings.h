@@ -5,6 +5,7 @@
 // a file) and whether anything changed them since.
 
 #include "configline.h"
+#include "settingswords.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,8 +22,6 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-// The window's name of a field, as its label reads.
-QString fieldLabel(quorvex::Field field);
 
 // The controls that show the settings, one for each field.
 struct SettingsControls {

@@ -1,5 +1,7 @@
 #include "settingsfiles.h"
 
+#include "settingswords.h"
+
 #include "backupcopies.h"
 #include "files.h"
 #include "formsettings.h"
@@ -45,48 +47,6 @@ void loadFileTexts()
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral(":/i18n/window/quorvex-cli_pt.qm")))
         QCoreApplication::installTranslator(translator);
-}
-
-// A text as the user can read it in a message: UTF-8 as it is, other bytes as hex.
-QString shownBytes(const QByteArray &bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() == bytes)
-        return u'"' + text + u'"';
-    return QStringLiteral("0x") + QString::fromLatin1(bytes.toHex());
-}
-
-// What is wrong with a field's value, said after the field's name.
-QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
-{
-    const QByteArray value = quorvex::fieldText(settings, problem.field);
-    switch (problem.kind) {
-    case quorvex::SettingsProblem::OutOfRange:
-        return QStringLiteral("%1 está fora da faixa; deve ser de %2 a %3.")
-            .arg(QString::fromLatin1(value))
-            .arg(problem.low)
-            .arg(problem.high);
-    case quorvex::SettingsProblem::TooWide:
-        return QStringLiteral("tem %1 bytes e cabem no máximo %2 na configuração da placa (letras acentuadas "
-                              "ocupam mais de um byte).")
-            .arg(value.size())
-            .arg(problem.high);
-    case quorvex::SettingsProblem::BadTable:
-        return QStringLiteral("deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
-    case quorvex::SettingsProblem::ControlByte:
-        return QStringLiteral("tem um caractere de controle (quebra de linha, tabulação ou semelhante), que a "
-                              "linha da placa não comporta.");
-    case quorvex::SettingsProblem::CallsignStart:
-        if (value.isEmpty())
-            return QStringLiteral("não pode ficar vazio.");
-        return QStringLiteral("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
-    case quorvex::SettingsProblem::CallsignLetters:
-        return QStringLiteral("%1 só pode ter letras de A a Z e algarismos, como PY2ABC.").arg(shownBytes(value));
-    case quorvex::SettingsProblem::BadCoordinate:
-        return QStringLiteral("%1 precisa ser um número decimal com ponto, como -23.558, sem espaços.")
-            .arg(shownBytes(value));
-    }
-    return {};
 }
 
 // The one local file a drag brings, or nothing: several files, or anything else, are not ours.
@@ -409,8 +369,8 @@ bool SettingsFiles::save(const QString &path)
     const Settings settings = !form_.edited() && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
-        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2: %3")
-                                 .arg(name, fieldLabel(problem->field), settingsProblemText(*problem, settings)));
+        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
+                                 .arg(name, settingsProblemSentence(*problem, settings)));
         return false;
     }
     const bool unedited = quorvex::isUneditedBackup(settings, keptLine);

@@ -33,22 +33,40 @@ namespace {
 const QString kReadFailed = QStringLiteral("sem resposta do tracker");
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
 const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
-const QString kCallsignStart = QStringLiteral("O indicativo precisa começar com uma letra (A a Z) ou um número.\n"
-                                              "Digite-o sem espaços nem sinais antes, como PY2ABC, e grave novamente.");
-const QString kCallsignLetters = QStringLiteral("O indicativo só pode ter letras de A a Z e algarismos, como PY2ABC.\n"
-                                                "Corrija-o (sem acentos, espaços nem sinais) e grave novamente.");
-QString notACoordinate(const QString &field)
+// The write button's refusal: the window's one sentence for the problem, then what to do.
+QString refused(const QString &sentence)
 {
-    return QStringLiteral("O campo \"%1\" precisa ser um número decimal com ponto, como -23.558, sem espaços.\n"
-                          "Corrija-o e grave novamente.")
-        .arg(field);
+    return sentence + QStringLiteral("\nCorrija o campo e grave novamente.");
+}
+QString callsignStart(const QString &value)
+{
+    if (value.isEmpty())
+        return refused(QStringLiteral("Indicativo: não pode ficar vazio."));
+    return refused(QStringLiteral("Indicativo: \"%1\" precisa começar com uma letra ou um algarismo.").arg(value));
+}
+QString callsignLetters(const QString &value)
+{
+    return refused(
+        QStringLiteral("Indicativo: \"%1\" só pode ter letras de A a Z e algarismos, como PY2ABC.").arg(value));
+}
+QString notACoordinate(const QString &field, const QString &value)
+{
+    return refused(QStringLiteral("%1: \"%2\" precisa ser um número decimal com ponto, como -23.558, sem espaços.")
+                       .arg(field, value));
 }
 QString controlCharacterIn(const QString &field)
 {
-    return QStringLiteral("O campo \"%1\" contém um caractere de controle (invisível, como uma quebra de linha), "
-                          "que deixaria a configuração da placa ilegível.\n"
-                          "Apague o texto do campo, digite-o de novo e grave novamente.")
-        .arg(field);
+    return refused(QStringLiteral("%1: tem um caractere de controle (quebra de linha, tabulação ou semelhante), que "
+                                  "a linha da placa não comporta.")
+                       .arg(field));
+}
+QString tooLong(const QString &field, int bytes, int limit)
+{
+    return refused(QStringLiteral("%1: tem %2 bytes e cabem no máximo %3 na configuração da placa (letras "
+                                  "acentuadas ocupam mais de um byte).")
+                       .arg(field)
+                       .arg(bytes)
+                       .arg(limit));
 }
 
 // A configuration unlike the window's defaults, as the board sends it.
@@ -718,34 +736,21 @@ void tst_readwrite::writePreconditions_data()
     QTest::newRow("no symbol table") << "table" << "Tabela de ícones inválida!";
     // Ten characters that take more than 10 bytes are letters outside A to Z, refused as such
     // before their width.
-    QTest::newRow("callsign of 12 bytes") << "callsign" << kCallsignLetters;
-    QTest::newRow("comment of 97 bytes")
-        << "comment"
-        << "O campo \"Comentário da Estação\" passa de 96 bytes e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+    QTest::newRow("callsign of 12 bytes") << "callsign" << callsignLetters("PYÇÃÉÍÓ");
+    QTest::newRow("comment of 97 bytes") << "comment" << tooLong("Comentário da Estação", 97, 96);
     QTest::newRow("comment of 99 bytes whose 96th byte splits a character")
-        << "split comment"
-        << "O campo \"Comentário da Estação\" passa de 96 bytes e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
-    QTest::newRow("symbol of two bytes")
-        << "symbol"
-        << "O campo \"Símbolo\" passa de 1 byte e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
-    QTest::newRow("latitude of 11 bytes")
-        << "latitude"
-        << "O campo \"Latitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
-    QTest::newRow("longitude of 11 bytes, not a number") << "longitude" << notACoordinate("Longitude");
-    QTest::newRow("longitude of 11 bytes")
-        << "longitude=-46.6000001"
-        << "O campo \"Longitude\" passa de 10 bytes e não cabe na configuração da placa.\n"
-           "Encurte-o (letras acentuadas ocupam mais de um byte) e grave novamente.";
+        << "split comment" << tooLong("Comentário da Estação", 99, 96);
+    QTest::newRow("symbol of two bytes") << "symbol" << tooLong("Símbolo", 2, 1);
+    QTest::newRow("latitude of 11 bytes") << "latitude" << tooLong("Latitude", 11, 10);
+    QTest::newRow("longitude of 11 bytes, not a number")
+        << "longitude" << notACoordinate("Longitude", "-046.6000°");
+    QTest::newRow("longitude of 11 bytes") << "longitude=-46.6000001" << tooLong("Longitude", 11, 10);
     // Texts the next read could not give back: the read takes everything before the first letter
     // or digit as noise, and a line break ends the line early.
-    QTest::newRow("empty callsign") << "callsign=" << kCallsignStart;
-    QTest::newRow("callsign after a blank") << "callsign= N0CALL" << kCallsignStart;
-    QTest::newRow("callsign after a hyphen") << "callsign=-PY2" << kCallsignStart;
-    QTest::newRow("callsign beginning with a letter outside A to Z") << "callsign=ÇPY2" << kCallsignStart;
+    QTest::newRow("empty callsign") << "callsign=" << callsignStart("");
+    QTest::newRow("callsign after a blank") << "callsign= N0CALL" << callsignStart(" N0CALL");
+    QTest::newRow("callsign after a hyphen") << "callsign=-PY2" << callsignStart("-PY2");
+    QTest::newRow("callsign beginning with a letter outside A to Z") << "callsign=ÇPY2" << callsignStart("ÇPY2");
     QTest::newRow("callsign holding ESC") << "callsign=PY2\x1b" << controlCharacterIn("Indicativo");
     QTest::newRow("comment holding a line break") << "comment=a\nb" << controlCharacterIn("Comentário da Estação");
     QTest::newRow("comment holding a TAB") << "comment=a\tb" << controlCharacterIn("Comentário da Estação");
@@ -753,17 +758,17 @@ void tst_readwrite::writePreconditions_data()
     QTest::newRow("latitude holding NUL") << "latitude=-23.5\\0" << controlCharacterIn("Latitude");
     QTest::newRow("longitude holding DEL") << "longitude=-51.0\x7f" << controlCharacterIn("Longitude");
     // Checked before the widths, as the shared check orders them.
-    QTest::newRow("over-long callsign after a blank") << "callsign= PY2ABCDEFGH" << kCallsignStart;
+    QTest::newRow("over-long callsign after a blank") << "callsign= PY2ABCDEFGH" << callsignStart(" PY2ABCDEFGH");
     // A callsign is letters A to Z and digits; a coordinate is a decimal number with a point.
-    QTest::newRow("callsign with accented letters") << "callsign=pu2ção" << kCallsignLetters;
-    QTest::newRow("callsign with a hyphen") << "callsign=PY2-AB" << kCallsignLetters;
-    QTest::newRow("callsign with a blank inside") << "callsign=PY2 AB" << kCallsignLetters;
-    QTest::newRow("latitude with a blank inside") << "latitude=-23 33.48" << notACoordinate("Latitude");
-    QTest::newRow("latitude without a point") << "latitude=-23" << notACoordinate("Latitude");
-    QTest::newRow("latitude with two points") << "latitude=1..3" << notACoordinate("Latitude");
-    QTest::newRow("latitude with a sign inside") << "latitude=1-2.3" << notACoordinate("Latitude");
-    QTest::newRow("longitude with a comma") << "longitude=-46,6" << notACoordinate("Longitude");
-    QTest::newRow("longitude with a trailing blank") << "longitude=-46.6 " << notACoordinate("Longitude");
+    QTest::newRow("callsign with accented letters") << "callsign=pu2ção" << callsignLetters("pu2ção");
+    QTest::newRow("callsign with a hyphen") << "callsign=PY2-AB" << callsignLetters("PY2-AB");
+    QTest::newRow("callsign with a blank inside") << "callsign=PY2 AB" << callsignLetters("PY2 AB");
+    QTest::newRow("latitude with a blank inside") << "latitude=-23 33.48" << notACoordinate("Latitude", "-23 33.48");
+    QTest::newRow("latitude without a point") << "latitude=-23" << notACoordinate("Latitude", "-23");
+    QTest::newRow("latitude with two points") << "latitude=1..3" << notACoordinate("Latitude", "1..3");
+    QTest::newRow("latitude with a sign inside") << "latitude=1-2.3" << notACoordinate("Latitude", "1-2.3");
+    QTest::newRow("longitude with a comma") << "longitude=-46,6" << notACoordinate("Longitude", "-46,6");
+    QTest::newRow("longitude with a trailing blank") << "longitude=-46.6 " << notACoordinate("Longitude", "-46.6 ");
 }
 
 void tst_readwrite::writePreconditions()
@@ -823,13 +828,13 @@ void tst_readwrite::refusedAtTheFirstTick_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("callsign after a hyphen") << "indicativo" << "-PY2" << kCallsignStart;
-    QTest::newRow("empty callsign") << "indicativo" << "" << kCallsignStart;
+    QTest::newRow("callsign after a hyphen") << "indicativo" << "-PY2" << callsignStart("-PY2");
+    QTest::newRow("empty callsign") << "indicativo" << "" << callsignStart("");
     QTest::newRow("comment holding CR LF") << "comentario" << "Rumo\r\nao norte"
                                            << controlCharacterIn("Comentário da Estação");
     QTest::newRow("symbol LF") << "simbolo" << "\n" << controlCharacterIn("Símbolo");
-    QTest::newRow("callsign with a hyphen") << "indicativo" << "PY2-AB" << kCallsignLetters;
-    QTest::newRow("longitude with a blank inside") << "long" << "-46 38.1" << notACoordinate("Longitude");
+    QTest::newRow("callsign with a hyphen") << "indicativo" << "PY2-AB" << callsignLetters("PY2-AB");
+    QTest::newRow("longitude with a blank inside") << "long" << "-46 38.1" << notACoordinate("Longitude", "-46 38.1");
 }
 
 void tst_readwrite::refusedAtTheFirstTick()
