@@ -10,10 +10,12 @@ namespace symbols {
 
 namespace {
 
-const QImage &chartImage()
+// The icon's square of the chart. The chart is decoded for it and let go at once: kept, its
+// 1.6 MB of pixels would stay for the whole run for one icon of 400 bytes; decoding it again
+// when the symbol changes takes a few milliseconds.
+QImage chartPart(const QRect &place)
 {
-    static const QImage chart(QStringLiteral(":/chart/aprs-symbol-chart.png"));
-    return chart;
+    return QImage(QStringLiteral(":/chart/aprs-symbol-chart.png")).copy(place);
 }
 
 // Codes no symbol is assigned to. The chart shows the symbol set's placeholder in their places (a
@@ -42,7 +44,7 @@ QPixmap symbolPicture(const QString &table, const QString &symbol)
     const std::optional<QRect> place = chart::iconRect(row, char(symbol.front().unicode()));
     if (!place)
         return {};
-    QPixmap picture = QPixmap::fromImage(chartImage().copy(*place));
+    QPixmap picture = QPixmap::fromImage(chartPart(*place));
     picture.setDevicePixelRatio(1.0);
     return picture;
 }
