@@ -260,8 +260,18 @@ set_ports() { # set_ports COMn=DEVICE...
     rm -f "$WINEPREFIX"/dosdevices/com*
     for pair in "$@"; do
         ln -s "${pair#*=}" "$WINEPREFIX/dosdevices/$(tr 'A-Z' 'a-z' <<<"${pair%%=*}")"
-        wine reg add "$key" /v "\\Device\\QuorvexSim$n" /t REG_SZ /d "${pair%%=*}" /f >/dev/null 2>&1 \
-            || fail "the registry value for ${pair%%=*} could not be written"
+        # Asked again after a failure, and read back: on a loaded machine a "reg add" now and
+        # then ends with an error and writes nothing.
+        local try written=""
+        for try in 1 2 3 4 5; do
+            wine reg add "$key" /v "\\Device\\QuorvexSim$n" /t REG_SZ /d "${pair%%=*}" /f >/dev/null 2>&1 || true
+            if wine reg query "$key" /v "\\Device\\QuorvexSim$n" 2>/dev/null | tr -d '\r' | grep -q " ${pair%%=*}\$"; then
+                written=1
+                break
+            fi
+            sleep 0.5
+        done
+        [[ -n "$written" ]] || fail "the registry value for ${pair%%=*} could not be written"
         n=$((n + 1))
     done
 }
