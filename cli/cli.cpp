@@ -223,28 +223,18 @@ QString problemMessage(const quorvex::SettingsProblem &problem, const Settings &
     return {};
 }
 
-// A label for every entry of the board's list, no more and no fewer.
-template <int Entries, std::size_t Count>
-QStringList labels(const char *const (&texts)[Count])
-{
-    static_assert(std::size_t(Entries) == Count, "one label per list entry");
-    QStringList list;
-    for (const char *text : texts)
-        list.append(QString::fromUtf8(text));
-    return list;
-}
-
 const QStringList &listLabels(Field field)
 {
     using namespace quorvex;
-    static const QStringList power = labels<kPowerEntries>(
-        {"0 W", "1 W", "4 W", "9 W", "16 W", "25 W", "36 W", "49 W", "64 W", "81 W"});
-    static const QStringList direction = labels<kDirectionEntries>(
-        {"omni", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"});
-    static const QStringList gain = labels<kGainEntries>(
-        {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"});
-    static const QStringList height = labels<kHeightEntries>({"3 m", "6 m", "12 m", "24 m", "48 m", "97 m", "195 m"});
-    static const QStringList path = labels<kPathEntries>({"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"});
+    static const QStringList power =
+        boardListLabels<kPowerEntries>({"0 W", "1 W", "4 W", "9 W", "16 W", "25 W", "36 W", "49 W", "64 W", "81 W"});
+    static const QStringList direction =
+        boardListLabels<kDirectionEntries>({"omni", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"});
+    static const QStringList gain =
+        boardListLabels<kGainEntries>({"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"});
+    static const QStringList height =
+        boardListLabels<kHeightEntries>({"3 m", "6 m", "12 m", "24 m", "48 m", "97 m", "195 m"});
+    static const QStringList path = boardListLabels<kPathEntries>({"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"});
     static const QStringList none;
     switch (field) {
     case Field::Power: return power;

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -151,6 +153,18 @@ constexpr const FieldInfo &fieldInfo(Field field)
 
 // The row with that key, or nothing.
 const FieldInfo *fieldByKey(QByteArrayView key);
+
+// Each front end's labels for the entries of one of the board's lists, as UTF-8: one for every
+// code, no more and no fewer, checked when compiled.
+template <int Entries, std::size_t Count>
+QStringList boardListLabels(const char *const (&labels)[Count])
+{
+    static_assert(std::size_t(Entries) == Count, "one label per code of the board's list");
+    QStringList list;
+    for (const char *label : labels)
+        list.append(QString::fromUtf8(label));
+    return list;
+}
 
 // Integer-valued (Number or List): the field has a range.
 constexpr bool hasRange(const FieldInfo &info)

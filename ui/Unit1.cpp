@@ -60,21 +60,6 @@ QFont lookFont(const QStringList &families, int pixelSize, bool bold)
 
 } // namespace
 
-namespace {
-
-// The entries of one of the board's lists, no more and no fewer than the board has.
-template<int Entries, std::size_t Count>
-QStringList boardList(const char16_t *const (&entries)[Count])
-{
-    static_assert(std::size_t(Entries) == Count, "one entry per code of the board's list");
-    QStringList list;
-    for (const char16_t *entry : entries)
-        list.append(QString::fromUtf16(entry));
-    return list;
-}
-
-} // namespace
-
 TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     : QWidget(parent)
     , LazSerial1(port)
@@ -179,8 +164,8 @@ void TForm1::createControls()
         edit("indicativo", QString::fromUtf8(defaults.callsign), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
     Label2 = label("Label2", QStringLiteral("-"));
     ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, defaults.ssid);
-    wide =
-        list("wide", boardList<quorvex::kPathEntries>({u"WIDE1-1", u"WIDE2-1", u"WIDE2-2", u"WIDE3-3"}), defaults.path);
+    wide = list("wide", quorvex::boardListLabels<quorvex::kPathEntries>({"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"}),
+                defaults.path);
     intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, defaults.interval);
     Label10 = label("Label10", QStringLiteral("segundos"));
     posicaofixa = check("posicaofixa", QStringLiteral("QTH Fixo"), defaults.fixedPosition);
@@ -200,22 +185,22 @@ void TForm1::createControls()
     Label15 = label("Label15", QStringLiteral("Direção:"));
     Label16 = label("Label16", QStringLiteral("Ganho:"));
     Label17 = label("Label17", QStringLiteral("Altura da Antena:"));
-    potencia = list(
-        "potencia",
-        boardList<quorvex::kPowerEntries>({u"0W", u"1W", u"4W", u"9W", u"16W", u"25W", u"36W", u"49W", u"64W", u"81W"}),
-        defaults.power);
+    potencia = list("potencia",
+                    quorvex::boardListLabels<quorvex::kPowerEntries>(
+                        {"0W", "1W", "4W", "9W", "16W", "25W", "36W", "49W", "64W", "81W"}),
+                    defaults.power);
     Label18 = label("Label18", QStringLiteral("Antena:"));
     dir = list("dir",
-               boardList<quorvex::kDirectionEntries>(
-                   {u"Omnidir", u"45°", u"90°", u"135°", u"180°", u"225°", u"270°", u"315°", u"360°"}),
+               quorvex::boardListLabels<quorvex::kDirectionEntries>(
+                   {"Omnidir", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"}),
                defaults.direction);
     gain = list("gain",
-                boardList<quorvex::kGainEntries>(
-                    {u"0 dB", u"1 dB", u"2 dB", u"3 dB", u"4 dB", u"5 dB", u"6 dB", u"7 dB", u"8 dB", u"9 dB"}),
+                quorvex::boardListLabels<quorvex::kGainEntries>(
+                    {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"}),
                 defaults.gain);
     alt = list("alt",
-               boardList<quorvex::kHeightEntries>(
-                   {u"3 metros", u"6 metros", u"12 metros", u"24 metros", u"48 metros", u"97 metros", u"195 metros"}),
+               quorvex::boardListLabels<quorvex::kHeightEntries>(
+                   {"3 metros", "6 metros", "12 metros", "24 metros", "48 metros", "97 metros", "195 metros"}),
                defaults.height);
     Label12 = label("Label12", QStringLiteral("Telemetria:"));
     tensao = check("tensao", QStringLiteral("Digipeater"), defaults.digipeater);
