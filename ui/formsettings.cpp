@@ -1,7 +1,6 @@
 #include "formsettings.h"
 
 #include "settingscheck.h"
-#include "settingsjson.h"
 #include "toolkit.h"
 
 #include <QCheckBox>
@@ -16,9 +15,9 @@ FormSettings::FormSettings(const SettingsControls &controls, std::function<void(
     : QObject(parent)
     , c_(controls)
     // In the order of the table of fields: one control for each.
-    , byField_{c_.callsign, c_.ssid,     c_.comment,       c_.power,    c_.direction, c_.gain,
-               c_.height,   c_.table,    c_.symbol,        c_.path,     c_.smartBeacon, c_.interval,
-               c_.fixedPosition, c_.latitude, c_.longitude, c_.preamble, c_.telemetry, c_.digipeater}
+    , byField_{c_.callsign,      c_.ssid,     c_.comment,   c_.power,    c_.direction,   c_.gain,
+               c_.height,        c_.table,    c_.symbol,    c_.path,     c_.smartBeacon, c_.interval,
+               c_.fixedPosition, c_.latitude, c_.longitude, c_.preamble, c_.telemetry,   c_.digipeater}
     , beaconRule_(std::move(beaconRule))
 {
     watchForEdits();
@@ -93,27 +92,25 @@ void FormSettings::setDecodedText(QLineEdit *box, const QByteArray &bytes)
 
 void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes)
 {
-    auto text = [&](QLineEdit *box) {
+    if (step.field == Field::Digipeater)
+        return; // never read from the board
+    QWidget *shownIn = control(step.field);
+    if (auto *box = qobject_cast<QLineEdit *>(shownIn)) {
         if (keepBytes) {
             setDecodedText(box, step.text);
         } else {
             received_.erase(box);
             box->setText(QString::fromUtf8(step.text));
         }
-    };
-    QWidget *shownIn = control(step.field);
-    if (step.field == Field::Digipeater)
-        return; // never read from the board
-    if (auto *box = qobject_cast<QLineEdit *>(shownIn))
-        text(box);
-    else if (auto *spin = qobject_cast<QSpinBox *>(shownIn))
+    } else if (auto *spin = qobject_cast<QSpinBox *>(shownIn)) {
         spin->setValue(step.number);
-    else if (auto *check = qobject_cast<QCheckBox *>(shownIn))
+    } else if (auto *check = qobject_cast<QCheckBox *>(shownIn)) {
         check->setChecked(step.number == 1);
-    else if (auto *list = qobject_cast<QComboBox *>(shownIn); list && quorvex::fieldInfo(step.field).text)
+    } else if (auto *list = qobject_cast<QComboBox *>(shownIn); list && quorvex::fieldInfo(step.field).text) {
         toolkit::setListText(list, QString::fromUtf8(step.text));
-    else if (list)
+    } else if (list) {
         toolkit::setListIndex(list, step.number);
+    }
 }
 
 void FormSettings::decodeLine(QByteArrayView line)
