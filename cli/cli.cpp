@@ -8,6 +8,7 @@
 #include "settingscheck.h"
 #include "settingsjson.h"
 #include "verify.h"
+#include "words.h"
 #include "writesession.h"
 
 #include <QDir>
@@ -43,6 +44,13 @@ using quorvex::fieldByKey;
 using quorvex::fieldInfo;
 using quorvex::fieldText;
 using quorvex::setFieldFromText;
+using quorvex::FileResult;
+using quorvex::Replace;
+using quorvex::documentToJson;
+using quorvex::outputPathProblem;
+using quorvex::readStandardInput;
+using quorvex::shownPath;
+using quorvex::writeOutputFile;
 
 namespace cli {
 
@@ -175,54 +183,6 @@ QString fieldKey(Field field)
     return QLatin1String(fieldInfo(field).key);
 }
 
-// A text for a message: quoted when its bytes are UTF-8 with no control byte, as hex digits when
-// not (a line end shown as it is would break the message, and would not show).
-QString shownText(const QByteArray &bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() == bytes && !quorvex::hasControlByte(bytes))
-        return u'"' + text + u'"';
-    return QStringLiteral("hex:") + QString::fromLatin1(bytes.toHex());
-}
-
-QString problemMessage(const quorvex::SettingsProblem &problem, const Settings &settings)
-{
-    const QString key = fieldKey(problem.field);
-    switch (problem.kind) {
-    case quorvex::SettingsProblem::OutOfRange:
-        return Cli::tr("%1: %2 is out of range; it must be from %3 to %4.")
-            .arg(key, QString::fromLatin1(fieldText(settings, problem.field)))
-            .arg(problem.low)
-            .arg(problem.high);
-    case quorvex::SettingsProblem::TooWide:
-        return Cli::tr("%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).")
-            .arg(key)
-            .arg(fieldText(settings, problem.field).size())
-            .arg(problem.high);
-    case quorvex::SettingsProblem::BadTable:
-        return Cli::tr("%1: must be \"/\" or \"\\\", not %2.").arg(key, shownText(settings.table));
-    case quorvex::SettingsProblem::ControlByte:
-        return Cli::tr("%1: %2 holds a control character (a line end, a tab or the like); the tracker's line "
-                       "cannot carry it and would not be read back.")
-            .arg(key, shownText(fieldText(settings, problem.field)));
-    case quorvex::SettingsProblem::CallsignStart:
-        if (settings.callsign.isEmpty())
-            return Cli::tr("%1: must not be empty.").arg(key);
-        return Cli::tr("%1: %2 must begin with a letter or a digit; the tracker's line would be read back "
-                       "shifted.")
-            .arg(key, shownText(settings.callsign));
-    case quorvex::SettingsProblem::CallsignLetters:
-        return Cli::tr("%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address "
-                       "carries nothing else).")
-            .arg(key, shownText(settings.callsign));
-    case quorvex::SettingsProblem::BadCoordinate:
-        return Cli::tr("%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, "
-                       "digits, no blanks).")
-            .arg(key, shownText(fieldText(settings, problem.field)));
-    }
-    return {};
-}
-
 const QStringList &listLabels(Field field)
 {
     using namespace quorvex;
@@ -284,23 +244,12 @@ struct SettingsFile {
 
 SettingsFile readSettingsFile(const QByteArray &path)
 {
-    const QString name = shownPath(path);
-    const FileResult file = readInputFile(path);
-    if (file.error)
-        fail(BadInput, *file.error);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        fail(BadInput, Cli::tr("%1 is not a JSON file: %2 at byte %3.").arg(name, error.errorString()).arg(error.offset));
-    if (!document.isObject())
-        fail(BadInput, Cli::tr("%1: the file must hold one JSON object.").arg(name));
-    // The parser keeps the last of two equal keys; which one the user meant is not ours to guess.
-    if (const auto duplicate = findDuplicateKey(file.bytes))
-        fail(BadInput, name + QStringLiteral(": ") + duplicate->message());
-    SettingsDocument read;
-    if (const auto problem = documentFromJson(document.object(), read))
-        fail(BadInput, name + QStringLiteral(": ") + problem->message());
-    return SettingsFile{path, read.settings, read.receivedLine};
+    const quorvex::OpenedSettingsFile file = quorvex::openSettingsFile(path);
+    if (file.fileProblem)
+        fail(BadInput, fileProblemText(*file.fileProblem));
+    if (file.problem)
+        fail(BadInput, settingsFileProblemText(path, *file.problem));
+    return SettingsFile{path, file.document.settings, file.document.receivedLine};
 }
 
 // What a write sends, as pieces and as the source the write session takes them from. The verify
@@ -328,13 +277,13 @@ Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
 {
     if (!file.settings || quorvex::isUneditedBackup(*file.settings, file.receivedLine)) {
         QByteArray line;
-        if (const auto problem = restorableLine(file.receivedLine, line))
-            fail(BadInput, shownPath(file.path) + QStringLiteral(": ") + problem->message()
+        if (const auto problem = quorvex::restorableLine(file.receivedLine, line))
+            fail(BadInput, settingsFileProblemText(file.path, *problem)
                                + (toTheBoard ? u'\n' + Cli::tr("Nothing was sent to the tracker.") : QString()));
         return outgoingFromReceivedLine(line);
     }
     if (const auto problem = quorvex::findFileSettingsProblem(*file.settings, file.receivedLine)) {
-        QString message = shownPath(file.path) + QStringLiteral(": settings.") + problemMessage(*problem, *file.settings);
+        QString message = shownPath(file.path) + QStringLiteral(": settings.") + settingsProblemText(*problem, *file.settings);
         if (toTheBoard)
             message += u'\n' + Cli::tr("Nothing was sent to the tracker.");
         fail(BadInput, message);
@@ -679,12 +628,12 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
     // A line that does not decode is kept as it came: restoring the copy gives it back.
     const quorvex::SavedCopy copy = read.settings ? quorvex::saveBackupCopy(folder, *read.settings, read.line)
                                                   : quorvex::saveBackupCopy(folder, read.line);
-    if (!copy.error.isEmpty()) {
+    if (!copy.saved()) {
         board.port.close();
         fail(BadInput, Cli::tr("Cannot keep a copy of the tracker's settings before the write (%1): %2\n"
                                "Nothing was sent to the tracker. Free some space, or give --no-backup to write "
                                "without a copy.")
-                           .arg(QDir::toNativeSeparators(folder), copy.error));
+                           .arg(QDir::toNativeSeparators(folder), copyProblemText(*copy.problem)));
     }
     if (read.settings)
         say(Cli::tr("The tracker's settings before the write are kept in %1").arg(copy.path));
@@ -796,7 +745,7 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
     // A value that cannot be written is refused before the board is even read. The probe holds
     // the given values on top of good ones, so the first problem found is one of them.
     if (const auto problem = quorvex::findSettingsProblem(probe))
-        fail(BadInput, problemMessage(*problem, probe) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
+        fail(BadInput, settingsProblemText(*problem, probe) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
     return assignments;
 }
 
@@ -952,7 +901,7 @@ int commandBackup(const Options &options, const Environment &environment)
     // Refused before the board is read, so that nothing is done for a copy that cannot be kept.
     if (!toStandardOutput) {
         if (const auto problem = outputPathProblem(path, replace))
-            fail(BadInput, *problem);
+            fail(BadInput, fileProblemText(*problem));
     }
     Board board(environment, options.port);
     ReadResult read;
@@ -967,8 +916,8 @@ int commandBackup(const Options &options, const Environment &environment)
         say(Cli::tr("Backup of the tracker on %1 written to standard output.").arg(board.port.device()));
         return Success;
     }
-    if (const auto error = writeOutputFile(path, document, replace))
-        fail(BadInput, *error);
+    if (const auto problem = writeOutputFile(path, document, replace))
+        fail(BadInput, fileProblemText(*problem));
     say(Cli::tr("Backup of the tracker on %1 written to %2.").arg(board.port.device(), shownPath(path)));
     return Success;
 }
@@ -1080,8 +1029,8 @@ int commandDecode(const Options &options, const Environment &)
     if (!options.rest.isEmpty())
         fail(UsageError, Cli::tr("decode reads the line from stdin and takes no arguments."));
     const FileResult input = readStandardInput();
-    if (input.error)
-        fail(BadInput, *input.error);
+    if (input.problem)
+        fail(BadInput, fileProblemText(*input.problem));
     const QByteArray line = quorvex::firstLine(quorvex::stripLeadingNoise(input.bytes)).toByteArray();
     Settings settings;
     try {
@@ -1188,29 +1137,6 @@ QString helpText()
 }
 
 } // namespace
-
-QString openFailureMessage(const quorvex::SerialError &error)
-{
-    if (error.busy())
-        return Cli::tr("Cannot open %1: another program is using the port. Close it (a terminal, another "
-                       "configuration tool, a modem manager) and try again.")
-            .arg(error.device());
-    QString text = Cli::tr("Cannot open %1: %2").arg(error.device(), QString::fromUtf8(error.what()));
-#ifndef Q_OS_WIN
-    if (const auto &denied = error.denied()) {
-        text += u'\n';
-        if (denied->groupMayReadWrite)
-            text += Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "
-                            "and log in again.")
-                        .arg(error.device(), denied->group, denied->user);
-        else
-            text += Cli::tr("Your user may not use %1: ask the system administrator for read and write "
-                            "access to it.")
-                        .arg(error.device());
-    }
-#endif
-    return text;
-}
 
 int Cli::run(const QByteArrayList &arguments, const Environment &environment)
 {

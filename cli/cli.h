@@ -55,8 +55,4 @@ public:
 // The program: the application object, the messages in the locale's language, and run().
 int runMain(int argc, char **argv, const Environment &environment);
 
-// "Cannot open DEVICE: reason", and when the user lacks the rights on the device (not on
-// Windows), a second line saying how to get them.
-QString openFailureMessage(const quorvex::SerialError &error);
-
 } // namespace cli

@@ -125,7 +125,7 @@ public:
         }
         if (fd < 0)
             return false;
-        bool written = cli::writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
         written = ::close(fd) == 0 && written;
         if (written && ::renameat(fd_, temporary.constData(), fd_, kIndexName) == 0)
             return true;
@@ -252,7 +252,7 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
 {
     QDir folder(folderPath);
     if (!folder.mkpath(QStringLiteral(".")))
-        return {{}, QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folderPath))};
+        return {{}, FileProblem{FileProblem::Kind::CannotMakeFolder, pathBytes(folderPath)}};
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString path = folder.filePath(backupFileName(callsign, when, attempt));
         QFile file(path);
@@ -262,14 +262,14 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
             const QFileInfo there(path);
             if (there.exists() || there.isSymLink())
                 continue;
-            return {{}, file.errorString()};
+            return {{}, FileProblem{FileProblem::Kind::CannotWrite, pathBytes(path), 0, file.errorString()}};
         }
         const bool written = file.write(document) == document.size() && file.flush();
         const QString error = file.errorString();
         file.close();
         if (!written || file.error() != QFileDevice::NoError) {
             QFile::remove(path); // a copy cut short by a full disk is no copy
-            return {{}, error};
+            return {{}, FileProblem{FileProblem::Kind::CannotWrite, pathBytes(path), 0, error}};
         }
         const Folder own(folderPath);
         if (own.isOpen()) {
@@ -281,13 +281,13 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
         }
         return {QDir::toNativeSeparators(path), {}};
     }
-    return {{}, QStringLiteral("too many copies in the same second")};
+    return {{}, FileProblem{FileProblem::Kind::NoFreeName, pathBytes(folderPath)}};
 }
 
 SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
                          const QDateTime &when)
 {
-    const QByteArray document = QJsonDocument(cli::documentToJson(board, receivedLine)).toJson(QJsonDocument::Indented);
+    const QByteArray document = QJsonDocument(documentToJson(board, receivedLine)).toJson(QJsonDocument::Indented);
     return saveBackupCopy(folder, board.callsign, document, when);
 }
 
@@ -297,7 +297,7 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine, 
     const bool usable = !first.isEmpty() && std::all_of(first.begin(), first.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
     });
-    const QByteArray document = QJsonDocument(cli::lineDocumentToJson(receivedLine)).toJson(QJsonDocument::Indented);
+    const QByteArray document = QJsonDocument(lineDocumentToJson(receivedLine)).toJson(QJsonDocument::Indented);
     return saveBackupCopy(folder, usable ? first : QByteArrayView("tracker"), document, when);
 }
 

@@ -6,6 +6,7 @@
 // that still carry the name it gave them are ever deleted.
 
 #include "configline.h"
+#include "files.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -26,8 +27,10 @@ QString backupFolder();
 QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt = 1);
 
 struct SavedCopy {
-    QString path;  // where it is, when saved
-    QString error; // why not, when not
+    QString path;                       // where it is, when saved
+    std::optional<FileProblem> problem; // why not, when not
+
+    bool saved() const { return !problem; }
 };
 
 // Writes `document` as a new file in `folder` (made when missing), never over another file, then
@@ -39,7 +42,7 @@ SavedCopy saveBackupCopy(const QString &folder, QByteArrayView callsign, const Q
 SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
-// The same for a board whose line does not decode: the line alone (cli::lineDocumentToJson), which
+// The same for a board whose line does not decode: the line alone (lineDocumentToJson), which
 // both front ends give back byte for byte. Named by the line's first 10 columns, trimmed, when
 // they are ASCII letters, digits and "-" only; "tracker" otherwise.
 SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,

@@ -1,6 +1,5 @@
 #include "files.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,41 +18,16 @@
 #include <unistd.h>
 #endif
 
-namespace cli {
+namespace quorvex {
 
 namespace {
 
-// lupdate files the tr("...") calls of this namespace under the context "cli", and that is where
-// the translations are: looked up as "Cli", these messages stayed in English in both front ends.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("cli", text);
-}
-
-QString notRegular(const QString &name)
-{
-    return tr("%1 is not a regular file; a settings file is written only to a regular file or a new one.").arg(name);
-}
-
-QString alreadyThere(const QString &name)
-{
-    return tr("%1 already exists; give --force to replace it.").arg(name);
-}
-
-QString tooLarge(const QString &name)
-{
-    return tr("%1 is larger than %2 KiB: not a settings file.").arg(name).arg(kInputLimit / 1024);
-}
+using Kind = FileProblem::Kind;
 
 #ifndef Q_OS_WIN
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Reads until the end or one byte past the limit, whichever comes first.
-std::optional<QString> readBounded(int fd, QByteArray &bytes, const QString &name)
+std::optional<FileProblem> readBounded(int fd, QByteArray &bytes, const QByteArray &path)
 {
     bytes.clear();
     char chunk[8192];
@@ -64,12 +38,12 @@ std::optional<QString> readBounded(int fd, QByteArray &bytes, const QString &nam
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return tr("Cannot read %1: %2").arg(name, systemReason(errno));
+            return FileProblem{Kind::CannotRead, path, errno};
         }
         bytes.append(chunk, got);
     }
     bytes.clear();
-    return tooLarge(name);
+    return FileProblem{Kind::TooLarge, path};
 }
 
 struct Descriptor {
@@ -124,46 +98,44 @@ QByteArray pathBytes(const QString &path)
 
 FileResult readInputFile(const QByteArray &path)
 {
-    const QString name = shownPath(path);
     // O_NONBLOCK: opening a FIFO that nobody writes to returns at once instead of waiting.
     Descriptor file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0)
-        return {{}, tr("Cannot read %1: %2").arg(name, systemReason(errno))};
+        return {{}, FileProblem{Kind::CannotRead, path, errno}};
     struct stat info{};
     if (::fstat(file.fd, &info) != 0)
-        return {{}, tr("Cannot read %1: %2").arg(name, systemReason(errno))};
+        return {{}, FileProblem{Kind::CannotRead, path, errno}};
     if (!S_ISREG(info.st_mode))
-        return {{}, tr("%1 is not a regular file.").arg(name)};
+        return {{}, FileProblem{Kind::NotRegular, path}};
     if (info.st_size > kInputLimit)
-        return {{}, tooLarge(name)};
+        return {{}, FileProblem{Kind::TooLarge, path}};
     FileResult result;
-    result.error = readBounded(file.fd, result.bytes, name);
+    result.problem = readBounded(file.fd, result.bytes, path);
     return result;
 }
 
 FileResult readStandardInput()
 {
     FileResult result;
-    result.error = readBounded(STDIN_FILENO, result.bytes, tr("standard input"));
+    result.problem = readBounded(STDIN_FILENO, result.bytes, {});
     return result;
 }
 
-std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace)
+std::optional<FileProblem> outputPathProblem(const QByteArray &path, Replace replace)
 {
     struct stat existing{};
     if (::stat(path.constData(), &existing) != 0)
         return std::nullopt;
     if (!S_ISREG(existing.st_mode))
-        return notRegular(shownPath(path));
+        return FileProblem{Kind::NotRegularTarget, path};
     if (replace == Replace::Never)
-        return alreadyThere(shownPath(path));
+        return FileProblem{Kind::Exists, path};
     return std::nullopt;
 }
 
-std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
+std::optional<FileProblem> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
 {
-    const QString name = shownPath(path);
-    auto failed = [&](int error) { return tr("Cannot write %1: %2").arg(name, systemReason(error)); };
+    auto failed = [&](int error) { return FileProblem{Kind::CannotWrite, path, error}; };
 
     if (const auto problem = outputPathProblem(path, replace))
         return problem;
@@ -211,7 +183,7 @@ std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray 
             return std::nullopt;
         } else if (errno == EEXIST || ::access(target.constData(), F_OK) == 0) {
             ::unlink(temporary.constData());
-            return alreadyThere(name);
+            return FileProblem{Kind::Exists, path};
         } else if (::rename(temporary.constData(), target.constData()) == 0) {
             // A file system without hard links (FAT on a memory stick): checked, then renamed.
             return std::nullopt;
@@ -230,18 +202,17 @@ std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray 
 
 FileResult readInputFile(const QByteArray &path)
 {
-    const QString name = shownPath(path);
     const QFileInfo info(shownPath(path));
     if (info.exists() && !info.isFile())
-        return {{}, tr("%1 is not a regular file.").arg(name)};
+        return {{}, FileProblem{Kind::NotRegular, path}};
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, tr("Cannot read %1: %2").arg(name, file.errorString())};
+        return {{}, FileProblem{Kind::CannotRead, path, 0, file.errorString()}};
     if (file.size() > kInputLimit)
-        return {{}, tooLarge(name)};
+        return {{}, FileProblem{Kind::TooLarge, path}};
     QByteArray bytes = file.read(kInputLimit + 1);
     if (bytes.size() > kInputLimit)
-        return {{}, tooLarge(name)};
+        return {{}, FileProblem{Kind::TooLarge, path}};
     return {bytes, std::nullopt};
 }
 
@@ -251,7 +222,7 @@ FileResult readStandardInput()
     ::_setmode(::_fileno(stdin), _O_BINARY);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
-        return {{}, tr("Cannot read %1: %2").arg(tr("standard input"), input.errorString())};
+        return {{}, FileProblem{Kind::CannotRead, {}, 0, input.errorString()}};
     QByteArray bytes;
     while (bytes.size() <= kInputLimit) {
         const QByteArray chunk = input.read(8192);
@@ -259,31 +230,30 @@ FileResult readStandardInput()
             return {bytes, std::nullopt};
         bytes += chunk;
     }
-    return {{}, tooLarge(tr("standard input"))};
+    return {{}, FileProblem{Kind::TooLarge, {}}};
 }
 
-std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace)
+std::optional<FileProblem> outputPathProblem(const QByteArray &path, Replace replace)
 {
     const QFileInfo info(shownPath(path));
     if (info.exists() && !info.isFile())
-        return notRegular(shownPath(path));
+        return FileProblem{Kind::NotRegularTarget, path};
     if (info.exists() && replace == Replace::Never)
-        return alreadyThere(shownPath(path));
+        return FileProblem{Kind::Exists, path};
     return std::nullopt;
 }
 
-std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
+std::optional<FileProblem> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace)
 {
-    const QString name = shownPath(path);
     const QFileInfo info(shownPath(path));
     if (const auto problem = outputPathProblem(path, replace))
         return problem;
     QSaveFile file(info.filePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return tr("Cannot write %1: %2").arg(name, file.errorString());
+        return FileProblem{Kind::CannotWrite, path, 0, file.errorString()};
     return std::nullopt;
 }
 
 #endif
 
-} // namespace cli
+} // namespace quorvex

@@ -18,14 +18,32 @@
 
 #include <optional>
 
-namespace cli {
+namespace quorvex {
 
 // Generous for a settings file, small for the memory.
 inline constexpr qsizetype kInputLimit = 64 * 1024;
 
+// Why a file could not be read or written, as facts: each front end says it in its own words.
+struct FileProblem {
+    enum class Kind {
+        CannotRead,        // the system refused; see `error` and `reason`
+        CannotWrite,       // the same, writing
+        NotRegular,        // read: a folder, a device, a FIFO... is no settings file
+        NotRegularTarget,  // written: the name belongs to something that is not a regular file
+        Exists,            // written: a file has the name and may not be replaced
+        TooLarge,          // read: more than kInputLimit bytes
+        CannotMakeFolder,  // the folder the file goes into could not be made
+        NoFreeName,        // every name a new file could take is taken
+    };
+    Kind kind;
+    QByteArray path;       // the file (or folder) as bytes (shownPath()); empty for standard input
+    int error = 0;         // the system's error number (errno), 0 when it gave words alone
+    QString reason = {};   // the system's own words when it gave no number (Qt's on Windows)
+};
+
 struct FileResult {
-    QByteArray bytes;          // what was read
-    std::optional<QString> error; // why nothing usable was read, in the user's words
+    QByteArray bytes;                   // what was read
+    std::optional<FileProblem> problem; // why nothing usable was read
 };
 
 // A regular file of at most kInputLimit bytes. Opening never blocks.
@@ -37,12 +55,12 @@ enum class Replace { Never, RegularFile };
 
 // Why `path` cannot take a new file, or nothing: an existing file that may not be replaced, or
 // anything there that is not a regular file.
-std::optional<QString> outputPathProblem(const QByteArray &path, Replace replace);
+std::optional<FileProblem> outputPathProblem(const QByteArray &path, Replace replace);
 
 // Writes `bytes` to `path` through a new file in the same folder that takes the name once it is
 // whole and on the disk. An existing file is kept unless `replace` allows it, and even then only
-// a regular file is replaced. On any error the earlier file is as it was and the message says why.
-std::optional<QString> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace);
+// a regular file is replaced. On any error the earlier file is as it was.
+std::optional<FileProblem> writeOutputFile(const QByteArray &path, const QByteArray &bytes, Replace replace);
 
 // The path as it is shown in messages; on Windows also the UTF-16 name files are opened by.
 QString shownPath(const QByteArray &path);
@@ -57,4 +75,4 @@ QByteArray pathBytes(const QString &path);
 bool writeAll(int fd, const QByteArray &bytes);
 #endif
 
-} // namespace cli
+} // namespace quorvex

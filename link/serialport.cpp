@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_WIN
 #include "winports.h"
@@ -260,7 +262,7 @@ bool SerialPort::write(QByteArrayView bytes)
 QByteArray SerialPort::readAll()
 {
     if (!isActive())
-        throw SerialError("Device is not open");
+        throw SerialError(std::strerror(EBADF)); // the system's reason for a device not open
     return port_.readAll();
 }
 

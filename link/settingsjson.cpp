@@ -2,24 +2,19 @@
 
 #include "settingscheck.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-using quorvex::Field;
-using quorvex::FieldInfo;
-using quorvex::fieldByKey;
-using quorvex::kFields;
-using quorvex::Settings;
-using quorvex::ValueKind;
-
-namespace cli {
+namespace quorvex {
 
 namespace {
+
+using Kind = DocumentProblem::Kind;
 
 bool isHexDigits(const QString &text)
 {
@@ -157,29 +152,26 @@ QJsonObject lineDocumentToJson(const QByteArray &receivedLine)
                        {QStringLiteral("receivedLine"), QString::fromLatin1(receivedLine.toHex())}};
 }
 
-std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings &settings)
+std::optional<DocumentProblem> settingsFromJson(const QJsonObject &object, Settings &settings)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!fieldByKey(it.key().toUtf8()))
-            return FileProblem{QStringLiteral("settings.") + it.key(),
-                               QT_TRANSLATE_NOOP("Cli", "%1: unknown key")};
+            return DocumentProblem{Kind::UnknownKey, QStringLiteral("settings.") + it.key()};
     }
     Settings result;
     for (const FieldInfo &info : kFields) {
         const QString key = QLatin1String(info.key);
         const QString path = QStringLiteral("settings.") + key;
         if (!object.contains(key))
-            return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: missing")};
+            return DocumentProblem{Kind::Missing, path};
         const QJsonValue value = object.value(key);
         switch (info.kind) {
         case ValueKind::Text: {
             if (hasUnpairedSurrogate(value))
-                return FileProblem{
-                    path, QT_TRANSLATE_NOOP("Cli", "%1: holds half of a UTF-16 surrogate pair (a \\u escape from D800 "
-                                                   "to DFFF without its other half), which is no character")};
+                return DocumentProblem{Kind::HalfSurrogate, path};
             const auto text = jsonToText(value);
             if (!text)
-                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a string or {\"hex\": \"...\"} with an even number of hex digits")};
+                return DocumentProblem{Kind::NotText, path};
             result.*info.text = *text;
             break;
         }
@@ -187,20 +179,18 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
         case ValueKind::List: {
             const auto number = wholeValue(value);
             if (!number)
-                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
+                return DocumentProblem{Kind::NotWholeNumber, path};
             if (!fitsInt(*number)) {
                 // The same words as the check before a write: a number too big for any setting
                 // is out of range, not a number of the wrong kind.
-                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: %2 is out of range; it must be from %3 to %4."),
-                                   {QString::number(*number, 'f', 0), QString::number(info.range.low),
-                                    QString::number(info.range.high)}};
+                return DocumentProblem{Kind::OutOfRange, path, *number, info.range.low, info.range.high};
             }
             result.*info.number = int(*number);
             break;
         }
         case ValueKind::OnOff:
             if (!value.isBool())
-                return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: must be true or false")};
+                return DocumentProblem{Kind::NotOnOff, path};
             result.*info.flag = value.toBool();
             break;
         }
@@ -209,42 +199,40 @@ std::optional<FileProblem> settingsFromJson(const QJsonObject &object, Settings 
     return std::nullopt;
 }
 
-std::optional<FileProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document)
+std::optional<DocumentProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document)
 {
     static const QStringList known{QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                                    QStringLiteral("receivedLine")};
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.contains(it.key()))
-            return FileProblem{it.key(), QT_TRANSLATE_NOOP("Cli", "%1: unknown key")};
+            return DocumentProblem{Kind::UnknownKey, it.key()};
     if (object.value(QLatin1String("format")) != QJsonValue(kFormatName))
-        return FileProblem{QStringLiteral("format"), QT_TRANSLATE_NOOP("Cli", "%1: must be \"quorvex-settings\"")};
+        return DocumentProblem{Kind::NotOurFormat, QStringLiteral("format")};
     const QJsonValue version = object.value(QLatin1String("version"));
     if (!wholeValue(version))
-        return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: must be a whole number")};
+        return DocumentProblem{Kind::NotWholeNumber, QStringLiteral("version")};
     if (*wholeValue(version) != kFormatVersion)
-        return FileProblem{QStringLiteral("version"), QT_TRANSLATE_NOOP("Cli", "%1: only version 1 is known")};
+        return DocumentProblem{Kind::UnknownVersion, QStringLiteral("version")};
     const bool hasLine = object.contains(QLatin1String("receivedLine"));
     QByteArray line;
     if (hasLine) {
         const QJsonValue lineValue = object.value(QLatin1String("receivedLine"));
         if (!lineValue.isString() || !isHexDigits(lineValue.toString()))
-            return FileProblem{QStringLiteral("receivedLine"),
-                               QT_TRANSLATE_NOOP("Cli", "%1: must be a string of hex digits")};
+            return DocumentProblem{Kind::NotHexDigits, QStringLiteral("receivedLine")};
         line = QByteArray::fromHex(lineValue.toString().toLatin1());
     }
     // The copy of a board whose line does not decode holds that line and nothing else.
     if (!object.contains(QLatin1String("settings"))) {
         if (!hasLine)
-            return FileProblem{QStringLiteral("settings"), QT_TRANSLATE_NOOP("Cli", "%1: missing")};
+            return DocumentProblem{Kind::Missing, QStringLiteral("settings")};
         if (line.isEmpty())
-            return FileProblem{QStringLiteral("receivedLine"),
-                               QT_TRANSLATE_NOOP("Cli", "%1: must not be empty in a file without settings")};
+            return DocumentProblem{Kind::EmptyLine, QStringLiteral("receivedLine")};
         document = SettingsDocument{std::nullopt, line};
         return std::nullopt;
     }
     const QJsonValue settingsValue = object.value(QLatin1String("settings"));
     if (!settingsValue.isObject())
-        return FileProblem{QStringLiteral("settings"), QT_TRANSLATE_NOOP("Cli", "%1: must be an object")};
+        return DocumentProblem{Kind::NotObject, QStringLiteral("settings")};
     Settings result;
     if (auto problem = settingsFromJson(settingsValue.toObject(), result))
         return problem;
@@ -252,56 +240,31 @@ std::optional<FileProblem> documentFromJson(const QJsonObject &object, SettingsD
     return std::nullopt;
 }
 
-std::optional<FileProblem> documentFromJson(const QJsonObject &object, Settings &settings, QByteArray &receivedLine)
+std::optional<DocumentProblem> documentFromJson(const QJsonObject &object, Settings &settings, QByteArray &receivedLine)
 {
     SettingsDocument document;
     if (auto problem = documentFromJson(object, document))
         return problem;
     if (!document.settings) {
-        document.settings = quorvex::settingsOfKeptLine(document.receivedLine);
+        document.settings = settingsOfKeptLine(document.receivedLine);
         if (!document.settings)
-            return FileProblem{QStringLiteral("settings"),
-                               QT_TRANSLATE_NOOP("Cli", "%1: missing; the file holds only the line a tracker sent, "
-                                                        "and that line does not decode into settings")};
+            return DocumentProblem{Kind::LineDoesNotDecode, QStringLiteral("settings")};
     }
     settings = *document.settings;
     receivedLine = document.receivedLine;
     return std::nullopt;
 }
 
-std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line)
+std::optional<DocumentProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line)
 {
-    if (receivedLine.size() < quorvex::kConfigLineLength)
-        return FileProblem{QStringLiteral("receivedLine"),
-                           QT_TRANSLATE_NOOP("Cli", "%1: %2 bytes; a tracker's line has at least 146, so this one "
-                                                    "cannot be given back"),
-                           {QString::number(receivedLine.size())}};
-    line = receivedLine.first(quorvex::kConfigLineLength);
+    if (receivedLine.size() < kConfigLineLength)
+        return DocumentProblem{Kind::LineTooShort, QStringLiteral("receivedLine"), double(receivedLine.size()),
+                               kConfigLineLength};
+    line = receivedLine.first(kConfigLineLength);
     return std::nullopt;
 }
 
-QString FileProblem::message() const
-{
-    // In one pass: the key is whatever the file holds, and a "%2" in it must stay as it is
-    // rather than take the place of a later value, as a chain of QString::arg() would.
-    const QString text = QCoreApplication::translate("Cli", what);
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
-            const qsizetype place = text[i + 1].unicode() - u'1';
-            const QString *value = place == 0 ? &key : place <= arguments.size() ? &arguments[place - 1] : nullptr;
-            if (value) {
-                result += *value;
-                ++i;
-                continue;
-            }
-        }
-        result += text[i];
-    }
-    return result;
-}
-
-std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
+std::optional<DocumentProblem> findDuplicateKey(QByteArrayView json)
 {
     // One entry per object or array that is open at the scan position: a stack on the heap,
     // so a text of nothing but "[[[[" costs memory, never the call stack.
@@ -356,7 +319,7 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
                         else
                             path += (path.isEmpty() ? QString() : QStringLiteral(".")) + outer.key;
                     }
-                    return FileProblem{path, QT_TRANSLATE_NOOP("Cli", "%1: given more than once; a key may appear only once in its object")};
+                    return DocumentProblem{Kind::GivenTwice, path};
                 }
             }
             i = end; // the closing quote, passed below
@@ -369,4 +332,37 @@ std::optional<FileProblem> findDuplicateKey(QByteArrayView json)
     return std::nullopt;
 }
 
-} // namespace cli
+std::optional<DocumentProblem> readSettingsDocument(const QByteArray &text, SettingsDocument &document)
+{
+    if (text.trimmed().isEmpty())
+        return DocumentProblem{Kind::Empty};
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // The parser refuses bytes that are not UTF-8; said as such, since a file saved as UTF-16
+        // or Latin-1 is what the user has to change, whatever byte the parser stopped at.
+        DocumentProblem problem{QUtf8StringView(text).isValidUtf8() ? Kind::NotJson : Kind::NotUtf8};
+        problem.parseError = error.error;
+        problem.offset = error.offset;
+        return problem;
+    }
+    if (!json.isObject())
+        return DocumentProblem{Kind::NotAnObject};
+    // The parser keeps the last of two equal keys; which one the user meant is not ours to guess.
+    if (auto duplicate = findDuplicateKey(text))
+        return duplicate;
+    return documentFromJson(json.object(), document);
+}
+
+OpenedSettingsFile openSettingsFile(const QByteArray &path)
+{
+    OpenedSettingsFile opened;
+    FileResult file = readInputFile(path);
+    if (file.problem)
+        opened.fileProblem = std::move(file.problem);
+    else
+        opened.problem = readSettingsDocument(file.bytes, opened.document);
+    return opened;
+}
+
+} // namespace quorvex

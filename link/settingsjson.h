@@ -3,21 +3,21 @@
 // The settings file of quorvex-cli (docs/quorvex-cli.md), which the window opens and saves too:
 // one format for both front ends. A versioned JSON object with the settings under English names,
 // list fields as the board's codes, texts as strings when their bytes are UTF-8 and as
-// {"hex": "..."} when they are not, and in a backup the line the board sent, as hex digits. Its
-// messages keep the command line's translation context ("Cli"), whose translations both front
-// ends load.
+// {"hex": "..."} when they are not, and in a backup the line the board sent, as hex digits.
+// What is wrong with a file is reported as facts (DocumentProblem); each front end words them.
 
 #include "configline.h"
+#include "files.h"
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-namespace cli {
+namespace quorvex {
 
 inline constexpr int kFormatVersion = 1;
 inline const QString kFormatName = QStringLiteral("quorvex-settings");
@@ -32,15 +32,37 @@ QJsonObject documentToJson(const quorvex::Settings &settings, const QByteArray &
 // does not decode, so that it can still be given back byte for byte (restorableLine).
 QJsonObject lineDocumentToJson(const QByteArray &receivedLine);
 
-// What went wrong reading a file: the key (dotted path) and what it should have been. `what` is
-// a translatable source text (context "Cli") with %1 for the key and %2, %3, ... for `arguments`.
-struct FileProblem {
-    QString key;
-    const char *what;
-    QStringList arguments = {};
-
-    // The text for the user, translated where a translation is loaded.
-    QString message() const;
+// What is wrong with a settings file's text: the kind, the key it concerns (a dotted path,
+// "settings.ssid"; empty for the text as a whole) and the values the kind names.
+struct DocumentProblem {
+    enum class Kind {
+        Empty,             // nothing but blanks
+        NotJson,           // `parseError` at byte `offset`
+        NotUtf8,           // no JSON, and the reason is that the text is not UTF-8 (UTF-16, Latin-1...)
+        NotAnObject,       // JSON, but not one object
+        GivenTwice,        // the key appears twice in its object
+        UnknownKey,
+        Missing,
+        HalfSurrogate,     // a string with half of a UTF-16 surrogate pair, which is no character
+        NotText,           // neither a string nor {"hex": ...} with an even number of hex digits
+        NotWholeNumber,
+        OutOfRange,        // `value` is beyond any setting: it must be from `low` to `high`
+        NotOnOff,          // not true or false
+        NotOurFormat,      // "format" is not kFormatName
+        UnknownVersion,    // "version" is not kFormatVersion
+        NotHexDigits,      // receivedLine is not a string of hex digits
+        EmptyLine,         // receivedLine is empty in a file without settings
+        NotObject,         // the key's value must be an object
+        LineDoesNotDecode, // the file holds only a line, and the line does not decode into settings
+        LineTooShort,      // the kept line has `value` bytes, fewer than a board's line has
+    };
+    Kind kind;
+    QString key = {};
+    double value = 0;
+    int low = 0;
+    int high = 0;
+    QJsonParseError::ParseError parseError = QJsonParseError::NoError;
+    qsizetype offset = 0;
 };
 
 // The first key that appears twice in one object of a JSON text, as its dotted path (an array
@@ -48,13 +70,13 @@ struct FileProblem {
 // QJsonDocument keeps the last of them without a word, so the file's author could never tell
 // which value was used. Meant for a text QJsonDocument has accepted, but safe on any bytes: one
 // pass, no recursion, memory in proportion to the text.
-std::optional<FileProblem> findDuplicateKey(QByteArrayView json);
+std::optional<DocumentProblem> findDuplicateKey(QByteArrayView json);
 
 // Every settings key must be there, with its type; unknown keys are errors. A string holding an
 // unpaired UTF-16 surrogate is refused (no bytes could stand for it), and so is a whole number
 // that no setting could hold (beyond 32 bits), with the field's range. Other ranges and widths
 // are not checked here (settingscheck.h does).
-std::optional<FileProblem> settingsFromJson(const QJsonObject &object, quorvex::Settings &settings);
+std::optional<DocumentProblem> settingsFromJson(const QJsonObject &object, quorvex::Settings &settings);
 // A settings file as read: its settings and the line it keeps, or the line alone.
 struct SettingsDocument {
     std::optional<quorvex::Settings> settings; // nothing: the file holds the received line alone
@@ -63,16 +85,31 @@ struct SettingsDocument {
 
 // The whole document: format, version, settings and the optional receivedLine; or format, version
 // and receivedLine alone (lineDocumentToJson), which then must not be empty.
-std::optional<FileProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document);
+std::optional<DocumentProblem> documentFromJson(const QJsonObject &object, SettingsDocument &document);
 // The same for a caller that needs settings: a document holding the line alone gives the settings
-// that line decodes to (settingsOfKeptLine), and is refused ("settings: missing ...") when it
-// does not decode.
-std::optional<FileProblem> documentFromJson(const QJsonObject &object, quorvex::Settings &settings,
+// that line decodes to (settingsOfKeptLine), and is refused (LineDoesNotDecode) when it does not.
+std::optional<DocumentProblem> documentFromJson(const QJsonObject &object, quorvex::Settings &settings,
                                             QByteArray &receivedLine);
 
 // What a document holding the line alone gives a board: the line's first 146 columns, byte for
 // byte (send them with quorvex::piecesFromReceivedLine or sourceForReceivedLine). A line shorter
 // than that is refused: it could only shift the board's columns.
-std::optional<FileProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line);
+std::optional<DocumentProblem> restorableLine(const QByteArray &receivedLine, QByteArray &line);
 
-} // namespace cli
+// The steps of taking a settings file's text, the same in both front ends: not blank, JSON, one
+// object, no key twice in an object, then documentFromJson. A text that is not UTF-8 is no JSON:
+// the parser refuses it (IllegalUTF8String, or IllegalValue outside a string).
+std::optional<DocumentProblem> readSettingsDocument(const QByteArray &text, SettingsDocument &document);
+
+// A settings file as both front ends open it: read within readInputFile()'s bounds, then taken
+// with readSettingsDocument. At most one of the two problems is set.
+struct OpenedSettingsFile {
+    SettingsDocument document;
+    std::optional<FileProblem> fileProblem;
+    std::optional<DocumentProblem> problem;
+
+    bool ok() const { return !fileProblem && !problem; }
+};
+OpenedSettingsFile openSettingsFile(const QByteArray &path);
+
+} // namespace quorvex

@@ -22,8 +22,9 @@ QString systemMessage(DWORD code)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
         MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    // A code the system has no words for is shown as its number, which is what a search finds.
     QString message = length ? QString::fromWCharArray(text, int(length)).trimmed()
-                             : QStringLiteral("Error %1").arg(code);
+                             : QStringLiteral("0x%1").arg(code, 8, 16, QChar(u'0'));
     if (text)
         LocalFree(text);
     return message;
@@ -284,7 +285,7 @@ qint64 WinSerialPort::write(const char *data, qint64 size)
     CloseHandle(overlapped.hEvent);
     if (waited != WAIT_OBJECT_0) {
         error_ = QSerialPort::TimeoutError;
-        errorString_ = QStringLiteral("The write did not finish in time");
+        errorString_ = systemMessage(ERROR_TIMEOUT); // in the system's own words, as every other reason
     } else if (!done) {
         setSystemError(code, QSerialPort::WriteError);
         return -1;

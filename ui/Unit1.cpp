@@ -9,7 +9,7 @@
 #include "readrules.h"
 #include "serialport.h"
 #include "settingscheck.h"
-#include "portmessages.h"
+#include "words.h"
 #include "readsession.h"
 #include "writesession.h"
 #include "toolkit.h"
@@ -586,11 +586,11 @@ void TForm1::readFailed(int fault)
     case quorvex::ReadFault::OpenFailed:
         if (readSession->onChosenPort()) {
             // The chooser's own words (a blank before the "!"); it stays open, and so does the choice.
-            toolkit::showMessage(toolkit::openFailureText(
+            toolkit::showMessage(words::openFailureText(
                 QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), *readSession->openFailure()));
             return;
         }
-        toolkit::showMessage(toolkit::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
+        toolkit::showMessage(words::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
                                                       *readSession->openFailure()));
         enterState(LinkState::OpenFailed);
         return;
@@ -628,7 +628,7 @@ QString TForm1::writeRefusal() const
     const quorvex::Settings settings = form->current();
     const quorvex::Settings received = form->receivedTexts();
     if (const auto problem = quorvex::findSettingsProblem(settings, &received))
-        return settingsProblemSentence(*problem, settings) + QStringLiteral("\nCorrija o campo e grave novamente.");
+        return words::settingsProblemSentence(*problem, settings) + QStringLiteral("\nCorrija o campo e grave novamente.");
     return {};
 }
 
@@ -828,7 +828,7 @@ void TForm1::Button3Click()
     if (verdict == quorvex::UpdateVerdict::NoDownload)
         return;
     const QByteArray page = quorvex::makerPageUrl(updateHost);
-    toolkit::showMessage(quorvex::updateMessage(verdict, page));
+    toolkit::showMessage(words::updateMessage(verdict, page));
     if (verdict == quorvex::UpdateVerdict::NewVersion)
         toolkit::openUrl(QString::fromUtf8(page));
 }

@@ -5,7 +5,7 @@
 // a file) and whether anything changed them since.
 
 #include "configline.h"
-#include "settingswords.h"
+#include "settingscheck.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,16 +1,13 @@
 #include "settingsfiles.h"
 
-#include "settingswords.h"
-
 #include "backupcopies.h"
 #include "files.h"
 #include "formsettings.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
-#include "systemwords.h"
 #include "toolkit.h"
+#include "words.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,7 +21,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
@@ -35,19 +31,6 @@ using quorvex::Field;
 using quorvex::Settings;
 
 namespace {
-
-// The command line's words for the file format, in the command line's Portuguese. The window
-// speaks Portuguese only, so they are loaded once, whatever the locale.
-void loadFileTexts()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/i18n/window/quorvex-cli_pt.qm")))
-        QCoreApplication::installTranslator(translator);
-}
 
 // The one local file a drag brings, or nothing: several files, or anything else, are not ours.
 std::optional<QString> droppedFile(const QMimeData *data)
@@ -62,7 +45,7 @@ std::optional<QString> droppedFile(const QMimeData *data)
 // U+FFFD in place of each byte that is not, and encoding that back names another file: such a
 // part of the path is looked up among the entries of its folder, and taken when exactly one of
 // them reads the same.
-// On Windows the name is UTF-16 and reaches the file calls as it is (cli::pathBytes()).
+// On Windows the name is UTF-16 and reaches the file calls as it is (quorvex::pathBytes()).
 QByteArray systemPath(const QString &path)
 {
 #ifndef Q_OS_WIN
@@ -94,7 +77,7 @@ QByteArray systemPath(const QString &path)
     }
     return resolved;
 #else
-    return cli::pathBytes(path);
+    return quorvex::pathBytes(path);
 #endif
 }
 
@@ -216,7 +199,6 @@ bool SettingsFiles::open(const QString &path)
         toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
         return false;
     }
-    loadFileTexts();
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &problem) {
         toolkit::showMessage(
@@ -226,28 +208,12 @@ bool SettingsFiles::open(const QString &path)
 
     // Only a regular file of a settings file's size is read: a FIFO, a device or a huge file
     // given by mistake must not hold the window.
-    const cli::FileResult file = cli::readInputFile(systemPath(path));
-    if (file.error)
-        return refuse(systemwords::inPortuguese(*file.error));
-    if (file.bytes.trimmed().isEmpty())
-        return refuse(QStringLiteral("o arquivo está vazio; não é um arquivo de configurações."));
-    // JSON is UTF-8; the parser would put a replacement character where a byte is not, and the
-    // board would get bytes the file never held.
-    if (!QUtf8StringView(file.bytes).isValidUtf8())
-        return refuse(QStringLiteral("não é um arquivo de configurações (o texto não é UTF-8)."));
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return refuse(QStringLiteral("não é um arquivo de configurações (JSON inválido no byte %1: %2).")
-                          .arg(error.offset)
-                          .arg(error.errorString()));
-    if (!document.isObject())
-        return refuse(QStringLiteral("não é um arquivo de configurações (não contém um objeto JSON)."));
-    if (const auto duplicate = cli::findDuplicateKey(file.bytes))
-        return refuse(duplicate->message());
-    cli::SettingsDocument opened;
-    if (const auto problem = cli::documentFromJson(document.object(), opened))
-        return refuse(problem->message());
+    const quorvex::OpenedSettingsFile file = quorvex::openSettingsFile(systemPath(path));
+    if (file.fileProblem)
+        return refuse(words::fileProblemText(*file.fileProblem));
+    if (file.problem)
+        return refuse(words::documentProblemText(*file.problem));
+    const quorvex::SettingsDocument &opened = file.document;
     QByteArray line;
     if (opened.settings) {
         // The rule of every settings file (settingscheck.h): an unedited backup holds the board's
@@ -256,13 +222,13 @@ bool SettingsFiles::open(const QString &path)
         const Settings &settings = *opened.settings;
         if (const auto problem = quorvex::findFileSettingsProblem(settings, opened.receivedLine))
             return refuse(QStringLiteral("settings.%1 (%2): %3")
-                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key), fieldLabel(problem->field),
-                                   settingsProblemText(*problem, settings)));
+                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key), words::fieldLabel(problem->field),
+                                   words::settingsProblemText(*problem, settings)));
         if (quorvex::settingsOfKeptLine(opened.receivedLine))
             line = opened.receivedLine;
-    } else if (const auto problem = cli::restorableLine(opened.receivedLine, line)) {
+    } else if (const auto problem = quorvex::restorableLine(opened.receivedLine, line)) {
         // The line a board sent, kept alone because it does not decode: it goes back as it is.
-        return refuse(problem->message());
+        return refuse(words::documentProblemText(*problem));
     } else {
         line = opened.receivedLine;
     }
@@ -314,13 +280,12 @@ bool SettingsFiles::keepCopyBeforeWriting()
     const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine);
     const quorvex::SavedCopy copy = board ? quorvex::saveBackupCopy(backupFolder, *board, boardLine)
                                           : quorvex::saveBackupCopy(backupFolder, boardLine);
-    if (copy.error.isEmpty()) {
+    if (copy.saved()) {
         copyBeforeWrite_ = copy.path;
         return true;
     }
-    const QString reason =
-        QStringLiteral("não foi possível gravar em %1: %2")
-            .arg(QDir::toNativeSeparators(backupFolder), systemwords::inPortuguese(copy.error));
+    const QString reason = QStringLiteral("não foi possível gravar em %1: %2")
+                               .arg(QDir::toNativeSeparators(backupFolder), words::copyProblemText(*copy.problem));
     return ask(window_, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                                       "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                                       "Gravar assim mesmo?")
@@ -365,18 +330,18 @@ bool SettingsFiles::save(const QString &path)
     const std::optional<Settings> &source = form_.sourceSettings();
     if (!form_.edited() && form_.source() != FormSettings::Source::Defaults && !source
         && keptLine.size() >= quorvex::kConfigLineLength)
-        return saveDocument(path, cli::lineDocumentToJson(keptLine));
+        return saveDocument(path, quorvex::lineDocumentToJson(keptLine));
     const Settings settings = !form_.edited() && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
-                                 .arg(name, settingsProblemSentence(*problem, settings)));
+                                 .arg(name, words::settingsProblemSentence(*problem, settings)));
         return false;
     }
     const bool unedited = quorvex::isUneditedBackup(settings, keptLine);
     // The board's line goes with the settings only while they are exactly what it decodes to:
     // then a restore gives the board its own bytes back.
-    return saveDocument(path, cli::documentToJson(settings, unedited ? keptLine : QByteArray()));
+    return saveDocument(path, quorvex::documentToJson(settings, unedited ? keptLine : QByteArray()));
 }
 
 bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &document)
@@ -386,7 +351,6 @@ bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &documen
     // The dialog has asked before an existing file is replaced. Written as the command line writes
     // its files: a new file beside it takes the name only when whole on the disk (QSaveFile took a
     // full disk for a saved file and left an empty one in its place).
-    loadFileTexts();
     if (danglingLink(path)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: esse nome é um link simbólico para um "
                                             "arquivo que não existe. Escolha outro nome, ou apague o link.")
@@ -394,16 +358,14 @@ bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &documen
         return false;
     }
     const QByteArray bytes = systemPath(path);
-    if (auto error = cli::writeOutputFile(bytes, text, cli::Replace::RegularFile)) {
-        // Something took the name while the file was written: in the window's words, not the
-        // command line's.
-        if (*error
-            == QCoreApplication::translate("cli", "%1 already exists; give --force to replace it.")
-                   .arg(cli::shownPath(bytes)))
-            error = QStringLiteral("outro arquivo com esse nome apareceu enquanto este era gravado.");
+    if (const auto problem = quorvex::writeOutputFile(bytes, text, quorvex::Replace::RegularFile)) {
+        // A name that was free when the dialog asked can be taken while the file is written.
+        const QString reason = problem->kind == quorvex::FileProblem::Kind::Exists
+                                   ? QStringLiteral("outro arquivo com esse nome apareceu enquanto este era gravado.")
+                                   : words::fileProblemText(*problem);
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
                                             "nome continua como estava.")
-                                 .arg(name, systemwords::inPortuguese(*error)));
+                                 .arg(name, reason));
         return false;
     }
     lastFolder() = QFileInfo(path).absolutePath();

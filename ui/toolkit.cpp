@@ -1,6 +1,7 @@
 #include "toolkit.h"
 
 #include "conversionerror.h"
+#include "words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,6 +157,10 @@ QString messageOf(const std::exception &error)
 {
     if (const auto *conversion = dynamic_cast<const quorvex::ConversionError *>(&error))
         return QString::fromUtf8(conversion->message());
+    if (const auto *file = dynamic_cast<const quorvex::FileError *>(&error))
+        return words::fileErrorText(*file);
+    if (const auto *curl = dynamic_cast<const quorvex::CurlMissing *>(&error))
+        return words::curlMissingText(*curl);
     return QString::fromUtf8(error.what());
 }
 

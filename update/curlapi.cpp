@@ -27,7 +27,7 @@ void resolve(QLibrary &library, Function &function, const char *name)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     if (!function)
-        throw std::runtime_error(std::string("A biblioteca libcurl não tem a função ") + name);
+        throw CurlMissing(name);
 }
 
 CurlApi load()
@@ -39,7 +39,7 @@ CurlApi load()
             break;
     }
     if (!library.isLoaded())
-        throw std::runtime_error("A biblioteca libcurl não foi encontrada; reinstale o programa");
+        throw CurlMissing();
 
     CurlApi api;
     resolve(library, api.globalInit, "curl_global_init");

@@ -7,7 +7,24 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace quorvex {
+
+// The library could not be found (function() is empty), or it lacks the named function.
+class CurlMissing : public std::runtime_error
+{
+public:
+    explicit CurlMissing(std::string function = {})
+        : std::runtime_error(function.empty() ? "libcurl" : "libcurl: " + function), function_(std::move(function))
+    {
+    }
+    const std::string &function() const { return function_; }
+
+private:
+    std::string function_;
+};
 
 struct CurlApi {
     decltype(&curl_global_init) globalInit = nullptr;
@@ -20,8 +37,8 @@ struct CurlApi {
     decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 };
 
-// Loads the library once and stays loaded. Throws std::runtime_error, with a message for the
-// user, when the library or one of its functions cannot be found.
+// Loads the library once and stays loaded. Throws CurlMissing when the library or one of its
+// functions cannot be found.
 const CurlApi &curlApi();
 
 } // namespace quorvex

@@ -6,16 +6,26 @@
 
 namespace quorvex {
 
-// A local file that could not be created, written or read. The message is user-facing
-// (UTF-8) and names the file, because the standard error report is all the user sees.
+// A local file that could not be created, written or read: which, and what was being done. The
+// window says it in its words (the standard error report is all the user sees, so it names the
+// file); what() holds the file's name, in UTF-8.
 class FileError : public std::runtime_error
 {
 public:
-    explicit FileError(const QString &message);
-    QByteArray message() const { return QByteArray(what()); }
+    enum class Operation { Write, Read };
 
-    static FileError cannotWrite(const QString &fileName);
-    static FileError cannotRead(const QString &fileName);
+    FileError(Operation operation, const QString &fileName);
+
+    Operation operation() const { return operation_; }
+    // With the system's separators.
+    QString fileName() const { return fileName_; }
+
+    static FileError cannotWrite(const QString &fileName) { return FileError(Operation::Write, fileName); }
+    static FileError cannotRead(const QString &fileName) { return FileError(Operation::Read, fileName); }
+
+private:
+    Operation operation_;
+    QString fileName_;
 };
 
 } // namespace quorvex

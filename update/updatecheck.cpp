@@ -36,14 +36,4 @@ UpdateVerdict checkForUpdate(QByteArray &scratchText, QByteArray &ownVersion,
     return compareVersions(scratchText, ownVersion, format);
 }
 
-QString updateMessage(UpdateVerdict verdict, const QByteArray &pageUrl)
-{
-    if (verdict == UpdateVerdict::NewVersion)
-        return QStringLiteral("Existe uma nova versão deste software de configuração disponível "
-                              "para download. Acesse o website ")
-            + QString::fromUtf8(pageUrl)
-            + QStringLiteral(" para baixar a versão mais recente!");
-    return QStringLiteral("Sem updates disponíveis! 73 Halvane!");
-}
-
 } // namespace quorvex

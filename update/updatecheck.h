@@ -28,8 +28,4 @@ UpdateVerdict compareVersions(QByteArray &scratchText, QByteArray ownVersion,
 UpdateVerdict checkForUpdate(QByteArray &scratchText, QByteArray &ownVersion,
                              const QByteArray &url, const NumberFormat &format);
 
-// What the user is told for a NewVersion or UpToDate verdict; pageUrl is the maker's page
-// that the window opens after the NewVersion message has been closed.
-QString updateMessage(UpdateVerdict verdict, const QByteArray &pageUrl);
-
 } // namespace quorvex

@@ -68,7 +68,7 @@ Outcome check(const ServerScript &script)
     } catch (const ConversionError &error) {
         outcome.what = "conversion error, message of " + QByteArray::number(error.message().size()) + " bytes";
     } catch (const FileError &error) {
-        outcome.what = "file error: " + error.message();
+        outcome.what = "file error: " + QByteArray(error.what());
     }
     outcome.ms = clock.elapsed();
     return outcome;

@@ -96,7 +96,7 @@ int main(int argc, char **argv)
         QFile file(club);
         quorvex::Settings settings;
         if (!file.open(QIODevice::WriteOnly)
-            || file.write(QJsonDocument(cli::documentToJson(settings, {})).toJson()) <= 0)
+            || file.write(QJsonDocument(quorvex::documentToJson(settings, {})).toJson()) <= 0)
             return 1;
     }
     BoardSimulator other;

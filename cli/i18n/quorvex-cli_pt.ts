@@ -4,147 +4,152 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli.cpp" line="158"/>
-        <location filename="../../link/settingsjson.cpp" line="284"/>
+        <location filename="../words.cpp" line="43"/>
+        <location filename="../words.cpp" line="101"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="163"/>
+        <location filename="../words.cpp" line="48"/>
         <source>%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).</source>
         <translation>%1: %2 bytes é longo demais; cabem no máximo %3 bytes (letras acentuadas ocupam mais de um byte).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="168"/>
+        <location filename="../words.cpp" line="53"/>
         <source>%1: must be &quot;/&quot; or &quot;\&quot;, not %2.</source>
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="307"/>
-        <location filename="../cli.cpp" line="313"/>
-        <location filename="../cli.cpp" line="773"/>
-        <location filename="../cli.cpp" line="912"/>
+        <location filename="../cli.cpp" line="282"/>
+        <location filename="../cli.cpp" line="288"/>
+        <location filename="../cli.cpp" line="748"/>
+        <location filename="../cli.cpp" line="881"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="244"/>
+        <location filename="../cli.cpp" line="230"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="244"/>
+        <location filename="../cli.cpp" line="230"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="268"/>
+        <location filename="../words.cpp" line="137"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="270"/>
+        <location filename="../words.cpp" line="141"/>
+        <source>%1 is not a JSON file: its text is not UTF-8 (a file saved as UTF-16 or Latin-1?).</source>
+        <translation>%1 não é um arquivo JSON: o texto não é UTF-8 (um arquivo salvo como UTF-16 ou Latin-1?).</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="144"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="447"/>
+        <location filename="../cli.cpp" line="422"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="461"/>
+        <location filename="../cli.cpp" line="436"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="180"/>
+        <location filename="../words.cpp" line="65"/>
         <source>%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address carries nothing else).</source>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="184"/>
+        <location filename="../words.cpp" line="69"/>
         <source>%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, digits, no blanks).</source>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="464"/>
+        <location filename="../cli.cpp" line="439"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="928"/>
+        <location filename="../cli.cpp" line="897"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="947"/>
+        <location filename="../cli.cpp" line="916"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="977"/>
+        <location filename="../cli.cpp" line="946"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1003"/>
+        <location filename="../cli.cpp" line="972"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1017"/>
+        <location filename="../cli.cpp" line="986"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1028"/>
+        <location filename="../cli.cpp" line="997"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1032"/>
+        <location filename="../cli.cpp" line="1001"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1036"/>
+        <location filename="../cli.cpp" line="1005"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1096"/>
+        <location filename="../cli.cpp" line="1065"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1098"/>
+        <location filename="../cli.cpp" line="1067"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1104"/>
+        <location filename="../cli.cpp" line="1073"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1114"/>
+        <location filename="../cli.cpp" line="1083"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1116"/>
+        <location filename="../cli.cpp" line="1085"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1124"/>
+        <location filename="../cli.cpp" line="1110"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -157,281 +162,281 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1159"/>
+        <location filename="../words.cpp" line="191"/>
         <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
         <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1162"/>
+        <location filename="../words.cpp" line="194"/>
         <source>Cannot open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="469"/>
+        <location filename="../cli.cpp" line="444"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="67"/>
+        <location filename="../cli.cpp" line="110"/>
         <source>Cannot write to standard output: %1</source>
         <translation>Não foi possível gravar na saída padrão: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="170"/>
+        <location filename="../words.cpp" line="55"/>
         <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
         <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="175"/>
+        <location filename="../words.cpp" line="60"/>
         <source>%1: must not be empty.</source>
         <translation>%1: não pode ficar vazio.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="176"/>
+        <location filename="../words.cpp" line="61"/>
         <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="473"/>
+        <location filename="../cli.cpp" line="448"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="489"/>
+        <location filename="../cli.cpp" line="464"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="423"/>
+        <location filename="../cli.cpp" line="398"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="505"/>
+        <location filename="../cli.cpp" line="480"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="531"/>
+        <location filename="../cli.cpp" line="506"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="542"/>
+        <location filename="../cli.cpp" line="517"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="548"/>
+        <location filename="../cli.cpp" line="523"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="550"/>
+        <location filename="../cli.cpp" line="525"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="573"/>
+        <location filename="../cli.cpp" line="548"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="583"/>
+        <location filename="../cli.cpp" line="558"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="593"/>
+        <location filename="../cli.cpp" line="568"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="600"/>
+        <location filename="../cli.cpp" line="575"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="632"/>
+        <location filename="../cli.cpp" line="607"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="620"/>
+        <location filename="../cli.cpp" line="595"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="622"/>
+        <location filename="../cli.cpp" line="597"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="639"/>
+        <location filename="../cli.cpp" line="614"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="641"/>
+        <location filename="../cli.cpp" line="616"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="658"/>
+        <location filename="../cli.cpp" line="633"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="664"/>
+        <location filename="../cli.cpp" line="639"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="666"/>
+        <location filename="../cli.cpp" line="641"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="676"/>
+        <location filename="../cli.cpp" line="651"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="718"/>
+        <location filename="../cli.cpp" line="693"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="730"/>
+        <location filename="../cli.cpp" line="705"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="739"/>
+        <location filename="../cli.cpp" line="714"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="759"/>
+        <location filename="../cli.cpp" line="734"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="765"/>
+        <location filename="../cli.cpp" line="740"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="766"/>
+        <location filename="../cli.cpp" line="741"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="800"/>
+        <location filename="../cli.cpp" line="775"/>
         <source>column %1</source>
         <translation>coluna %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="800"/>
+        <location filename="../cli.cpp" line="775"/>
         <source>columns %1-%2</source>
         <translation>colunas %1-%2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="801"/>
+        <location filename="../cli.cpp" line="776"/>
         <source>  %1 (%2): %3 -&gt; %4</source>
         <translation>  %1 (%2): %3 -&gt; %4</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="806"/>
+        <location filename="../cli.cpp" line="781"/>
         <source>No column would change: the tracker&apos;s line would go back as it is.</source>
         <translation>Nenhuma coluna mudaria: a linha do tracker voltaria como está.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="807"/>
+        <location filename="../cli.cpp" line="782"/>
         <source>Columns that would change (every other column goes back as the tracker sent it):</source>
         <translation>Colunas que mudariam (todas as outras voltam como o tracker as enviou):</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="855"/>
+        <location filename="../cli.cpp" line="824"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="871"/>
+        <location filename="../cli.cpp" line="840"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="873"/>
+        <location filename="../cli.cpp" line="842"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="894"/>
+        <location filename="../cli.cpp" line="863"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="909"/>
+        <location filename="../cli.cpp" line="878"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="918"/>
+        <location filename="../cli.cpp" line="887"/>
         <source>Dry run: nothing was written.</source>
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="952"/>
+        <location filename="../cli.cpp" line="921"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="972"/>
+        <location filename="../cli.cpp" line="941"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1009"/>
+        <location filename="../cli.cpp" line="978"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1038"/>
+        <location filename="../cli.cpp" line="1007"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1047"/>
+        <location filename="../cli.cpp" line="1016"/>
         <source>restore needs one FILE; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1049"/>
+        <location filename="../cli.cpp" line="1018"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1061"/>
+        <location filename="../cli.cpp" line="1030"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1070"/>
+        <location filename="../cli.cpp" line="1039"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1079"/>
+        <location filename="../cli.cpp" line="1048"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1100"/>
+        <location filename="../cli.cpp" line="1069"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify</source>
@@ -440,7 +445,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        grava e confere</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1107"/>
+        <location filename="../cli.cpp" line="1076"/>
         <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
                                        read the tracker, keep a copy, write the settings of a
                                        JSON file to it and verify
@@ -455,7 +460,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        um após o outro, até Ctrl+C</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1130"/>
+        <location filename="../cli.cpp" line="1116"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy). The fields (see the man page):
@@ -496,168 +501,177 @@ Código de saída:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1167"/>
+        <location filename="../words.cpp" line="199"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1171"/>
+        <location filename="../words.cpp" line="203"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1200"/>
+        <location filename="../cli.cpp" line="1162"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="254"/>
-        <location filename="../../link/settingsjson.cpp" line="308"/>
+        <location filename="../words.cpp" line="89"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="261"/>
-        <location filename="../../link/settingsjson.cpp" line="328"/>
+        <location filename="../words.cpp" line="91"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="267"/>
+        <location filename="../words.cpp" line="93"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="271"/>
+        <location filename="../words.cpp" line="97"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="278"/>
-        <location filename="../../link/settingsjson.cpp" line="313"/>
+        <location filename="../words.cpp" line="99"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="293"/>
+        <location filename="../words.cpp" line="106"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="310"/>
-        <source>%1: must be &quot;quorvex-settings&quot;</source>
-        <translation>%1: deve ser &quot;quorvex-settings&quot;</translation>
+        <location filename="../words.cpp" line="122"/>
+        <source>%1: %2 bytes; a tracker&apos;s line has at least %3, so this one cannot be given back</source>
+        <translation>%1: %2 bytes; a linha de um tracker tem pelo menos %3, então esta não pode ser devolvida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="315"/>
-        <source>%1: only version 1 is known</source>
-        <translation>%1: só a versão 1 é conhecida</translation>
+        <location filename="../words.cpp" line="132"/>
+        <source>The file</source>
+        <translation>O arquivo</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="331"/>
+        <location filename="../words.cpp" line="135"/>
+        <source>%1 is empty: not a settings file.</source>
+        <translation>%1 está vazio: não é um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="168"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="170"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="172"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="174"/>
+        <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
+        <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="177"/>
+        <source>%1 already exists; give --force to replace it.</source>
+        <translation>%1 já existe; use --force para substituí-lo.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="179"/>
+        <source>%1 is larger than %2 KiB: not a settings file.</source>
+        <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="181"/>
+        <source>Cannot make the folder %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="183"/>
+        <source>%1 already holds too many copies made in the same second.</source>
+        <translation>%1 já tem cópias demais feitas no mesmo segundo.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="114"/>
         <source>%1: must not be empty in a file without settings</source>
         <translation>%1: não pode estar vazio num arquivo sem settings</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="337"/>
+        <location filename="../words.cpp" line="116"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="322"/>
+        <location filename="../words.cpp" line="112"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="354"/>
+        <location filename="../words.cpp" line="25"/>
+        <source>standard input</source>
+        <translation>a entrada padrão</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="108"/>
+        <source>%1: must be &quot;%2&quot;</source>
+        <translation>%1: deve ser &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="110"/>
+        <source>%1: only version %2 is known</source>
+        <translation>%1: só a versão %2 é conhecida</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="118"/>
         <source>%1: missing; the file holds only the line a tracker sent, and that line does not decode into settings</source>
         <translation>%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se decodifica em configurações</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="366"/>
-        <source>%1: %2 bytes; a tracker&apos;s line has at least 146, so this one cannot be given back</source>
-        <translation>%1: %2 bytes; a linha de um tracker tem pelo menos 146, então esta não pode ser devolvida</translation>
-    </message>
-    <message>
-        <location filename="../../link/settingsjson.cpp" line="476"/>
+        <location filename="../words.cpp" line="87"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="434"/>
+        <location filename="../cli.cpp" line="409"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="437"/>
+        <location filename="../cli.cpp" line="412"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="444"/>
+        <location filename="../cli.cpp" line="419"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="614"/>
+        <location filename="../cli.cpp" line="589"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="615"/>
+        <location filename="../cli.cpp" line="590"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1040"/>
+        <location filename="../cli.cpp" line="1009"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
-    <message>
-        <location filename="../../link/files.cpp" line="31"/>
-        <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
-        <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="36"/>
-        <source>%1 already exists; give --force to replace it.</source>
-        <translation>%1 já existe; use --force para substituí-lo.</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="41"/>
-        <source>%1 is larger than %2 KiB: not a settings file.</source>
-        <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="63"/>
-        <location filename="../../link/files.cpp" line="112"/>
-        <location filename="../../link/files.cpp" line="115"/>
-        <location filename="../../link/files.cpp" line="220"/>
-        <location filename="../../link/files.cpp" line="233"/>
-        <source>Cannot read %1: %2</source>
-        <translation>Não foi possível ler %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="117"/>
-        <location filename="../../link/files.cpp" line="217"/>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="128"/>
-        <location filename="../../link/files.cpp" line="233"/>
-        <location filename="../../link/files.cpp" line="241"/>
-        <source>standard input</source>
-        <translation>a entrada padrão</translation>
-    </message>
-    <message>
-        <location filename="../../link/files.cpp" line="147"/>
-        <location filename="../../link/files.cpp" line="262"/>
-        <source>Cannot write %1: %2</source>
-        <translation>Não foi possível gravar %1: %2</translation>
-    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "boardlines.h"
 #include "boardsim.h"
 #include "cli.h"
+#include "words.h"
 #include "configline.h"
 #include "schemacheck.h"
 #include "serialport.h"

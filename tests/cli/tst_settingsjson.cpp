@@ -5,6 +5,7 @@
 #include "schemacheck.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
+#include "words.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -81,7 +82,7 @@ Settings unusual()
 // 1e12, an escape stays an escape).
 QByteArray fileWithRawValue(const QString &key, const QByteArray &raw)
 {
-    QJsonObject document = cli::documentToJson(Settings{}, {});
+    QJsonObject document = quorvex::documentToJson(Settings{}, {});
     QJsonObject settings = document.value("settings").toObject();
     settings.insert(key, "@raw@");
     document.insert("settings", settings);
@@ -111,7 +112,7 @@ void TestSettingsJson::textForms()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, asString);
-    const QJsonValue value = cli::textToJson(bytes);
+    const QJsonValue value = quorvex::textToJson(bytes);
     QCOMPARE(value.isString(), asString);
     if (asString)
         QCOMPARE(value.toString().toUtf8(), bytes);
@@ -123,10 +124,10 @@ void TestSettingsJson::roundTripKeepsEveryByte()
 {
     const Settings original = unusual();
     const QByteArray line("raw\x01line\xff");
-    const QByteArray text = QJsonDocument(cli::documentToJson(original, line)).toJson();
+    const QByteArray text = QJsonDocument(quorvex::documentToJson(original, line)).toJson();
     Settings back;
     QByteArray backLine;
-    const auto problem = cli::documentFromJson(QJsonDocument::fromJson(text).object(), back, backLine);
+    const auto problem = quorvex::documentFromJson(QJsonDocument::fromJson(text).object(), back, backLine);
     QVERIFY2(!problem, problem ? qPrintable(problem->key) : "");
     QCOMPARE(backLine, line);
     for (const quorvex::FieldInfo &info : quorvex::kFields)
@@ -136,10 +137,10 @@ void TestSettingsJson::roundTripKeepsEveryByte()
 void TestSettingsJson::writtenFilesMatchTheSchema()
 {
     const SchemaCheck check(schema());
-    QCOMPARE(check.check(cli::documentToJson(unusual(), "abc")), QStringList());
-    QCOMPARE(check.check(cli::documentToJson(Settings{}, {})), QStringList());
-    for (const QJsonObject &document : {cli::documentToJson(unusual(), "abc"), cli::documentToJson(Settings{}, {})}) {
-        const auto duplicate = cli::findDuplicateKey(QJsonDocument(document).toJson());
+    QCOMPARE(check.check(quorvex::documentToJson(unusual(), "abc")), QStringList());
+    QCOMPARE(check.check(quorvex::documentToJson(Settings{}, {})), QStringList());
+    for (const QJsonObject &document : {quorvex::documentToJson(unusual(), "abc"), quorvex::documentToJson(Settings{}, {})}) {
+        const auto duplicate = quorvex::findDuplicateKey(QJsonDocument(document).toJson());
         QVERIFY2(!duplicate, duplicate ? qPrintable(duplicate->key) : "");
     }
 }
@@ -163,8 +164,8 @@ void TestSettingsJson::schemaRefusesWhatTheReaderRefuses()
     for (const auto &[top, key] : {std::pair{QJsonObject{{"format", "quorvex-settings"}, {"version", 1}}, "settings"},
                                    std::pair{QJsonObject{{"format", "quorvex-settings"}, {"version", 1},
                                                          {"receivedLine", ""}}, "receivedLine"}}) {
-        cli::SettingsDocument bare;
-        const auto problem = cli::documentFromJson(top, bare);
+        quorvex::SettingsDocument bare;
+        const auto problem = quorvex::documentFromJson(top, bare);
         QVERIFY(problem);
         QCOMPARE(problem->key, QString::fromLatin1(key));
     }
@@ -172,7 +173,7 @@ void TestSettingsJson::schemaRefusesWhatTheReaderRefuses()
 
     QFETCH(QString, key);
     QFETCH(QJsonValue, value);
-    QJsonObject document = cli::documentToJson(Settings{}, {});
+    QJsonObject document = quorvex::documentToJson(Settings{}, {});
     QJsonObject settings = document.value("settings").toObject();
     settings.insert(key, value);
     document.insert("settings", settings);
@@ -180,7 +181,7 @@ void TestSettingsJson::schemaRefusesWhatTheReaderRefuses()
     QVERIFY(!SchemaCheck(schema()).check(document).isEmpty());
     Settings read;
     QByteArray line;
-    const auto problem = cli::documentFromJson(document, read, line);
+    const auto problem = quorvex::documentFromJson(document, read, line);
     QVERIFY(problem);
     QCOMPARE(problem->key, "settings." + key);
 }
@@ -215,25 +216,23 @@ void TestSettingsJson::commandLineValues()
 void TestSettingsJson::problemMessages_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    const QStringList range{"1000", "20", "999"};
-    QTest::newRow("key only") << "settings.ssid" << QStringList()
-                              << "settings.ssid: %2 is out of range; it must be from %3 to %4.";
-    QTest::newRow("all values") << "settings.interval" << range
+    QTest::newRow("all values") << "settings.interval"
                                 << "settings.interval: 1000 is out of range; it must be from 20 to 999.";
-    QTest::newRow("a place in the key") << "a%2%3" << range << "a%2%3: 1000 is out of range; it must be from 20 to 999.";
-    QTest::newRow("a place in a value") << "k" << QStringList{"%3", "20", "999"}
-                                        << "k: %3 is out of range; it must be from 20 to 999.";
+    // The key is whatever the file holds: a "%2" in it stays as it is, and takes no value's place.
+    QTest::newRow("a place in the key") << "a%2%3" << "a%2%3: 1000 is out of range; it must be from 20 to 999.";
+    QTest::newRow("places after the key's") << "%1%4" << "%1%4: 1000 is out of range; it must be from 20 to 999.";
 }
 
 void TestSettingsJson::problemMessages()
 {
     QFETCH(QString, key);
-    QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const cli::FileProblem problem{key, "%1: %2 is out of range; it must be from %3 to %4.", arguments};
-    QCOMPARE(problem.message(), message);
+    const quorvex::DocumentProblem problem{quorvex::DocumentProblem::Kind::OutOfRange, key, 1000, 20, 999};
+    QCOMPARE(cli::documentProblemText(problem), message);
+    // A file's name is as free as a key.
+    const quorvex::FileProblem tooLarge{quorvex::FileProblem::Kind::TooLarge, key.toUtf8()};
+    QCOMPARE(cli::fileProblemText(tooLarge), key + " is larger than 64 KiB: not a settings file.");
 }
 
 void TestSettingsJson::duplicateKeys_data()
@@ -263,7 +262,7 @@ void TestSettingsJson::duplicateKeys_data()
     QTest::newRow("deep in objects") << deeply(1000, R"({"a":)", R"({"k":1,"k":2})", "}") << true
                                      << QString("a.").repeated(1000) + "k";
 
-    QTest::newRow("a written file") << QJsonDocument(cli::documentToJson(unusual(), "abc")).toJson() << true << "";
+    QTest::newRow("a written file") << QJsonDocument(quorvex::documentToJson(unusual(), "abc")).toJson() << true << "";
     QTest::newRow("same key in two objects") << QByteArray(R"({"a":{"k":1},"b":{"k":1}})") << true << "";
     QTest::newRow("same key in array elements") << QByteArray(R"({"a":[{"k":1},{"k":1}]})") << true << "";
     QTest::newRow("inner key, then outer") << QByteArray(R"({"s":{"a":1},"a":2})") << true << "";
@@ -296,11 +295,11 @@ void TestSettingsJson::duplicateKeys()
     QJsonDocument::fromJson(json, &error);
     QCOMPARE(error.error == QJsonParseError::NoError, validJson);
 
-    const auto problem = cli::findDuplicateKey(json);
+    const auto problem = quorvex::findDuplicateKey(json);
     QCOMPARE(problem.has_value(), !duplicate.isEmpty());
     if (problem) {
         QCOMPARE(problem->key, duplicate);
-        QCOMPARE(problem->message(), duplicate + ": given more than once; a key may appear only once in its object");
+        QCOMPARE(cli::documentProblemText(*problem), duplicate + ": given more than once; a key may appear only once in its object");
     }
 }
 
@@ -336,11 +335,11 @@ void TestSettingsJson::unpairedSurrogates()
     QCOMPARE(error.error, QJsonParseError::NoError);
     Settings read;
     QByteArray line;
-    const auto problem = cli::documentFromJson(document.object(), read, line);
+    const auto problem = quorvex::documentFromJson(document.object(), read, line);
     QCOMPARE(problem.has_value(), refused);
     if (problem) {
         QCOMPARE(problem->key, "settings." + key);
-        QVERIFY2(problem->message().contains("surrogate"), qPrintable(problem->message()));
+        QVERIFY2(cli::documentProblemText(*problem).contains("surrogate"), qPrintable(cli::documentProblemText(*problem)));
     } else {
         QCOMPARE(quorvex::fieldText(read, quorvex::fieldByKey(key.toLatin1())->field), bytes);
     }
@@ -362,15 +361,15 @@ void TestSettingsJson::versions()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QString, message);
-    const QByteArray text = QJsonDocument(cli::documentToJson(Settings{}, {})).toJson(QJsonDocument::Compact)
+    const QByteArray text = QJsonDocument(quorvex::documentToJson(Settings{}, {})).toJson(QJsonDocument::Compact)
                                 .replace("\"version\":1", "\"version\":" + raw);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     Settings read;
     QByteArray line;
-    const auto problem = cli::documentFromJson(document.object(), read, line);
-    QCOMPARE(problem ? problem->message() : QString(), message);
+    const auto problem = quorvex::documentFromJson(document.object(), read, line);
+    QCOMPARE(problem ? cli::documentProblemText(*problem) : QString(), message);
 }
 
 void TestSettingsJson::numbersBeyondAnySetting_data()
@@ -411,8 +410,8 @@ void TestSettingsJson::numbersBeyondAnySetting()
     QCOMPARE(error.error, QJsonParseError::NoError);
     Settings read;
     QByteArray line;
-    const auto problem = cli::documentFromJson(document.object(), read, line);
-    QCOMPARE(problem ? problem->message() : QString(), message);
+    const auto problem = quorvex::documentFromJson(document.object(), read, line);
+    QCOMPARE(problem ? cli::documentProblemText(*problem) : QString(), message);
     if (!problem)
         QCOMPARE(quorvex::fieldText(read, quorvex::fieldByKey(key.toLatin1())->field),
                  QByteArray::number(raw.toDouble(), 'f', 0));
@@ -462,9 +461,9 @@ void TestSettingsJson::boardBackupsMatchTheSchema()
     QCOMPARE(quorvex::findSettingsProblem(settings).has_value(), !writable);
 
     const SchemaCheck check(schema());
-    const QJsonObject backup = cli::documentToJson(settings, line);
+    const QJsonObject backup = quorvex::documentToJson(settings, line);
     QCOMPARE(check.check(backup), QStringList());
-    const QStringList withoutLine = check.check(cli::documentToJson(settings, {}));
+    const QStringList withoutLine = check.check(quorvex::documentToJson(settings, {}));
     if (writable) {
         QCOMPARE(withoutLine, QStringList());
     } else {
@@ -476,9 +475,9 @@ void TestSettingsJson::boardBackupsMatchTheSchema()
     // What the schema allows, the reader takes back byte for byte from the text on disk.
     Settings read;
     QByteArray readLine;
-    const auto problem = cli::documentFromJson(QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object(),
+    const auto problem = quorvex::documentFromJson(QJsonDocument::fromJson(QJsonDocument(backup).toJson()).object(),
                                                read, readLine);
-    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    QVERIFY2(!problem, problem ? qPrintable(cli::documentProblemText(*problem)) : "");
     QCOMPARE(readLine, line);
     for (const quorvex::FieldInfo &info : quorvex::kFields)
         QCOMPARE(quorvex::fieldText(read, info.field), quorvex::fieldText(settings, info.field));
@@ -523,7 +522,7 @@ void TestSettingsJson::schemaRangesAreTheWriteRanges()
 
     const SchemaCheck check(schema());
     for (const bool backup : {false, true}) {
-        QJsonObject document = cli::documentToJson(Settings{}, backup ? "abc" : "");
+        QJsonObject document = quorvex::documentToJson(Settings{}, backup ? "abc" : "");
         QJsonObject settings = document.value("settings").toObject();
         settings.insert(key, value);
         document.insert("settings", settings);
@@ -534,7 +533,7 @@ void TestSettingsJson::schemaRangesAreTheWriteRanges()
         // The reader and the check before a write agree with the schema.
         Settings read;
         QByteArray line;
-        const auto problem = cli::documentFromJson(document, read, line);
+        const auto problem = quorvex::documentFromJson(document, read, line);
         QCOMPARE(!problem, decodable);
         if (!problem)
             QCOMPARE(!quorvex::findSettingsProblem(read), writable);
@@ -597,38 +596,38 @@ void TestSettingsJson::theLineAloneIsAFile()
     QFETCH(QByteArray, line);
     QFETCH(bool, decodes);
     QFETCH(int, restored);
-    const QJsonObject written = cli::lineDocumentToJson(line);
+    const QJsonObject written = quorvex::lineDocumentToJson(line);
     QVERIFY(!written.contains("settings"));
     QCOMPARE(SchemaCheck(schema()).check(written), QStringList());
     const QJsonObject object = QJsonDocument::fromJson(QJsonDocument(written).toJson()).object();
 
-    cli::SettingsDocument document;
-    const auto problem = cli::documentFromJson(object, document);
-    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    quorvex::SettingsDocument document;
+    const auto problem = quorvex::documentFromJson(object, document);
+    QVERIFY2(!problem, problem ? qPrintable(cli::documentProblemText(*problem)) : "");
     QVERIFY(!document.settings);
     QCOMPARE(document.receivedLine, line);
 
     // A reader that needs settings gets those the line decodes to, or is told why there are none.
     Settings settings;
     QByteArray kept;
-    const auto needing = cli::documentFromJson(object, settings, kept);
+    const auto needing = quorvex::documentFromJson(object, settings, kept);
     QCOMPARE(!needing, decodes);
     if (decodes) {
         QCOMPARE(settings, *quorvex::settingsOfKeptLine(line));
         QCOMPARE(kept, line);
         QVERIFY(quorvex::isUneditedBackup(settings, kept));
     } else {
-        QCOMPARE(needing->message(), QStringLiteral("settings: missing; the file holds only the line a tracker "
+        QCOMPARE(cli::documentProblemText(*needing), QStringLiteral("settings: missing; the file holds only the line a tracker "
                                                     "sent, and that line does not decode into settings"));
     }
 
     QByteArray sent;
-    const auto refused = cli::restorableLine(line, sent);
+    const auto refused = quorvex::restorableLine(line, sent);
     QCOMPARE(!refused, restored >= 0);
     if (restored >= 0)
         QCOMPARE(sent, line.left(restored));
     else
-        QCOMPARE(refused->message(), QStringLiteral("receivedLine: %1 bytes; a tracker's line has at least 146, so "
+        QCOMPARE(cli::documentProblemText(*refused), QStringLiteral("receivedLine: %1 bytes; a tracker's line has at least 146, so "
                                                     "this one cannot be given back").arg(line.size()));
 }
 

@@ -42,6 +42,18 @@ namespace {
 
 const QDateTime kWhen(QDate(2026, 12, 16), QTime(14, 30, 5));
 
+// What went wrong with a copy, for a failed check's message.
+QString problemText(const quorvex::SavedCopy &copy)
+{
+    if (!copy.problem)
+        return {};
+    return QStringLiteral("kind %1, %2: errno %3 %4")
+        .arg(int(copy.problem->kind))
+        .arg(QString::fromLocal8Bit(copy.problem->path))
+        .arg(copy.problem->error)
+        .arg(copy.problem->reason);
+}
+
 QString contents(const QString &path)
 {
     QFile file(path);
@@ -119,9 +131,9 @@ void TestBackupCopies::aCopyNeverReplacesAFile()
     QTemporaryDir dir;
     const QString folder = dir.filePath("deep/backups"); // made when missing
     const auto first = quorvex::saveBackupCopy(folder, "PY2XYZ", "first", kWhen);
-    QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+    QVERIFY2(first.saved(), qPrintable(problemText(first)));
     const auto second = quorvex::saveBackupCopy(folder, "PY2XYZ", "second", kWhen);
-    QVERIFY(second.error.isEmpty());
+    QVERIFY(second.saved());
     QVERIFY(first.path != second.path);
     QCOMPARE(contents(first.path), QStringLiteral("first"));
     QCOMPARE(contents(second.path), QStringLiteral("second"));
@@ -130,7 +142,8 @@ void TestBackupCopies::aCopyNeverReplacesAFile()
     QVERIFY(QFile(dir.filePath("file")).open(QIODevice::WriteOnly));
     const auto nowhere = quorvex::saveBackupCopy(dir.filePath("file/backups"), "PY2XYZ", "x", kWhen);
     QVERIFY(nowhere.path.isEmpty());
-    QVERIFY(!nowhere.error.isEmpty());
+    QVERIFY(nowhere.problem);
+    QCOMPARE(nowhere.problem->kind, quorvex::FileProblem::Kind::CannotMakeFolder);
 }
 
 void TestBackupCopies::theNewestAreKeptAndTheUsersAreLeftAlone()
@@ -196,13 +209,13 @@ void TestBackupCopies::aLineThatDoesNotDecodeIsKeptAsItIs()
     QFETCH(QString, name);
     QTemporaryDir dir;
     const auto copy = quorvex::saveBackupCopy(dir.path(), line, kWhen);
-    QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+    QVERIFY2(copy.saved(), qPrintable(problemText(copy)));
     QCOMPARE(QFileInfo(copy.path).fileName(), name);
     QFile file(copy.path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    cli::SettingsDocument document;
-    const auto problem = cli::documentFromJson(QJsonDocument::fromJson(file.readAll()).object(), document);
-    QVERIFY2(!problem, problem ? qPrintable(problem->message()) : "");
+    quorvex::SettingsDocument document;
+    const auto problem = quorvex::documentFromJson(QJsonDocument::fromJson(file.readAll()).object(), document);
+    QVERIFY2(!problem, problem ? qPrintable(problem->key) : "");
     QVERIFY(!document.settings);
     QCOMPARE(document.receivedLine, line);
 }
@@ -244,7 +257,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
     QStringList copies;
     for (int i = 0; i < 3; ++i) {
         const auto copy = quorvex::saveBackupCopy(folder, "PY2XYZ", "old " + QByteArray::number(i), kWhen.addSecs(i));
-        QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+        QVERIFY2(copy.saved(), qPrintable(problemText(copy)));
         copies << copy.path;
     }
     const QByteArray genuine = bytes(index);
@@ -302,7 +315,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
 
     for (int i = 3; i < 5; ++i) {
         const auto copy = quorvex::saveBackupCopy(folder, "PY2XYZ", "new " + QByteArray::number(i), kWhen.addSecs(i));
-        QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+        QVERIFY2(copy.saved(), qPrintable(problemText(copy)));
         QCOMPARE(bytes(copy.path), "new " + QByteArray::number(i));
         copies << copy.path;
     }
@@ -324,7 +337,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
 
     // And pruning goes on from there.
     const auto last = quorvex::saveBackupCopy(folder, "PY2XYZ", "last", kWhen.addSecs(5));
-    QVERIFY2(last.error.isEmpty(), qPrintable(last.error));
+    QVERIFY2(last.saved(), qPrintable(problemText(last)));
     quorvex::pruneBackupCopies(folder, 2);
     QVERIFY(!QFile::exists(copies[3]));
     QVERIFY(QFile::exists(copies[4]));
@@ -352,7 +365,7 @@ void TestBackupCopies::anIndexThatCannotBeWrittenKeepsTheCopy()
     const QString folder = dir.path();
     const QString index = folder + "/.copies";
     for (int i = 0; i < 20; ++i)
-        QVERIFY(quorvex::saveBackupCopy(folder, "PY2XYZ", "x", kWhen.addSecs(i)).error.isEmpty());
+        QVERIFY(quorvex::saveBackupCopy(folder, "PY2XYZ", "x", kWhen.addSecs(i)).saved());
     const QByteArray before = bytes(index);
     QVERIFY(before.size() > 600);
     if (!fullDisk) {
@@ -374,7 +387,7 @@ void TestBackupCopies::anIndexThatCannotBeWrittenKeepsTheCopy()
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    QVERIFY2(copy.error.isEmpty(), qPrintable(copy.error));
+    QVERIFY2(copy.saved(), qPrintable(problemText(copy)));
     QCOMPARE(bytes(copy.path), QByteArray("the copy"));
     if (fullDisk)
         QCOMPARE(bytes(index), before);

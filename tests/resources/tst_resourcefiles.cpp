@@ -466,7 +466,7 @@ void tst_resourcefiles::settingsFileType()
     const QString offsets = found.value("mime-info/mime-type/magic/match@offset").value(0);
     QCOMPARE(value, QStringLiteral("\"quorvex-settings\""));
     const qsizetype last = offsets.section(u':', 1).toLongLong();
-    const QByteArray saved = QJsonDocument(cli::documentToJson(quorvex::Settings{}, {})).toJson();
+    const QByteArray saved = QJsonDocument(quorvex::documentToJson(quorvex::Settings{}, {})).toJson();
     QVERIFY(saved.indexOf(value.toUtf8()) >= 0);
     QVERIFY(saved.indexOf(value.toUtf8()) <= last);
 }
@@ -492,7 +492,7 @@ void tst_resourcefiles::settingsFileTypeOnTheDesktop()
     const QString saved = scratch.filePath("PY2XYZ-9.quorvex.json");
     QFile file(saved);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(cli::documentToJson(quorvex::Settings{}, {})).toJson());
+    file.write(QJsonDocument(quorvex::documentToJson(quorvex::Settings{}, {})).toJson());
     file.close();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -28,7 +28,7 @@ inline QByteArray receivedLine(std::initializer_list<std::pair<int, QByteArray>>
 // A settings file as the program writes it; an empty line leaves the board's line out.
 inline QByteArray documentText(const quorvex::Settings &settings, const QByteArray &line = {})
 {
-    return QJsonDocument(cli::documentToJson(settings, line)).toJson();
+    return QJsonDocument(quorvex::documentToJson(settings, line)).toJson();
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

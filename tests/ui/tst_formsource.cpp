@@ -250,7 +250,7 @@ void tst_formsource::saveRightAfterAReadIsTheBoards()
     const QJsonObject document = QJsonDocument::fromJson(readFile(name)).object();
     Settings saved;
     QByteArray line;
-    QVERIFY(!cli::documentFromJson(document, saved, line));
+    QVERIFY(!quorvex::documentFromJson(document, saved, line));
     QCOMPARE(line, boardLine);
     QCOMPARE(saved, quorvex::settingsFromReceivedLine(boardLine));
 
@@ -330,8 +330,8 @@ void tst_formsource::everyAcceptedLineGetsItsCopy()
     QCOMPARE(copies.size(), 1);
     const QString copy = QDir(w->copies.path()).filePath(copies.first());
     QVERIFY2(boxes.texts.last().contains(QDir::toNativeSeparators(copy)), qPrintable(boxes.texts.last()));
-    cli::SettingsDocument document;
-    QVERIFY(!cli::documentFromJson(QJsonDocument::fromJson(readFile(copy)).object(), document));
+    quorvex::SettingsDocument document;
+    QVERIFY(!quorvex::documentFromJson(QJsonDocument::fromJson(readFile(copy)).object(), document));
     QCOMPARE(document.receivedLine, boardLine);
     QCOMPARE(document.settings.has_value(), decodes);
 

@@ -1,5 +1,5 @@
 #include "messageboxes.h"
-#include "portmessages.h"
+#include "words.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsfixtures.h"
@@ -266,7 +266,7 @@ void tst_mainwindow::openFailureWords()
         who = quorvex::SerialError::DeniedDevice{QStringLiteral("dialout"), groupMayReadWrite, QStringLiteral("ana")};
     const quorvex::SerialError error("Permission denied", QStringLiteral("/dev/ttyUSB0"), who, busy);
     const QString message = QStringLiteral("Erro ao tentar conectar-se com a porta serial!");
-    QCOMPARE(toolkit::openFailureText(message, error), advice.isEmpty() ? message : message + u'\n' + advice);
+    QCOMPARE(words::openFailureText(message, error), advice.isEmpty() ? message : message + u'\n' + advice);
 }
 
 // The board's ranges and list lengths, written out here: the window offers them, and the command

@@ -10,7 +10,7 @@
 #include "settingsfixtures.h"
 #include "settingsjson.h"
 #include "startup.h"
-#include "systemwords.h"
+#include "words.h"
 #include "toolkit.h"
 #include "windows.h"
 #include "writesession.h"
@@ -38,7 +38,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -84,11 +86,11 @@ std::optional<Settings> settingsOfFile(const QString &path, QByteArray *line = n
     const QByteArray text = readFile(path);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError || cli::findDuplicateKey(text))
+    if (error.error != QJsonParseError::NoError || quorvex::findDuplicateKey(text))
         return std::nullopt;
     Settings settings;
     QByteArray kept;
-    if (cli::documentFromJson(document.object(), settings, kept))
+    if (quorvex::documentFromJson(document.object(), settings, kept))
         return std::nullopt;
     if (line)
         *line = kept;
@@ -449,7 +451,7 @@ void tst_settingsfiles::badFilesLeaveTheFormAsItWas_data()
 
     Settings example;
     example.callsign = "PY2XYZ";
-    const QJsonObject good = cli::documentToJson(example, {});
+    const QJsonObject good = quorvex::documentToJson(example, {});
     auto changed = [&](const QString &key, const QJsonValue &value) {
         QJsonObject document = good;
         document.insert(key, value);
@@ -801,43 +803,51 @@ void tst_settingsfiles::saveErrorsInPortuguese()
 
 void tst_settingsfiles::systemReasonsInPortuguese_data()
 {
-    QTest::addColumn<QString>("message"); // as link/ gives it
-    QTest::addColumn<QString>("shown");   // as the window shows it
+    using Kind = quorvex::FileProblem::Kind;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("error");     // errno; 0: the system gave words alone
+    QTest::addColumn<QString>("reason"); // those words
+    QTest::addColumn<QString>("shown");  // as the window shows it
 
-    const QString write = QStringLiteral("Não foi possível gravar /media/PENDRIVE/PY2XYZ-7.quorvex.json: %1");
-    QTest::newRow("a full disk") << write.arg("No space left on device") << write.arg("não há espaço livre no disco");
-    QTest::newRow("a disk that is only read")
-        << write.arg("Read-only file system")
-        << write.arg("o disco só pode ser lido (sistema de arquivos somente leitura)");
-    QTest::newRow("no permission") << write.arg("Permission denied") << write.arg("permissão negada");
-    QTest::newRow("no such file") << write.arg("No such file or directory")
-                                  << write.arg("o arquivo ou a pasta não existe");
-    QTest::newRow("a link loop") << write.arg("Too many levels of symbolic links")
-                                 << write.arg(
-                                        "links simbólicos demais no caminho (talvez um link que leva a si mesmo)");
-    QTest::newRow("the longer of two reasons that begin alike")
-        << write.arg("Too many open files in system") << write.arg("arquivos abertos demais no sistema");
-    QTest::newRow("a reason alone, as a copy's error") << "No space left on device"
-                                                       << "não há espaço livre no disco";
-    QTest::newRow("a reason before a line break") << "x: Permission denied\nmore"
-                                                  << "x: permissão negada\nmore";
-    QTest::newRow("a file name with the same words stays")
-        << "Não foi possível ler /tmp/Permission denied.json: Permission denied"
-        << "Não foi possível ler /tmp/Permission denied.json: permissão negada";
-    QTest::newRow("the copies folder that cannot be made")
-        << "cannot make the folder /home/u/.local/share/quorvex/backups"
-        << "não foi possível criar a pasta /home/u/.local/share/quorvex/backups";
-    QTest::newRow("the copies of one second") << "too many copies in the same second"
-                                              << "já há cópias demais com o nome deste segundo";
-    QTest::newRow("Portuguese stays") << "o arquivo está vazio"
-                                      << "o arquivo está vazio";
+    const QString write = QStringLiteral("Não foi possível gravar /media/PENDRIVE/%2-7.quorvex.json: %1");
+    auto row = [&](const char *name, Kind kind, int error, const QString &reason, const QString &shown) {
+        QTest::newRow(name) << int(kind) << error << reason << shown;
+    };
+    row("a full disk", Kind::CannotWrite, ENOSPC, {}, write.arg("não há espaço livre no disco"));
+    row("a disk that is only read", Kind::CannotWrite, EROFS, {},
+        write.arg("o disco só pode ser lido (sistema de arquivos somente leitura)"));
+    row("no permission", Kind::CannotWrite, EACCES, {}, write.arg("permissão negada"));
+    row("no such file", Kind::CannotWrite, ENOENT, {}, write.arg("o arquivo ou a pasta não existe"));
+    row("a link loop", Kind::CannotWrite, ELOOP, {},
+        write.arg("links simbólicos demais no caminho (talvez um link que leva a si mesmo)"));
+    row("too many open files in the system", Kind::CannotWrite, ENFILE, {}, write.arg("arquivos abertos demais no sistema"));
+    row("a number not known here: the system's words", Kind::CannotWrite, ECHILD, {},
+        write.arg(QString::fromLocal8Bit(std::strerror(ECHILD))));
+    // Words alone come from Qt's file classes: the C library's English, or Qt's own.
+    row("Qt's words for a full disk", Kind::CannotWrite, 0, "No space left on device",
+        write.arg("não há espaço livre no disco"));
+    row("the longer of two reasons that begin alike", Kind::CannotWrite, 0, "Too many open files in system",
+        write.arg("arquivos abertos demais no sistema"));
+    row("words not known here stay", Kind::CannotWrite, 0, "Das Medium ist voll", write.arg("Das Medium ist voll"));
+    row("reading", Kind::CannotRead, EACCES, {},
+        "Não foi possível ler /media/PENDRIVE/%2-7.quorvex.json: permissão negada");
+    row("too large", Kind::TooLarge, 0, {},
+        "/media/PENDRIVE/%2-7.quorvex.json tem mais de 64 KiB: não é um arquivo de configurações.");
+    row("the copies folder that cannot be made", Kind::CannotMakeFolder, 0, {},
+        "não foi possível criar a pasta /media/PENDRIVE/%2-7.quorvex.json");
+    row("the copies of one second", Kind::NoFreeName, 0, {}, "já há cópias demais com o nome deste segundo");
 }
 
 void tst_settingsfiles::systemReasonsInPortuguese()
 {
-    QFETCH(QString, message);
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
     QFETCH(QString, shown);
-    QCOMPARE(systemwords::inPortuguese(message), shown);
+    // A "%2" in the file's name is part of the name.
+    const quorvex::FileProblem problem{quorvex::FileProblem::Kind(kind), "/media/PENDRIVE/%2-7.quorvex.json", error,
+                                       reason};
+    QCOMPARE(words::fileProblemText(problem), shown);
 }
 
 void tst_settingsfiles::savedNameGetsTheFileType_data()

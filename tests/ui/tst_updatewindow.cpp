@@ -9,6 +9,7 @@
 #include "messageboxes.h"
 #include "numberformat.h"
 #include "toolkit.h"
+#include "words.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
     void cleanupTestCase();
     void check_data();
     void check();
+    void messages_data();
+    void messages();
 
 private:
     quorvex::TransferLimits builtInLimits;
@@ -176,6 +179,26 @@ void tst_updatewindow::check()
     own.close();
     toolkit::setUrlOpener({});
     QDir::setCurrent(previous);
+}
+
+void tst_updatewindow::messages_data()
+{
+    QTest::addColumn<quorvex::UpdateVerdict>("verdict");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("new version names the page")
+        << quorvex::UpdateVerdict::NewVersion
+        << QStringLiteral("Existe uma nova versão deste software de configuração disponível para download. "
+                          "Acesse o website http://www.quorvex.example/ para baixar a versão mais recente!");
+    QTest::newRow("up to date") << quorvex::UpdateVerdict::UpToDate << QStringLiteral("Sem updates disponíveis! 73 Halvane!");
+}
+
+void tst_updatewindow::messages()
+{
+    QFETCH(quorvex::UpdateVerdict, verdict);
+    QFETCH(QString, message);
+
+    QCOMPARE(words::updateMessage(verdict, "http://www.quorvex.example/"), message);
 }
 
 QTEST_MAIN(tst_updatewindow)

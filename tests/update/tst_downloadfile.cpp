@@ -213,8 +213,8 @@ void tst_downloadfile::unwritableTarget()
         DownloadFile(server.url(), target);
         QFAIL("no FileError");
     } catch (const FileError &error) {
-        QCOMPARE(QString::fromUtf8(error.message()),
-                 QStringLiteral("Não foi possível gravar o arquivo ") + target);
+        QCOMPARE(error.operation(), FileError::Operation::Write);
+        QCOMPARE(error.fileName(), target);
     }
 }
 
@@ -314,16 +314,17 @@ void tst_downloadfile::privateFileCannotBeCreated()
     const QString savedCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(workingDir.path()));
 
-    QByteArray message;
+    std::optional<FileError> raised;
     try {
         downloadToPrivateFile(server.url());
     } catch (const FileError &error) {
-        message = error.message();
+        raised = error;
     }
 
     QVERIFY(QDir::setCurrent(savedCurrent));
-    QVERIFY2(message.startsWith("Não foi possível gravar o arquivo /nonexistent-quorvex-folder/"),
-             message.isEmpty() ? "no FileError" : message.constData());
+    QVERIFY2(raised, "no FileError");
+    QCOMPARE(raised->operation(), FileError::Operation::Write);
+    QVERIFY2(raised->fileName().startsWith("/nonexistent-quorvex-folder/"), qPrintable(raised->fileName()));
     QCOMPARE(QDir(workingDir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(server.requests().size(), 0);  // nothing fetched that could not be kept
 }

@@ -34,8 +34,6 @@ private slots:
     void wholeCheck_data();
     void wholeCheck();
     void wholeCheckConversionFails();
-    void messages_data();
-    void messages();
 };
 
 void tst_updatecheck::addresses_data()
@@ -198,26 +196,6 @@ void tst_updatecheck::wholeCheckConversionFails()
     QCOMPARE(raised, QByteArray("\"\" is an invalid float"));
     QCOMPARE(scratch, QByteArray());
     QCOMPARE(own, QByteArray("1,4"));
-}
-
-void tst_updatecheck::messages_data()
-{
-    QTest::addColumn<UpdateVerdict>("verdict");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("new version names the page")
-        << UpdateVerdict::NewVersion
-        << QStringLiteral("Existe uma nova versão deste software de configuração disponível para download. "
-                          "Acesse o website http://www.quorvex.example/ para baixar a versão mais recente!");
-    QTest::newRow("up to date") << UpdateVerdict::UpToDate << QStringLiteral("Sem updates disponíveis! 73 Halvane!");
-}
-
-void tst_updatecheck::messages()
-{
-    QFETCH(UpdateVerdict, verdict);
-    QFETCH(QString, message);
-
-    QCOMPARE(updateMessage(verdict, "http://www.quorvex.example/"), message);
 }
 
 QTEST_GUILESS_MAIN(tst_updatecheck)

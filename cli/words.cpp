@@ -1,0 +1,208 @@
+#include "words.h"
+
+#include "cli.h"
+
+#include <QJsonParseError>
+
+#include <cstring>
+
+using quorvex::DocumentProblem;
+using quorvex::FileProblem;
+using quorvex::Settings;
+using quorvex::fieldText;
+
+namespace cli {
+
+namespace {
+
+QString fieldKey(quorvex::Field field)
+{
+    return QLatin1String(quorvex::fieldInfo(field).key);
+}
+
+QString shownPath(const FileProblem &problem)
+{
+    return problem.path.isEmpty() ? Cli::tr("standard input") : quorvex::shownPath(problem.path);
+}
+
+} // namespace
+
+QString shownText(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes && !quorvex::hasControlByte(bytes))
+        return u'"' + text + u'"';
+    return QStringLiteral("hex:") + QString::fromLatin1(bytes.toHex());
+}
+
+QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
+{
+    const QString key = fieldKey(problem.field);
+    switch (problem.kind) {
+    case quorvex::SettingsProblem::OutOfRange:
+        return Cli::tr("%1: %2 is out of range; it must be from %3 to %4.")
+            .arg(key, QString::fromLatin1(fieldText(settings, problem.field)), QString::number(problem.low),
+                 QString::number(problem.high));
+    case quorvex::SettingsProblem::TooWide:
+        return Cli::tr("%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).")
+            .arg(key)
+            .arg(fieldText(settings, problem.field).size())
+            .arg(problem.high);
+    case quorvex::SettingsProblem::BadTable:
+        return Cli::tr("%1: must be \"/\" or \"\\\", not %2.").arg(key, shownText(settings.table));
+    case quorvex::SettingsProblem::ControlByte:
+        return Cli::tr("%1: %2 holds a control character (a line end, a tab or the like); the tracker's line "
+                       "cannot carry it and would not be read back.")
+            .arg(key, shownText(fieldText(settings, problem.field)));
+    case quorvex::SettingsProblem::CallsignStart:
+        if (settings.callsign.isEmpty())
+            return Cli::tr("%1: must not be empty.").arg(key);
+        return Cli::tr("%1: %2 must begin with a letter or a digit; the tracker's line would be read back "
+                       "shifted.")
+            .arg(key, shownText(settings.callsign));
+    case quorvex::SettingsProblem::CallsignLetters:
+        return Cli::tr("%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address "
+                       "carries nothing else).")
+            .arg(key, shownText(settings.callsign));
+    case quorvex::SettingsProblem::BadCoordinate:
+        return Cli::tr("%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, "
+                       "digits, no blanks).")
+            .arg(key, shownText(fieldText(settings, problem.field)));
+    }
+    return {};
+}
+
+QString documentProblemText(const DocumentProblem &problem)
+{
+    using Kind = DocumentProblem::Kind;
+    const QString &key = problem.key;
+    switch (problem.kind) {
+    case Kind::Empty:
+    case Kind::NotJson:
+    case Kind::NotUtf8:
+    case Kind::NotAnObject:
+        return settingsFileProblemText({}, problem);
+    case Kind::GivenTwice:
+        return Cli::tr("%1: given more than once; a key may appear only once in its object").arg(key);
+    case Kind::UnknownKey:
+        return Cli::tr("%1: unknown key").arg(key);
+    case Kind::Missing:
+        return Cli::tr("%1: missing").arg(key);
+    case Kind::HalfSurrogate:
+        return Cli::tr("%1: holds half of a UTF-16 surrogate pair (a \\u escape from D800 to DFFF without its other "
+                       "half), which is no character")
+            .arg(key);
+    case Kind::NotText:
+        return Cli::tr("%1: must be a string or {\"hex\": \"...\"} with an even number of hex digits").arg(key);
+    case Kind::NotWholeNumber:
+        return Cli::tr("%1: must be a whole number").arg(key);
+    case Kind::OutOfRange:
+        return Cli::tr("%1: %2 is out of range; it must be from %3 to %4.")
+            .arg(key, QString::number(problem.value, 'f', 0), QString::number(problem.low),
+                 QString::number(problem.high));
+    case Kind::NotOnOff:
+        return Cli::tr("%1: must be true or false").arg(key);
+    case Kind::NotOurFormat:
+        return Cli::tr("%1: must be \"%2\"").arg(key, quorvex::kFormatName);
+    case Kind::UnknownVersion:
+        return Cli::tr("%1: only version %2 is known").arg(key, QString::number(quorvex::kFormatVersion));
+    case Kind::NotHexDigits:
+        return Cli::tr("%1: must be a string of hex digits").arg(key);
+    case Kind::EmptyLine:
+        return Cli::tr("%1: must not be empty in a file without settings").arg(key);
+    case Kind::NotObject:
+        return Cli::tr("%1: must be an object").arg(key);
+    case Kind::LineDoesNotDecode:
+        return Cli::tr("%1: missing; the file holds only the line a tracker sent, and that line does not decode "
+                       "into settings")
+            .arg(key);
+    case Kind::LineTooShort:
+        return Cli::tr("%1: %2 bytes; a tracker's line has at least %3, so this one cannot be given back")
+            .arg(key, QString::number(problem.value, 'f', 0), QString::number(problem.low));
+    }
+    return {};
+}
+
+QString settingsFileProblemText(const QByteArray &path, const DocumentProblem &problem)
+{
+    using Kind = DocumentProblem::Kind;
+    const QString name = path.isEmpty() ? Cli::tr("The file") : quorvex::shownPath(path);
+    switch (problem.kind) {
+    case Kind::Empty:
+        return Cli::tr("%1 is empty: not a settings file.").arg(name);
+    case Kind::NotJson:
+        return Cli::tr("%1 is not a JSON file: %2 at byte %3.")
+            .arg(name, QJsonParseError{int(problem.offset), problem.parseError}.errorString(),
+                 QString::number(problem.offset));
+    case Kind::NotUtf8:
+        return Cli::tr("%1 is not a JSON file: its text is not UTF-8 (a file saved as UTF-16 or Latin-1?).")
+            .arg(name);
+    case Kind::NotAnObject:
+        return Cli::tr("%1: the file must hold one JSON object.").arg(name);
+    default:
+        return name + QStringLiteral(": ") + documentProblemText(problem);
+    }
+}
+
+QString systemReasonText(const FileProblem &problem)
+{
+    return problem.error != 0 ? QString::fromLocal8Bit(std::strerror(problem.error)) : problem.reason;
+}
+
+QString copyProblemText(const FileProblem &problem)
+{
+    if (problem.kind == FileProblem::Kind::CannotWrite || problem.kind == FileProblem::Kind::CannotRead)
+        return systemReasonText(problem);
+    return fileProblemText(problem);
+}
+
+QString fileProblemText(const FileProblem &problem)
+{
+    using Kind = FileProblem::Kind;
+    const QString name = shownPath(problem);
+    switch (problem.kind) {
+    case Kind::CannotRead:
+        return Cli::tr("Cannot read %1: %2").arg(name, systemReasonText(problem));
+    case Kind::CannotWrite:
+        return Cli::tr("Cannot write %1: %2").arg(name, systemReasonText(problem));
+    case Kind::NotRegular:
+        return Cli::tr("%1 is not a regular file.").arg(name);
+    case Kind::NotRegularTarget:
+        return Cli::tr("%1 is not a regular file; a settings file is written only to a regular file or a new one.")
+            .arg(name);
+    case Kind::Exists:
+        return Cli::tr("%1 already exists; give --force to replace it.").arg(name);
+    case Kind::TooLarge:
+        return Cli::tr("%1 is larger than %2 KiB: not a settings file.").arg(name, QString::number(quorvex::kInputLimit / 1024));
+    case Kind::CannotMakeFolder:
+        return Cli::tr("Cannot make the folder %1.").arg(name);
+    case Kind::NoFreeName:
+        return Cli::tr("%1 already holds too many copies made in the same second.").arg(name);
+    }
+    return {};
+}
+
+QString openFailureMessage(const quorvex::SerialError &error)
+{
+    if (error.busy())
+        return Cli::tr("Cannot open %1: another program is using the port. Close it (a terminal, another "
+                       "configuration tool, a modem manager) and try again.")
+            .arg(error.device());
+    QString text = Cli::tr("Cannot open %1: %2").arg(error.device(), QString::fromUtf8(error.what()));
+#ifndef Q_OS_WIN
+    if (const auto &denied = error.denied()) {
+        text += u'\n';
+        if (denied->groupMayReadWrite)
+            text += Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "
+                            "and log in again.")
+                        .arg(error.device(), denied->group, denied->user);
+        else
+            text += Cli::tr("Your user may not use %1: ask the system administrator for read and write "
+                            "access to it.")
+                        .arg(error.device());
+    }
+#endif
+    return text;
+}
+
+} // namespace cli

@@ -1,0 +1,46 @@
+#pragma once
+
+// quorvex-cli's words for what link/ reports: a settings problem and its field, what is wrong
+// with a settings file's text, a file operation that failed and the system's error number, a port
+// that does not open. English in the source, Portuguese in i18n/quorvex-cli_pt.ts (context "Cli").
+// The window has its own words (ui/words.h).
+
+#include "files.h"
+#include "serialport.h"
+#include "settingscheck.h"
+#include "settingsjson.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cli {
+
+// A text for a message: quoted when its bytes are UTF-8 with no control byte, as hex digits when
+// not (a line end shown as it is would break the message, and would not show).
+QString shownText(const QByteArray &bytes);
+
+// "ssid: 20 is out of range; it must be from 0 to 15."
+QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);
+
+// What is wrong with a key of a settings file, said after the file's name and a colon:
+// "settings.ssid: missing". Problems of the text as a whole give settingsFileProblemText's.
+QString documentProblemText(const quorvex::DocumentProblem &problem);
+// The whole sentence for a settings file that cannot be taken: "FILE: settings.ssid: missing",
+// "FILE is not a JSON file: ...".
+QString settingsFileProblemText(const QByteArray &path, const quorvex::DocumentProblem &problem);
+
+// A file that could not be read or written, naming it: "Cannot read x.json: Permission denied".
+QString fileProblemText(const quorvex::FileProblem &problem);
+
+// Why the copy kept before a write could not be saved, said after its folder: the system's
+// reason alone when a file could not be written.
+QString copyProblemText(const quorvex::FileProblem &problem);
+
+// The system's reason for a failed file operation, in the C library's words.
+QString systemReasonText(const quorvex::FileProblem &problem);
+
+// "Cannot open DEVICE: reason", and when the user lacks the rights on the device (not on
+// Windows), a second line saying how to get them.
+QString openFailureMessage(const quorvex::SerialError &error);
+
+} // namespace cli
