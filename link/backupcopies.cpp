@@ -231,15 +231,21 @@ QString backupFolder()
     return QDir(base).filePath(QStringLiteral("quorvex/backups"));
 }
 
-QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt)
+QString callsignFileStem(QByteArrayView callsign)
 {
     QString name;
     for (const char c : callsign) {
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
-        name += plain ? QChar::fromLatin1(c) : QChar(u'_');
+        name += plain ? QChar::fromLatin1(c).toUpper() : QChar(u'_');
     }
     if (name.isEmpty() || std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'_'; }))
         name = QStringLiteral("tracker");
+    return name;
+}
+
+QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt)
+{
+    QString name = callsignFileStem(callsign);
     name += u'-' + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (attempt > 1)
         name += u'-' + QString::number(attempt);
@@ -298,7 +304,7 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine, 
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-';
     });
     const QByteArray document = QJsonDocument(lineDocumentToJson(receivedLine)).toJson(QJsonDocument::Indented);
-    return saveBackupCopy(folder, usable ? first : QByteArrayView("tracker"), document, when);
+    return saveBackupCopy(folder, usable ? first : QByteArrayView(), document, when);
 }
 
 void pruneBackupCopies(const QString &folderPath, int keep)

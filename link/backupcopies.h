@@ -21,9 +21,13 @@ inline constexpr int kBackupCopiesKept = 200;
 // %APPDATA%\quorvex\backups.
 QString backupFolder();
 
-// "PY2XYZ-20261216-143005.quorvex.json": the callsign's ASCII letters, digits and "-", anything else as
-// "_" ("tracker" when nothing is left), then the local time; "-2", "-3"... for a second copy in
-// the same second.
+// The part of a file's name that says whose settings it holds, the same for the copies and the
+// window's Save: the callsign's ASCII letters in capitals, its digits and "-", anything else (a
+// slash, a blank, a byte that is not ASCII) as "_"; "tracker" when nothing else is left.
+QString callsignFileStem(QByteArrayView callsign);
+
+// "PY2XYZ-20261216-143005.quorvex.json": callsignFileStem(), then the local time; "-2", "-3"...
+// for a second copy in the same second.
 QString backupFileName(QByteArrayView callsign, const QDateTime &when, int attempt = 1);
 
 struct SavedCopy {

@@ -1,6 +1,6 @@
 #include "Unit2.h"
 
-#include "toolkit.h"
+#include "controls.h"
 
 #include <QIcon>
 #include <QLabel>

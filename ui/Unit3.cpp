@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "toolkit.h"
+#include "messagebox.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "formsettings.h"
 
+#include "controls.h"
 #include "settingscheck.h"
-#include "toolkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "mainwindowlayout.h"
 
-#include "toolkit.h"
+#include "controls.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -3,9 +3,9 @@
 #include "backupcopies.h"
 #include "files.h"
 #include "formsettings.h"
+#include "messagebox.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
-#include "toolkit.h"
 #include "words.h"
 
 #include <QDir>
@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -299,12 +298,9 @@ void SettingsFiles::saveClick()
 {
     // A name that says whose settings they are.
     const Settings shown = form_.shown();
-    QString callsign = QString::fromUtf8(shown.callsign).trimmed();
-    callsign.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-    if (callsign.isEmpty())
-        callsign = QStringLiteral("tracker");
+    const QString callsign = quorvex::callsignFileStem(shown.callsign.trimmed());
     const QString suggested =
-        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign.toUpper()).arg(shown.ssid));
+        QDir(startFolder()).filePath(QStringLiteral("%1-%2.quorvex.json").arg(callsign).arg(shown.ssid));
     const QString chosen = chooseFileToSave(suggested);
     if (chosen.isEmpty())
         return;

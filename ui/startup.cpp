@@ -1,8 +1,9 @@
 #include "startup.h"
 
 #include "Unit1.h"
+#include "fonts.h"
+#include "messagebox.h"
 #include "numberformat.h"
-#include "toolkit.h"
 
 #include "buildconfig.h"
 

@@ -114,6 +114,7 @@ void TestBackupCopies::names_data()
     QTest::newRow("Latin-1 bytes") << QByteArray("PY\xc7"
                                                  "2")
                                    << 1 << "PY_2-20261216-143005.quorvex.json";
+    QTest::newRow("small letters in capitals") << QByteArray("py2xyz") << 1 << "PY2XYZ-20261216-143005.quorvex.json";
     QTest::newRow("nothing left") << QByteArray("..") << 1 << "tracker-20261216-143005.quorvex.json";
     QTest::newRow("empty") << QByteArray() << 1 << "tracker-20261216-143005.quorvex.json";
 }

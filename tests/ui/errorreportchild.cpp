@@ -1,8 +1,8 @@
 // A child process for the error report's endings, which end the process itself.
 // Usage: errorreportchild ok|abort|twice|esc|close — prints what it got to, exits 0 if it went on.
 
+#include "messagebox.h"
 #include "messageboxes.h"
-#include "toolkit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,10 +1,12 @@
+#include "controls.h"
+#include "linklabel.h"
+#include "messagebox.h"
 #include "messageboxes.h"
-#include "words.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsfixtures.h"
-#include "toolkit.h"
 #include "windows.h"
+#include "words.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -5,14 +5,14 @@
 // chart's own cell.
 
 #include "boardsim.h"
+#include "controls.h"
 #include "messageboxes.h"
 #include "settingscheck.h"
 #include "settingsfixtures.h"
 #include "settingsjson.h"
 #include "startup.h"
-#include "words.h"
-#include "toolkit.h"
 #include "windows.h"
+#include "words.h"
 #include "writesession.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // The program's start: the arguments it takes (one settings file, --help, --version), answered
 // by the built program itself, and Qt's own texts in Portuguese once the start-up steps have run.
 
+#include "messagebox.h"
 #include "messageboxes.h"
 #include "startup.h"
-#include "toolkit.h"
 #include "windows.h"
 
 #include <QDialogButtonBox>

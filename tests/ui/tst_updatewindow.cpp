@@ -1,14 +1,15 @@
 // The hidden update button's handler, end to end against a real HTTP server on 127.0.0.1.
 
-#include "httpclient.h"
-#include "scriptedhttpserver.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "serialport.h"
+#include "httpclient.h"
+#include "linklabel.h"
+#include "messagebox.h"
 #include "messageboxes.h"
 #include "numberformat.h"
-#include "toolkit.h"
+#include "scriptedhttpserver.h"
+#include "serialport.h"
 #include "words.h"
 
 #include <QDir>

@@ -1,188 +1,19 @@
-#include "toolkit.h"
-
-#include "conversionerror.h"
-#include "words.h"
+#include "controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFontMetrics>
-#include <QImage>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPushButton>
-#include <QUrl>
 
-#include <cstdlib>
+#include <climits>
 
 namespace toolkit {
-
-QString applicationTitle()
-{
-    return QStringLiteral("Quorvex APRS Config");
-}
-
-QString normalizeLineBreaks(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            out += u'\n';
-            // A CR LF or LF CR pair is one break.
-            if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c)
-                ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-namespace {
-
-// A box grows with its text until its buttons leave the screen, and laying out a long text
-// holds the window for as long as it takes: what a box shows stops after this many lines or
-// characters, whichever comes first. Every message of the program fits well within both.
-constexpr int maxBoxLines = 8;
-constexpr qsizetype maxBoxChars = 400;
-constexpr QChar ellipsis = u'\u2026';
-// A text long enough to be cut came from outside and may hold a long run with no place to break
-// the line, which makes a box as wide as a small screen and wider. A zero-width space after so
-// many characters of such a run lets it wrap, and shows nothing.
-constexpr qsizetype maxUnbrokenRun = 40;
-constexpr QChar zeroWidthSpace = u'\u200B';
-
-// Where text has to be cut to keep within the box's limits, or -1 when it fits whole. Lines
-// are counted as normalizeLineBreaks makes them; a cut comes before a line break and never
-// splits a surrogate pair.
-qsizetype boxCut(const QString &text)
-{
-    int lines = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i == maxBoxChars)
-            return text[i].isLowSurrogate() ? i - 1 : i;
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        if (lines == maxBoxLines)
-            return i;
-        ++lines;
-        if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c)
-            ++i;
-    }
-    return -1;
-}
-
-// The first cut characters of text, long runs made breakable, and the ellipsis.
-QString cutText(const QString &text, qsizetype cut)
-{
-    QString shown;
-    shown.reserve(cut + cut / maxUnbrokenRun + 1);
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < cut; ++i) {
-        const QChar c = text[i];
-        if (c.isSpace()) {
-            run = 0;
-        } else if (run >= maxUnbrokenRun && !c.isLowSurrogate()) {
-            shown += zeroWidthSpace;
-            run = 1;
-        } else {
-            ++run;
-        }
-        shown += c;
-    }
-    return shown + ellipsis;
-}
-
-} // namespace
-
-QString shortenForBox(const QString &text)
-{
-    const qsizetype cut = boxCut(text);
-    return cut < 0 ? text : cutText(text, cut);
-}
-
-void showMessage(const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), normalizeLineBreaks(shortenForBox(text)), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-QString errorReportText(const QString &message)
-{
-    // A cut message ends with its ellipsis; the fixed lines below are never cut.
-    const qsizetype cut = boxCut(message);
-    QString text = cut < 0 ? message : cutText(message, cut);
-    if (cut < 0 && !text.endsWith(u'.'))
-        text += u'.';
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
-}
-
-void reportError(const QString &message)
-{
-    static bool reportOpen = false;
-    if (reportOpen)
-        std::_Exit(EXIT_FAILURE); // a second error while the first is being reported
-
-    reportOpen = true;
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), normalizeLineBreaks(errorReportText(message)),
-                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    // The buttons are the two the text names, whatever words Qt's own translation has for them
-    // (in Portuguese it calls Abort "Cancelar", which would read as "go on").
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
-    box.setDefaultButton(QMessageBox::Ok);
-    // Esc and the close button dismiss the report and go on; only Abort ends the program.
-    box.setEscapeButton(QMessageBox::Ok);
-    const int answer = box.exec();
-    reportOpen = false;
-    if (answer == QMessageBox::Abort)
-        std::_Exit(EXIT_FAILURE);
-}
-
-QString messageOf(const std::exception &error)
-{
-    if (const auto *conversion = dynamic_cast<const quorvex::ConversionError *>(&error))
-        return QString::fromUtf8(conversion->message());
-    if (const auto *file = dynamic_cast<const quorvex::FileError *>(&error))
-        return words::fileErrorText(*file);
-    if (const auto *curl = dynamic_cast<const quorvex::CurlMissing *>(&error))
-        return words::curlMissingText(*curl);
-    return QString::fromUtf8(error.what());
-}
-
-namespace {
-UrlOpener &urlOpener()
-{
-    static UrlOpener opener = [](const QString &address) {
-        return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
-    };
-    return opener;
-}
-} // namespace
-
-void setUrlOpener(UrlOpener opener)
-{
-    urlOpener() = std::move(opener);
-}
-
-bool openUrl(const QString &address)
-{
-    return urlOpener()(address);
-}
 
 QSize fitToContent(QWidget *window)
 {
@@ -451,57 +282,6 @@ void installKeyFilter(QLineEdit *edit, KeyAcceptor accept)
     edit->installEventFilter(new KeyFilter(edit, std::move(accept)));
 }
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
-{
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            emit clicked();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-void LinkLabel::focusInEvent(QFocusEvent *event)
-{
-    QLabel::focusInEvent(event);
-    underline(true);
-}
-
-void LinkLabel::focusOutEvent(QFocusEvent *event)
-{
-    QLabel::focusOutEvent(event);
-    underline(false);
-}
-
-void LinkLabel::underline(bool on)
-{
-    QFont shown = font();
-    shown.setUnderline(on);
-    setFont(shown);
-}
-
-// Given as a list, not looked up: enumerating the installed families costs start-up time, and
-// the font system picks the first face that is there.
 QString breakIntoLines(const QString &text, qsizetype lineLength)
 {
     QString out;
@@ -523,61 +303,6 @@ void setHint(QWidget *control, const QString &text)
 {
     control->setToolTip(breakIntoLines(text, kHintLineLength));
     control->setAccessibleDescription(text);
-}
-
-bool drawsWithinMetrics(const QFont &font)
-{
-    // An edit box, drawn as the screen would show it, twice as tall as the text needs: its text
-    // must sit around the middle. Capitals with accents and letters with descenders give the
-    // full height a text box must hold.
-    const QFontMetrics metrics(font);
-    const int height = std::max(1, metrics.height());
-    QLineEdit box;
-    box.setFont(font);
-    box.setFrame(false);
-    box.setText(QStringLiteral("ÁÇÊgjpqy|N0"));
-    box.resize(metrics.horizontalAdvance(box.text()) + 16, 3 * height);
-    const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRgb ground = image.pixel(0, 0);
-    int top = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (std::abs(qGray(row[x]) - qGray(ground)) > 96) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    if (top < 0)
-        return false; // nothing drawn at all is no font to show text in
-    // Ink from the top row or down to the last one was cut off; a text that is drawn where its
-    // metrics say stays a good way from both.
-    const int middle = (top + bottom) / 2;
-    return top > 0 && bottom < image.height() - 1 && std::abs(middle - image.height() / 2) <= height / 2;
-}
-
-void settleDefaultFont()
-{
-    if (drawsWithinMetrics(QApplication::font()))
-        return;
-    QFont font = QApplication::font();
-    font.setFamilies(sansFamilies());
-    QApplication::setFont(font);
-}
-
-QStringList sansFamilies()
-{
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")};
-}
-
-QStringList arialFamilies()
-{
-    return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")};
 }
 
 } // namespace toolkit
