@@ -3,6 +3,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "buildconfig.h"
+#include "changemarks.h"
 #include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
@@ -92,6 +93,8 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
                          intervalo, posicaofixa, lat, long_, preamble, temperatura, tensao},
         [this] { UpdateBeaconControls(); }, this);
     files = new SettingsFiles(this, *form, [this] { return linkState_; });
+    changes = new ChangeMarks(this, *form, changesLine);
+    form->changed = [this] { changes->update(); };
 }
 
 TForm1::~TForm1()
@@ -619,6 +622,7 @@ void TForm1::FinishRead()
     }
     // The receive buffer holds the accepted line first.
     form->readTaken(quorvex::firstLine(Memo1).toByteArray());
+    changes->boardHolds(false);
     files->readCompleted();
 }
 
@@ -691,6 +695,7 @@ void TForm1::writeFinished()
                                   "Desligue-o e religue-o para as novas configurações!");
     if (!files->copyBeforeWrite().isEmpty())
         done += QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    changes->boardHolds(true);
     toolkit::showMessage(done);
     WriteStep = 0;
     writeSession->cancel();
@@ -766,6 +771,11 @@ void TForm1::createFileControls()
     setTabOrder(btCarregarConf, openFileButton);
     setTabOrder(openFileButton, saveFileButton);
     setTabOrder(saveFileButton, SmartBeacon);
+
+    changesLine = new QLabel(this);
+    changesLine->setObjectName(QStringLiteral("changesLine"));
+    changesLine->setGeometry(kChangesLine);
+    changesLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     symbolPicture = new QLabel(this);
     symbolPicture->setObjectName(QStringLiteral("symbolPicture"));

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class ChangeMarks;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -169,6 +170,9 @@ public:
     QPushButton *saveFileButton;
     QAction *openFileAction; // Ctrl+O, also in the window's context menu
     QAction *saveFileAction; // Ctrl+S
+    // What changed since the board last told its settings: the marks and the line that names them.
+    QLabel *changesLine;
+    ChangeMarks *changes;
 
     // The controls as a settings record, and where their values came from; settings files are
     // opened into it and saved from it.

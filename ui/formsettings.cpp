@@ -236,7 +236,11 @@ void FormSettings::watchForEdits()
 {
     // Every settings control, the hidden digipeater flag included: whatever changes a value that
     // the program did not set itself makes the form differ from where it came from.
-    const auto edited = [this] { noteEdit(); };
+    const auto edited = [this] {
+        noteEdit();
+        if (changed)
+            changed();
+    };
     for (QWidget *shownIn : byField_) {
         if (auto *box = qobject_cast<QLineEdit *>(shownIn))
             connect(box, &QLineEdit::textChanged, this, edited);

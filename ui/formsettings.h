@@ -78,6 +78,11 @@ public:
     // Forgets the bytes of every text box: from now on each box is what it shows.
     void forgetKeptTexts();
 
+    // The control that shows the field.
+    QWidget *control(quorvex::Field field) const { return byField_[static_cast<std::size_t>(field)]; }
+    // Called after every change of a settings control, the program's and the user's.
+    std::function<void()> changed;
+
     // ---- where the values came from --------------------------------------------------------
     Source source() const { return source_; }
     bool edited() const { return edited_; }
@@ -118,7 +123,6 @@ public:
 
 private:
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
-    QWidget *control(quorvex::Field field) const { return byField_[static_cast<std::size_t>(field)]; }
     // Notes a change of a settings control that the program did not make itself.
     void noteEdit();
     void watchForEdits();

@@ -17,6 +17,9 @@ namespace mainwindowlayout {
 inline constexpr QRect kOpenButton{12, 99, 122, 21};
 inline constexpr QRect kSaveButton{140, 99, 122, 21};
 inline constexpr QRect kSymbolPicture{168, 345, 24, 24};
+// The line that names what changed since the read stands right of the telemetry caption, on its
+// row, above the write button.
+inline constexpr QRect kChangesLine{404, 530, 342, 26};
 
 // Puts every control of the layout table, found among the window's children by its name, in its
 // place, and each edit box's caption ("<name>Label") directly above its box.

@@ -182,6 +182,31 @@ QString fieldLabel(Field field)
     return {};
 }
 
+QString fieldName(Field field)
+{
+    switch (field) {
+    case Field::Callsign: return QStringLiteral("indicativo");
+    case Field::Ssid: return QStringLiteral("SSID");
+    case Field::Comment: return QStringLiteral("comentário");
+    case Field::Power: return QStringLiteral("potência");
+    case Field::Direction: return QStringLiteral("direção");
+    case Field::Gain: return QStringLiteral("ganho");
+    case Field::Height: return QStringLiteral("altura da antena");
+    case Field::Table: return QStringLiteral("tabela");
+    case Field::Symbol: return QStringLiteral("símbolo");
+    case Field::Path: return QStringLiteral("wide path");
+    case Field::SmartBeacon: return QStringLiteral("SmartBeacon");
+    case Field::Interval: return QStringLiteral("intervalo");
+    case Field::FixedPosition: return QStringLiteral("QTH fixo");
+    case Field::Latitude: return QStringLiteral("latitude");
+    case Field::Longitude: return QStringLiteral("longitude");
+    case Field::Preamble: return QStringLiteral("preâmbulo");
+    case Field::Telemetry: return QStringLiteral("telemetria");
+    case Field::Digipeater: return QStringLiteral("digipeater");
+    }
+    return {};
+}
+
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const Settings &settings)
 {
     const QByteArray value = quorvex::fieldText(settings, problem.field);

@@ -23,6 +23,8 @@ namespace words {
 
 // The field's label, as the window shows it.
 QString fieldLabel(quorvex::Field field);
+// The field's name inside a sentence: "indicativo", "comentário".
+QString fieldName(quorvex::Field field);
 
 // What is wrong with the field's value, said after its label ("... está fora da faixa; ...").
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);

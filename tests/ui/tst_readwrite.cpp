@@ -216,7 +216,8 @@ void tst_readwrite::theCopyBeforeTheWriteIsTheBoards()
     const QStringList copies = QDir(w->copies.path()).entryList({"*.quorvex.json"}, QDir::Files);
     QCOMPARE(copies.size(), 1); // at the click: before any piece
     QCOMPARE(board.received().size(), readBytes);
-    QVERIFY2(copies.first().startsWith(QStringLiteral("py2xyz-")), qPrintable(copies.first()));
+    // The board's callsign (py2xyz), in capitals as every copy's name, not the form's.
+    QVERIFY2(copies.first().startsWith(QStringLiteral("PY2XYZ-")), qPrintable(copies.first()));
     QFile copy(QDir(w->copies.path()).filePath(copies.first()));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     const QJsonObject document = QJsonDocument::fromJson(copy.readAll()).object();
