@@ -1,6 +1,9 @@
 #include "cli.h"
 
 #include "backupcopies.h"
+#include "commandsupport.h"
+#include "copies.h"
+#include "diff.h"
 #include "files.h"
 #include "readsession.h"
 #include "readrules.h"
@@ -724,6 +727,7 @@ struct Options {
     bool force = false;
     bool withoutRead = false;
     bool noBackup = false;
+    QByteArray copy; // restore --copy: a copy's number, or a path
     QByteArrayList rest;
 };
 
@@ -758,6 +762,13 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
             } else {
                 options.port = shownPath(arg.mid(7));
             }
+        } else if (arg == "--copy" || arg.startsWith("--copy=")) {
+            allowedHere("--copy");
+            if (arg == "--copy" && i + 1 >= args.size())
+                fail(UsageError, Cli::tr("--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1."));
+            options.copy = arg == "--copy" ? args.at(++i) : arg.mid(7);
+            if (options.copy.isEmpty())
+                fail(UsageError, Cli::tr("--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1."));
         } else if (arg == "--") {
             options.rest += args.mid(i + 1);
             break;
@@ -798,40 +809,6 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
     if (const auto problem = quorvex::findSettingsProblem(probe))
         fail(BadInput, problemMessage(*problem, probe) + u'\n' + Cli::tr("Nothing was sent to the tracker."));
     return assignments;
-}
-
-// What a write would change in the board's line, field by field in column order: the columns
-// from the first to the last byte that differ, with their bytes before and after.
-QString changedColumns(QByteArrayView before, QByteArrayView after, std::vector<Field> fields)
-{
-    std::sort(fields.begin(), fields.end(), [](Field a, Field b) {
-        return quorvex::receivedColumns(a).first < quorvex::receivedColumns(b).first;
-    });
-    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
-    QStringList lines;
-    for (const Field field : fields) {
-        const quorvex::ColumnRange place = quorvex::receivedColumns(field);
-        const QByteArrayView was = quorvex::columns(before, place.first, place.width);
-        const QByteArrayView now = quorvex::columns(after, place.first, place.width);
-        qsizetype first = 0;
-        while (first < now.size() && first < was.size() && was[first] == now[first])
-            ++first;
-        if (first == now.size() && was.size() == now.size())
-            continue;
-        qsizetype last = now.size() - 1;
-        while (last > first && last < was.size() && was[last] == now[last])
-            --last;
-        const int from = place.first + int(first);
-        const int to = place.first + int(last);
-        const QString columns = from == to ? Cli::tr("column %1").arg(from) : Cli::tr("columns %1-%2").arg(from).arg(to);
-        lines << Cli::tr("  %1 (%2): %3 -> %4")
-                     .arg(columns, fieldKey(field), shownText(was.sliced(first, last - first + 1).toByteArray()),
-                          shownText(now.sliced(first, last - first + 1).toByteArray()));
-    }
-    if (lines.isEmpty())
-        return Cli::tr("No column would change: the tracker's line would go back as it is.");
-    return Cli::tr("Columns that would change (every other column goes back as the tracker sent it):") + u'\n'
-           + lines.join(u'\n');
 }
 
 void printPieces(const QByteArrayList &pieces)
@@ -933,9 +910,7 @@ int commandWrite(const Options &options, const Environment &environment)
     }
     if (options.dryRun) {
         board.port.close();
-        printPieces(quorvex::piecesFromReceivedLine(*line));
-        say(changedColumns(read.line, *line, changed));
-        say(Cli::tr("Dry run: nothing was written."));
+        printDryRun({read.settings, read.line}, *line);
         return Success;
     }
     keepCopyBeforeWriting(board, read, !options.noBackup);
@@ -1063,11 +1038,26 @@ int restoreEach(const Outgoing &outgoing, const Environment &environment, const 
 
 int commandRestore(const Options &options, const Environment &environment)
 {
-    if (options.rest.size() != 1)
-        fail(UsageError, Cli::tr("restore needs one FILE; see quorvex-cli --help."));
+    if (options.rest.size() != (options.copy.isNull() ? 1 : 0))
+        fail(UsageError, Cli::tr("restore needs one FILE, or --copy N; see quorvex-cli --help."));
     if (options.each && !options.port.isEmpty())
         fail(UsageError, Cli::tr("--each takes every port that appears; it does not go with --port."));
-    const Outgoing outgoing = outgoingFromFile(readSettingsFile(options.rest.first()), true);
+    if (options.dryRun && (options.each || options.withoutRead))
+        fail(UsageError, Cli::tr("--dry-run compares one tracker, read first, with the file; it does not go with "
+                                 "--each or --without-read."));
+    // A kept copy is restored as the file it is.
+    const QByteArray path = options.copy.isNull()        ? options.rest.first()
+                            : isCopyNumber(options.copy) ? keptCopyPath(environment, options.copy)
+                                                         : options.copy;
+    const Outgoing outgoing = outgoingFromFile(readSettingsFile(path), true);
+    if (options.dryRun) {
+        InterruptCatcher catcher;
+        Board board(environment, options.port);
+        const ReadResult read = readBoard(board, Stage::Reading);
+        board.port.close();
+        printDryRun({read.settings, read.line}, quorvex::receivedLineFromPieces(outgoing.pieces));
+        return Success;
+    }
     if (options.each)
         return restoreEach(outgoing, environment, restoreOptions(options));
     InterruptCatcher catcher;
@@ -1108,6 +1098,8 @@ struct Command {
     const char *synopsis;    // translatable; continuation lines start with blanks
     QStringList options;
     int (*run)(const Options &, const Environment &);
+    // diff's 1 is "they differ", as diff(1)'s: a wrong command line is trouble like any other.
+    int wrongCommandLine = UsageError;
 };
 
 const std::vector<Command> &commands()
@@ -1119,18 +1111,28 @@ const std::vector<Command> &commands()
          {"--port", "--json", "--line"}, commandRead},
         {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...\n"
                                            "                                       read the tracker, keep a copy, change the fields given,\n"
-                                           "                                       write and verify"),
+                                           "                                       write and verify (--dry-run: print what would change)"),
          {"--port", "--dry-run", "--no-verify", "--no-backup"}, commandWrite},
         {"backup", QT_TRANSLATE_NOOP("Cli", "backup [--port P] [--force] FILE|-     save the tracker's settings to a new JSON file\n"
                                             "                                       (--force: replace an existing one; -: standard output)"),
          {"--port", "--force"}, commandBackup},
-        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE\n"
-                                             "                                       read the tracker, keep a copy, write the settings of a\n"
-                                             "                                       JSON file to it and verify\n"
-                                             "                                       (--without-read: for a board that never answers a read)\n"
+        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]\n"
+                                             "        FILE | --copy N              read the tracker, keep a copy, write the settings of a\n"
+                                             "                                       JSON file or of kept copy N to it and verify\n"
+                                             "                                       (--dry-run: print what would change;\n"
+                                             "                                       --without-read: for a board that never answers a read)\n"
                                              "  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,\n"
                                              "                                       one after the other, until Ctrl+C"),
-         {"--port", "--no-verify", "--no-backup", "--each", "--without-read"}, commandRestore},
+         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy"}, commandRestore},
+        {"copies", QT_TRANSLATE_NOOP("Cli", "copies [--json]                      the copies kept before every write, newest first"),
+         {"--json"}, [](const Options &options, const Environment &environment) {
+             return commandCopies(options.json, options.rest, environment);
+         }},
+        {"diff", QT_TRANSLATE_NOOP("Cli", "diff [--port P] [--json] A B          what differs from A to B, each a settings file,\n"
+                                          "                                       copy:N (a kept copy) or board"),
+         {"--port", "--json"}, [](const Options &options, const Environment &environment) {
+             return commandDiff(options.rest, options.port, options.json, environment);
+         }, BadInput},
         {"decode", QT_TRANSLATE_NOOP("Cli", "decode                               a line as the tracker sends it, on stdin, to JSON"),
          {}, commandDecode},
         {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
@@ -1182,12 +1184,65 @@ QString helpText()
         "  7  could not verify: all six pieces were sent, but the tracker could not be read back\n"
         "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
-        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
+        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n"
+        "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
+        "is 2, the others as above).\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
     return text;
 }
 
 } // namespace
+
+// ---- lent to the commands in other files (commandsupport.h) ------------------------------------
+
+namespace support {
+
+void say(const QString &text)
+{
+    ::cli::say(text);
+}
+
+void out(const QByteArray &bytes)
+{
+    ::cli::out(bytes);
+}
+
+void fail(int status, const QString &message)
+{
+    ::cli::fail(status, message);
+}
+
+QString shownText(const QByteArray &bytes)
+{
+    return ::cli::shownText(bytes);
+}
+
+const QStringList &listLabels(Field field)
+{
+    return ::cli::listLabels(field);
+}
+
+SettingsFile readSettingsFile(const QByteArray &path)
+{
+    const ::cli::SettingsFile file = ::cli::readSettingsFile(path);
+    return SettingsFile{file.settings, file.receivedLine};
+}
+
+QByteArray readBoardLine(const Environment &environment, const QString &port)
+{
+    InterruptCatcher catcher;
+    Board board(environment, port);
+    const ReadResult read = readBoard(board, Stage::Reading);
+    board.port.close();
+    return read.line;
+}
+
+QString copiesFolder(const Environment &environment)
+{
+    return environment.backupFolder.isEmpty() ? quorvex::backupFolder() : environment.backupFolder;
+}
+
+} // namespace support
 
 QString openFailureMessage(const quorvex::SerialError &error)
 {
@@ -1230,9 +1285,17 @@ int Cli::run(const QByteArrayList &arguments, const Environment &environment)
             out(helpText().toUtf8());
             return Success;
         }
-        for (const Command &command : commands())
-            if (name == command.name)
+        for (const Command &command : commands()) {
+            if (name != command.name)
+                continue;
+            try {
                 return command.run(parseOptions(rest, command.options), environment);
+            } catch (const Exit &exit) {
+                if (exit.status == UsageError)
+                    return command.wrongCommandLine;
+                throw;
+            }
+        }
         fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(shownPath(name)));
     } catch (const Exit &exit) {
         return exit.status;

@@ -19,6 +19,7 @@ namespace cli {
 // Documented in --help and in the man page; scripts rely on them.
 enum ExitStatus : int {
     Success = 0,
+    Differ = 1,           // diff: the two sides differ (diff's wrong command line is BadInput)
     UsageError = 1,       // the command line is wrong
     BadInput = 2,         // a file or value is refused, or a file cannot be read or written; nothing sent
     PortProblem = 3,      // no port, several ports without --port, or the port does not open
