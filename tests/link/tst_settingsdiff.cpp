@@ -130,15 +130,15 @@ void TestSettingsDiff::pairs_data()
            }()
         << board(example()) << true << true << QByteArrayList{"ssid: 7 -> 12"} << none;
     QTest::newRow("a line that does not decode: columns only")
-        << lineAlone(exampleWith(11, "X1")) << board(example()) << false << true << none
-        << QByteArrayList{"11-12 ssid: X1 -> 12"};
+        << lineAlone(exampleWith(11, "?1")) << board(example()) << false << true << none
+        << QByteArrayList{"11-12 ssid: ?1 -> 12"};
     QTest::newRow("settings alone against a line that does not decode: the line they would leave")
         << [] {
                quorvex::Settings settings = exampleSettings();
                settings.ssid = 7;
                return settingsAlone(settings);
            }()
-        << lineAlone(exampleWith(11, "X1")) << false << true << none << QByteArrayList{"11-12 ssid: 07 -> X1"};
+        << lineAlone(exampleWith(11, "?1")) << false << true << none << QByteArrayList{"11-12 ssid: 07 -> ?1"};
     QTest::newRow("a line that ends first")
         << lineAlone(example()) << lineAlone(example().left(141)) << false << true << none
         << QByteArrayList{"142-144 preamble: 350 -> ", "145-145 telemetry: 1 -> ", "146-146 digipeater: 1 -> "};
