@@ -1117,7 +1117,7 @@ const std::vector<Command> &commands()
                                             "                                       (--force: replace an existing one; -: standard output)"),
          {"--port", "--force"}, commandBackup},
         {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]\n"
-                                             "        FILE | --copy N              read the tracker, keep a copy, write the settings of a\n"
+                                             "          FILE | --copy N              read the tracker, keep a copy, write the settings of a\n"
                                              "                                       JSON file or of kept copy N to it and verify\n"
                                              "                                       (--dry-run: print what would change;\n"
                                              "                                       --without-read: for a board that never answers a read)\n"
@@ -1128,7 +1128,7 @@ const std::vector<Command> &commands()
          {"--json"}, [](const Options &options, const Environment &environment) {
              return commandCopies(options.json, options.rest, environment);
          }},
-        {"diff", QT_TRANSLATE_NOOP("Cli", "diff [--port P] [--json] A B          what differs from A to B, each a settings file,\n"
+        {"diff", QT_TRANSLATE_NOOP("Cli", "diff [--port P] [--json] A B         what differs from A to B, each a settings file,\n"
                                           "                                       copy:N (a kept copy) or board"),
          {"--port", "--json"}, [](const Options &options, const Environment &environment) {
              return commandDiff(options.rest, options.port, options.json, environment);
@@ -1169,7 +1169,10 @@ QString helpText()
     text += Cli::tr(
         "\n"
         "Without --port the one serial port there is is used. Before every write the settings the tracker\n"
-        "had are kept in %1 (--no-backup: no copy). The fields (see the man page):\n"
+        "had are kept in %1 (--no-backup: no copy).\n"
+        "To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then\n"
+        "quorvex-cli restore --copy 1.\n"
+        "The fields (see the man page):\n"
         "%2\n"
         "\n"
         "Exit status:\n"

@@ -178,7 +178,8 @@ int commandDiff(const QByteArrayList &arguments, const QString &port, bool json,
 void printDryRun(const SettingsSide &board, const QByteArray &lineAfterTheWrite)
 {
     const SettingsSide after = quorvex::sideOfReceivedLine(lineAfterTheWrite);
-    sayWhatWasCompared(board, Cli::tr("The tracker"));
+    if (!board.settings)
+        say(Cli::tr("The tracker's line does not decode: its columns are compared, not its settings."));
     const SettingsDifference difference = quorvex::diffSettings(board, after);
     if (difference.same())
         say(Cli::tr("No difference: the tracker already holds what would be written."));

@@ -4,147 +4,177 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli.cpp" line="158"/>
-        <location filename="../../link/settingsjson.cpp" line="284"/>
+        <location filename="../cli.cpp" line="196"/>
+        <location filename="../../link/settingsjson.cpp" line="194"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="163"/>
+        <location filename="../cli.cpp" line="201"/>
         <source>%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).</source>
         <translation>%1: %2 bytes é longo demais; cabem no máximo %3 bytes (letras acentuadas ocupam mais de um byte).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="168"/>
+        <location filename="../cli.cpp" line="206"/>
         <source>%1: must be &quot;/&quot; or &quot;\&quot;, not %2.</source>
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="307"/>
-        <location filename="../cli.cpp" line="313"/>
-        <location filename="../cli.cpp" line="773"/>
-        <location filename="../cli.cpp" line="912"/>
+        <location filename="../cli.cpp" line="336"/>
+        <location filename="../cli.cpp" line="342"/>
+        <location filename="../cli.cpp" line="810"/>
+        <location filename="../cli.cpp" line="909"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="244"/>
+        <location filename="../cli.cpp" line="273"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="244"/>
+        <location filename="../cli.cpp" line="273"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="268"/>
+        <location filename="../cli.cpp" line="297"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="270"/>
+        <location filename="../cli.cpp" line="299"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="447"/>
+        <location filename="../cli.cpp" line="476"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="461"/>
+        <location filename="../cli.cpp" line="490"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="180"/>
+        <location filename="../cli.cpp" line="218"/>
         <source>%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address carries nothing else).</source>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="184"/>
+        <location filename="../cli.cpp" line="222"/>
         <source>%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, digits, no blanks).</source>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="464"/>
+        <location filename="../cli.cpp" line="493"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="928"/>
+        <location filename="../cli.cpp" line="768"/>
+        <location filename="../cli.cpp" line="771"/>
+        <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
+        <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="923"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="947"/>
+        <location filename="../cli.cpp" line="942"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="977"/>
+        <location filename="../cli.cpp" line="972"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1003"/>
+        <location filename="../cli.cpp" line="998"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1017"/>
+        <location filename="../cli.cpp" line="1012"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1028"/>
+        <location filename="../cli.cpp" line="1023"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1032"/>
+        <location filename="../cli.cpp" line="1027"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1036"/>
+        <location filename="../cli.cpp" line="1031"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1096"/>
+        <location filename="../cli.cpp" line="1042"/>
+        <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
+        <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1046"/>
+        <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
+        <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1108"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1098"/>
+        <location filename="../cli.cpp" line="1110"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1104"/>
+        <location filename="../cli.cpp" line="1112"/>
+        <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
+                                       read the tracker, keep a copy, change the fields given,
+                                       write and verify (--dry-run: print what would change)</source>
+        <translation>write [--port P] [--dry-run] [--no-verify] [--no-backup] CAMPO=VALOR...
+                                       lê o tracker, guarda uma cópia, muda os campos dados,
+                                       grava e confere (--dry-run: mostra o que mudaria)</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1116"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1114"/>
+        <location filename="../cli.cpp" line="1127"/>
+        <source>copies [--json]                      the copies kept before every write, newest first</source>
+        <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1136"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1116"/>
+        <location filename="../cli.cpp" line="1138"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1124"/>
+        <location filename="../cli.cpp" line="1163"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -157,308 +187,13 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1159"/>
-        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
-        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1162"/>
-        <source>Cannot open %1: %2</source>
-        <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="469"/>
-        <source>No answer from the tracker on %1.</source>
-        <translation>Sem resposta do tracker em %1.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="67"/>
-        <source>Cannot write to standard output: %1</source>
-        <translation>Não foi possível gravar na saída padrão: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="170"/>
-        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
-        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="175"/>
-        <source>%1: must not be empty.</source>
-        <translation>%1: não pode ficar vazio.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="176"/>
-        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
-        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="473"/>
-        <source>The connection to %1 was lost during the read.</source>
-        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="489"/>
-        <source>Reading the tracker on %1...</source>
-        <translation>Lendo o tracker em %1...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="423"/>
-        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
-        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="505"/>
-        <source>Interrupted during the read; nothing was written to the tracker.</source>
-        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="531"/>
-        <source>The tracker&apos;s line cannot be read: %1</source>
-        <translation>A linha do tracker não pôde ser lida: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="542"/>
-        <source>Restarting the tracker on %1 without reading it...</source>
-        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="548"/>
-        <source>Interrupted before the write; nothing was written to the tracker.</source>
-        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="550"/>
-        <source>The connection to %1 was lost before the write.</source>
-        <translation>A conexão com %1 caiu antes da gravação.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="573"/>
-        <source>Piece %1 of %2 sent.</source>
-        <translation>Parte %1 de %2 enviada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="583"/>
-        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
-        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="593"/>
-        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
-        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="600"/>
-        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
-        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="632"/>
-        <source>Verifying: restarting the tracker and reading it back...</source>
-        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="620"/>
-        <source>  %1: sent %2, the tracker&apos;s line ends before</source>
-        <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="622"/>
-        <source>  %1: sent %2, the tracker has %3</source>
-        <translation>  %1: enviado %2, o tracker tem %3</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="639"/>
-        <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
-%1</source>
-        <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="641"/>
-        <source>Verified: the tracker holds the settings sent.</source>
-        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="658"/>
-        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
-Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
-        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
-Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="664"/>
-        <source>The tracker&apos;s settings before the write are kept in %1</source>
-        <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="666"/>
-        <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
-        <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="676"/>
-        <source>Settings sent (not verified).</source>
-        <translation>Configurações enviadas (sem verificação).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="718"/>
-        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
-        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="730"/>
-        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
-        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="739"/>
-        <source>Unknown option %1; see quorvex-cli --help.</source>
-        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="759"/>
-        <source>%1: not FIELD=VALUE with a known field (%2).</source>
-        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="765"/>
-        <source>%1: must be a whole number, not %2.</source>
-        <translation>%1: deve ser um número inteiro, não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="766"/>
-        <source>%1: must be on or off (1/0, true/false), not %2.</source>
-        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="800"/>
-        <source>column %1</source>
-        <translation>coluna %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="800"/>
-        <source>columns %1-%2</source>
-        <translation>colunas %1-%2</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="801"/>
-        <source>  %1 (%2): %3 -&gt; %4</source>
-        <translation>  %1 (%2): %3 -&gt; %4</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="806"/>
-        <source>No column would change: the tracker&apos;s line would go back as it is.</source>
-        <translation>Nenhuma coluna mudaria: a linha do tracker voltaria como está.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="807"/>
-        <source>Columns that would change (every other column goes back as the tracker sent it):</source>
-        <translation>Colunas que mudariam (todas as outras voltam como o tracker as enviou):</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="855"/>
-        <source>No serial port found.</source>
-        <translation>Nenhuma porta serial encontrada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="871"/>
-        <source>Choose one of --json and --line.</source>
-        <translation>Escolha uma de --json e --line.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="873"/>
-        <source>read takes no arguments; see quorvex-cli --help.</source>
-        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="894"/>
-        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
-        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="909"/>
-        <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
-        <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="918"/>
-        <source>Dry run: nothing was written.</source>
-        <translation>Simulação: nada foi gravado.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="952"/>
-        <source>Backup of the tracker on %1 written to %2.</source>
-        <translation>Backup do tracker em %1 gravado em %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="972"/>
-        <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
-        <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1009"/>
-        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
-        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1038"/>
-        <source>%1 tracker(s) restored, %2 failed.</source>
-        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1047"/>
-        <source>restore needs one FILE; see quorvex-cli --help.</source>
-        <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1049"/>
-        <source>--each takes every port that appears; it does not go with --port.</source>
-        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1061"/>
-        <source>decode reads the line from stdin and takes no arguments.</source>
-        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1070"/>
-        <source>The line cannot be decoded: %1</source>
-        <translation>A linha não pôde ser decodificada: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1079"/>
-        <source>encode needs one FILE; see quorvex-cli --help.</source>
-        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1100"/>
-        <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
-                                       read the tracker, keep a copy, change the fields given,
-                                       write and verify</source>
-        <translation>write [--port P] [--dry-run] [--no-verify] [--no-backup] CAMPO=VALOR...
-                                       lê o tracker, guarda uma cópia, muda os campos dados,
-                                       grava e confere</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1107"/>
-        <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
-                                       read the tracker, keep a copy, write the settings of a
-                                       JSON file to it and verify
-                                       (--without-read: for a board that never answers a read)
-  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
-                                       one after the other, until Ctrl+C</source>
-        <translation>restore [--port P] [--no-verify] [--no-backup] [--without-read] ARQUIVO
-                                       lê o tracker, guarda uma cópia, grava nele as configurações
-                                       de um arquivo JSON e confere
-                                       (--without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
-                                       um após o outro, até Ctrl+C</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1130"/>
+        <location filename="../cli.cpp" line="1169"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
-had are kept in %1 (--no-backup: no copy). The fields (see the man page):
+had are kept in %1 (--no-backup: no copy).
+To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then
+quorvex-cli restore --copy 1.
+The fields (see the man page):
 %2
 
 Exit status:
@@ -474,10 +209,15 @@ Exit status:
      (no answer, unplugged, or the port could not be opened again)
   8  restore --each: at least one tracker failed
   9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold
+diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line
+is 2, the others as above).
 </source>
         <translation>
 Sem --port é usada a única porta serial que houver. Antes de cada gravação as configurações que o
-tracker tinha são guardadas em %1 (--no-backup: sem cópia). Os campos (veja a página de manual):
+tracker tinha são guardadas em %1 (--no-backup: sem cópia).
+Para voltar atrás depois de uma gravação errada: quorvex-cli copies, depois
+quorvex-cli diff copy:1 board, depois quorvex-cli restore --copy 1.
+Os campos (veja a página de manual):
 %2
 
 Código de saída:
@@ -493,169 +233,539 @@ Código de saída:
      lido de volta (sem resposta, desconectado, ou a porta não pôde ser aberta de novo)
   8  restore --each: pelo menos um tracker falhou
   9  interrompido (Ctrl+C ou SIGTERM); a mensagem diz o que o tracker pode guardar
+diff responde como o diff(1): 0 iguais, 1 diferentes, 2 ou mais um problema (linha de comando
+errada é 2, os outros como acima).
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1167"/>
+        <location filename="../cli.cpp" line="1253"/>
+        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
+        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1256"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="498"/>
+        <source>No answer from the tracker on %1.</source>
+        <translation>Sem resposta do tracker em %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="105"/>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Não foi possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="208"/>
+        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
+        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="213"/>
+        <source>%1: must not be empty.</source>
+        <translation>%1: não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="214"/>
+        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
+        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="502"/>
+        <source>The connection to %1 was lost during the read.</source>
+        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="518"/>
+        <source>Reading the tracker on %1...</source>
+        <translation>Lendo o tracker em %1...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="452"/>
+        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
+        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="534"/>
+        <source>Interrupted during the read; nothing was written to the tracker.</source>
+        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="560"/>
+        <source>The tracker&apos;s line cannot be read: %1</source>
+        <translation>A linha do tracker não pôde ser lida: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="571"/>
+        <source>Restarting the tracker on %1 without reading it...</source>
+        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="577"/>
+        <source>Interrupted before the write; nothing was written to the tracker.</source>
+        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="579"/>
+        <source>The connection to %1 was lost before the write.</source>
+        <translation>A conexão com %1 caiu antes da gravação.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="602"/>
+        <source>Piece %1 of %2 sent.</source>
+        <translation>Parte %1 de %2 enviada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="612"/>
+        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
+        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="622"/>
+        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
+        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="629"/>
+        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
+        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="661"/>
+        <source>Verifying: restarting the tracker and reading it back...</source>
+        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="649"/>
+        <source>  %1: sent %2, the tracker&apos;s line ends before</source>
+        <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="651"/>
+        <source>  %1: sent %2, the tracker has %3</source>
+        <translation>  %1: enviado %2, o tracker tem %3</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="668"/>
+        <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
+%1</source>
+        <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="670"/>
+        <source>Verified: the tracker holds the settings sent.</source>
+        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="687"/>
+        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
+Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
+        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
+Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="693"/>
+        <source>The tracker&apos;s settings before the write are kept in %1</source>
+        <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="695"/>
+        <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
+        <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="705"/>
+        <source>Settings sent (not verified).</source>
+        <translation>Configurações enviadas (sem verificação).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="748"/>
+        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
+        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="760"/>
+        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
+        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="776"/>
+        <source>Unknown option %1; see quorvex-cli --help.</source>
+        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="796"/>
+        <source>%1: not FIELD=VALUE with a known field (%2).</source>
+        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="802"/>
+        <source>%1: must be a whole number, not %2.</source>
+        <translation>%1: deve ser um número inteiro, não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="803"/>
+        <source>%1: must be on or off (1/0, true/false), not %2.</source>
+        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="852"/>
+        <source>No serial port found.</source>
+        <translation>Nenhuma porta serial encontrada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="868"/>
+        <source>Choose one of --json and --line.</source>
+        <translation>Escolha uma de --json e --line.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="870"/>
+        <source>read takes no arguments; see quorvex-cli --help.</source>
+        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="891"/>
+        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
+        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="906"/>
+        <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
+        <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="74"/>
+        <source>line column %1 (%2)</source>
+        <translation>coluna %1 da linha (%2)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="75"/>
+        <source>line columns %1-%2 (%3)</source>
+        <translation>colunas %1-%2 da linha (%3)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="80"/>
+        <source>(none: the line ends before)</source>
+        <translation>(nada: a linha termina antes)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="122"/>
+        <source>%1 holds a tracker&apos;s line that does not decode: its columns are compared, not its settings.</source>
+        <translation>%1 contém uma linha de tracker que não se decodifica: são comparadas as colunas, não as configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="146"/>
+        <source>diff needs two sides: settings files, copy:N or board; see quorvex-cli --help.</source>
+        <translation>diff precisa de dois lados: arquivos de configurações, copy:N ou board; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="150"/>
+        <source>Only one side of diff can be the board.</source>
+        <translation>Só um lado do diff pode ser a placa (board).</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="152"/>
+        <source>--port names the board&apos;s port; give board as one side of diff.</source>
+        <translation>--port indica a porta da placa; dê board como um dos lados do diff.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="182"/>
+        <source>The tracker&apos;s line does not decode: its columns are compared, not its settings.</source>
+        <translation>A linha do tracker não se decodifica: são comparadas as colunas, não as configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="185"/>
+        <source>No difference: the tracker already holds what would be written.</source>
+        <translation>Nenhuma diferença: o tracker já guarda o que seria gravado.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="188"/>
+        <source>Dry run: nothing was written.</source>
+        <translation>Simulação: nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="947"/>
+        <source>Backup of the tracker on %1 written to %2.</source>
+        <translation>Backup do tracker em %1 gravado em %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="967"/>
+        <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
+        <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1004"/>
+        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
+        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1033"/>
+        <source>%1 tracker(s) restored, %2 failed.</source>
+        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1044"/>
+        <source>--each takes every port that appears; it does not go with --port.</source>
+        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1071"/>
+        <source>decode reads the line from stdin and takes no arguments.</source>
+        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1080"/>
+        <source>The line cannot be decoded: %1</source>
+        <translation>A linha não pôde ser decodificada: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1089"/>
+        <source>encode needs one FILE; see quorvex-cli --help.</source>
+        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1119"/>
+        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          FILE | --copy N              read the tracker, keep a copy, write the settings of a
+                                       JSON file or of kept copy N to it and verify
+                                       (--dry-run: print what would change;
+                                       --without-read: for a board that never answers a read)
+  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
+                                       one after the other, until Ctrl+C</source>
+        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
+                                       de um arquivo JSON ou da cópia guardada N e confere
+                                       (--dry-run: mostra o que mudaria;
+                                       --without-read: para uma placa que nunca responde à leitura)
+  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+                                       um após o outro, até Ctrl+C</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1131"/>
+        <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
+                                       copy:N (a kept copy) or board</source>
+        <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
+                                       copy:N (uma cópia guardada) ou board (a placa)</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1261"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1171"/>
+        <location filename="../cli.cpp" line="1265"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1200"/>
+        <location filename="../cli.cpp" line="1302"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="254"/>
-        <location filename="../../link/settingsjson.cpp" line="308"/>
+        <location filename="../../link/settingsjson.cpp" line="165"/>
+        <location filename="../../link/settingsjson.cpp" line="218"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="261"/>
-        <location filename="../../link/settingsjson.cpp" line="328"/>
+        <location filename="../../link/settingsjson.cpp" line="172"/>
+        <location filename="../../link/settingsjson.cpp" line="238"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="267"/>
+        <location filename="../../link/settingsjson.cpp" line="178"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="271"/>
+        <location filename="../../link/settingsjson.cpp" line="182"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="278"/>
-        <location filename="../../link/settingsjson.cpp" line="313"/>
+        <location filename="../../link/settingsjson.cpp" line="190"/>
+        <location filename="../../link/settingsjson.cpp" line="223"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="293"/>
+        <location filename="../../link/settingsjson.cpp" line="203"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="310"/>
+        <location filename="../../link/settingsjson.cpp" line="220"/>
         <source>%1: must be &quot;quorvex-settings&quot;</source>
         <translation>%1: deve ser &quot;quorvex-settings&quot;</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="315"/>
+        <location filename="../../link/settingsjson.cpp" line="225"/>
         <source>%1: only version 1 is known</source>
         <translation>%1: só a versão 1 é conhecida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="331"/>
+        <location filename="../../link/settingsjson.cpp" line="241"/>
         <source>%1: must not be empty in a file without settings</source>
         <translation>%1: não pode estar vazio num arquivo sem settings</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="337"/>
+        <location filename="../../link/settingsjson.cpp" line="247"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="322"/>
+        <location filename="../../link/settingsjson.cpp" line="232"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="354"/>
+        <location filename="../../link/settingsjson.cpp" line="264"/>
         <source>%1: missing; the file holds only the line a tracker sent, and that line does not decode into settings</source>
         <translation>%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se decodifica em configurações</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="366"/>
+        <location filename="../../link/settingsjson.cpp" line="276"/>
         <source>%1: %2 bytes; a tracker&apos;s line has at least 146, so this one cannot be given back</source>
         <translation>%1: %2 bytes; a linha de um tracker tem pelo menos 146, então esta não pode ser devolvida</translation>
     </message>
     <message>
-        <location filename="../../link/settingsjson.cpp" line="476"/>
+        <location filename="../../link/settingsjson.cpp" line="359"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="434"/>
+        <location filename="../cli.cpp" line="463"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="437"/>
+        <location filename="../cli.cpp" line="466"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="444"/>
+        <location filename="../cli.cpp" line="473"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="614"/>
+        <location filename="../cli.cpp" line="643"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="615"/>
+        <location filename="../cli.cpp" line="644"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1040"/>
+        <location filename="../cli.cpp" line="1035"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="47"/>
+        <source>Cannot list the copies in %1: %2</source>
+        <translation>Não é possível listar as cópias em %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="57"/>
+        <source>copies takes no arguments; see quorvex-cli --help.</source>
+        <translation>copies não recebe argumentos; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="76"/>
+        <source>No copy is kept in %1 yet: one is made before every write.</source>
+        <translation>Ainda não há cópia guardada em %1: uma é feita antes de cada gravação.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="79"/>
+        <source>Copies kept before the writes, newest first, in %1:</source>
+        <translation>Cópias guardadas antes das gravações, a mais nova primeiro, em %1:</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="91"/>
+        <source>(the line as it came, undecoded)</source>
+        <translation>(a linha como chegou, sem decodificar)</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="96"/>
+        <source>Only the newest %1 are listed.</source>
+        <translation>Só as %1 mais novas são listadas.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="97"/>
+        <source>Compare one with the tracker: quorvex-cli diff copy:N board; give it back: quorvex-cli restore --copy N</source>
+        <translation>Compare uma com o tracker: quorvex-cli diff copy:N board; devolva-a: quorvex-cli restore --copy N</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="111"/>
+        <source>%1 is no copy&apos;s number: copies are numbered from 1, the newest, as quorvex-cli copies lists them.</source>
+        <translation>%1 não é número de cópia: as cópias são numeradas a partir de 1, a mais nova, como quorvex-cli copies as lista.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="118"/>
+        <source>There is no copy %1: no copy is kept in %2 yet.</source>
+        <translation>Não há cópia %1: ainda não há cópia guardada em %2.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="121"/>
+        <source>There is no copy %1: %2 are kept; see quorvex-cli copies.</source>
+        <translation>Não há cópia %1: há %2 guardadas; veja quorvex-cli copies.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="124"/>
+        <source>Copy %1: %2, kept %3, %4</source>
+        <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
 </context>
 <context>
     <name>cli</name>
     <message>
-        <location filename="../../link/files.cpp" line="31"/>
+        <location filename="../../link/files.cpp" line="35"/>
         <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
         <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="36"/>
+        <location filename="../../link/files.cpp" line="40"/>
         <source>%1 already exists; give --force to replace it.</source>
         <translation>%1 já existe; use --force para substituí-lo.</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="41"/>
+        <location filename="../../link/files.cpp" line="45"/>
         <source>%1 is larger than %2 KiB: not a settings file.</source>
         <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="63"/>
-        <location filename="../../link/files.cpp" line="112"/>
-        <location filename="../../link/files.cpp" line="115"/>
-        <location filename="../../link/files.cpp" line="220"/>
-        <location filename="../../link/files.cpp" line="233"/>
+        <location filename="../../link/files.cpp" line="67"/>
+        <location filename="../../link/files.cpp" line="131"/>
+        <location filename="../../link/files.cpp" line="134"/>
+        <location filename="../../link/files.cpp" line="239"/>
+        <location filename="../../link/files.cpp" line="254"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="117"/>
-        <location filename="../../link/files.cpp" line="217"/>
+        <location filename="../../link/files.cpp" line="136"/>
+        <location filename="../../link/files.cpp" line="236"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="128"/>
-        <location filename="../../link/files.cpp" line="233"/>
-        <location filename="../../link/files.cpp" line="241"/>
+        <location filename="../../link/files.cpp" line="147"/>
+        <location filename="../../link/files.cpp" line="254"/>
+        <location filename="../../link/files.cpp" line="262"/>
         <source>standard input</source>
         <translation>a entrada padrão</translation>
     </message>
     <message>
-        <location filename="../../link/files.cpp" line="147"/>
-        <location filename="../../link/files.cpp" line="262"/>
+        <location filename="../../link/files.cpp" line="166"/>
+        <location filename="../../link/files.cpp" line="283"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>

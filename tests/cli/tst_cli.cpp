@@ -602,7 +602,7 @@ void TestCli::restoreDryRunPrintsWhatWouldChange()
     const Run columns = runCli({"restore", "--dry-run", "--port", echoing.devicePath(), backup});
     QCOMPARE(columns.status, 0);
     QCOMPARE(columns.out, QByteArray("line columns 11-12 (ssid): \"?1\" → \"12\"\n"));
-    QVERIFY2(columns.err.contains("The tracker holds a tracker's line that does not decode"), columns.err);
+    QVERIFY2(columns.err.contains("The tracker's line does not decode: its columns are compared, not its settings."), columns.err);
 
     // It compares one board, read first.
     for (const char *option : {"--each", "--without-read"}) {
