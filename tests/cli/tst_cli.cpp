@@ -1355,7 +1355,11 @@ void TestCli::standardOutputErrorsFail_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("read --json") << QStringList{"read", "--json"};
     QTest::newRow("backup to -") << QStringList{"backup", "-"};
-    QTest::newRow("encode") << QStringList{"encode"};
+    QTest::newRow("encode") << QStringList{"encode", "FILE"};
+    QTest::newRow("diff") << QStringList{"diff", "FILE", "board"};
+    QTest::newRow("diff --json") << QStringList{"diff", "--json", "FILE", "FILE"};
+    QTest::newRow("write --dry-run") << QStringList{"write", "--dry-run", "ssid=3"};
+    QTest::newRow("copies --json") << QStringList{"copies", "--json"};
 }
 
 void TestCli::standardOutputErrorsFail()
@@ -1366,9 +1370,9 @@ void TestCli::standardOutputErrorsFail()
     QTemporaryDir dir;
     const QString file = dir.filePath("club.json");
     QVERIFY(writeFile(file, document(validSettings())));
-    if (args.first() == QLatin1String("encode"))
-        args << file;
-    else
+    args.replaceInStrings(QRegularExpression("^FILE$"), file);
+    if (args.contains("board") || args.first() == QLatin1String("read") || args.first() == QLatin1String("backup")
+        || args.first() == QLatin1String("write"))
         args << "--port" << board.devicePath();
     const Run run = runCli(args, {}, {}, [](QProcess &process) { process.setStandardOutputFile("/dev/full"); });
     QCOMPARE(run.status, 2);
