@@ -44,8 +44,9 @@ quorvex::KeptCopies listCopies(const QString &folder)
 {
     quorvex::KeptCopies copies = quorvex::listBackupCopies(folder);
     if (copies.folderError != 0 && copies.folderError != ENOENT)
-        fail(BadInput, Cli::tr("Cannot list the copies in %1: %2")
-                           .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(copies.folderError))));
+        fail(BadInput,
+             Cli::tr("Cannot list the copies in %1: %2")
+                 .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(copies.folderError))));
     return copies;
 }
 
@@ -66,14 +67,14 @@ int commandCopies(bool json, const QByteArrayList &arguments, const Environment 
                                     {"callsign", textToJson(copy.callsign)},
                                     {"lineAlone", copy.lineAlone},
                                     {"path", copy.path}});
-        out(QJsonDocument(QJsonObject{{"folder", QDir::toNativeSeparators(folder)},
-                                      {"copies", list},
-                                      {"more", copies.more}})
+        out(QJsonDocument(
+                QJsonObject{{"folder", QDir::toNativeSeparators(folder)}, {"copies", list}, {"more", copies.more}})
                 .toJson(QJsonDocument::Indented));
         return Success;
     }
     if (copies.copies.empty()) {
-        say(Cli::tr("No copy is kept in %1 yet: one is made before every write.").arg(QDir::toNativeSeparators(folder)));
+        say(Cli::tr("No copy is kept in %1 yet: one is made before every write.")
+                .arg(QDir::toNativeSeparators(folder)));
         return Success;
     }
     say(Cli::tr("Copies kept before the writes, newest first, in %1:").arg(QDir::toNativeSeparators(folder)));
@@ -94,7 +95,8 @@ int commandCopies(bool json, const QByteArrayList &arguments, const Environment 
     out(table);
     if (copies.more)
         say(Cli::tr("Only the newest %1 are listed.").arg(quorvex::kCopiesListed));
-    say(Cli::tr("Compare one with the tracker: quorvex-cli diff copy:N board; give it back: quorvex-cli restore --copy N"));
+    say(Cli::tr(
+        "Compare one with the tracker: quorvex-cli diff copy:N board; give it back: quorvex-cli restore --copy N"));
     return Success;
 }
 
@@ -108,9 +110,10 @@ QByteArray keptCopyPath(const Environment &environment, const QByteArray &given)
 {
     const int number = isCopyNumber(given) ? given.toInt() : 0;
     if (number < 1)
-        fail(UsageError, Cli::tr("%1 is no copy's number: copies are numbered from 1, the newest, as quorvex-cli copies "
-                                 "lists them.")
-                             .arg(support::shownText(given)));
+        fail(UsageError,
+             Cli::tr("%1 is no copy's number: copies are numbered from 1, the newest, as quorvex-cli copies "
+                     "lists them.")
+                 .arg(support::shownText(given)));
     const QString folder = support::copiesFolder(environment);
     const quorvex::KeptCopies copies = listCopies(folder);
     if (std::size_t(number) > copies.copies.size()) {
@@ -118,7 +121,9 @@ QByteArray keptCopyPath(const Environment &environment, const QByteArray &given)
             fail(BadInput, Cli::tr("There is no copy %1: no copy is kept in %2 yet.")
                                .arg(number)
                                .arg(QDir::toNativeSeparators(folder)));
-        fail(BadInput, Cli::tr("There is no copy %1: %2 are kept; see quorvex-cli copies.").arg(number).arg(copies.copies.size()));
+        fail(
+            BadInput,
+            Cli::tr("There is no copy %1: %2 are kept; see quorvex-cli copies.").arg(number).arg(copies.copies.size()));
     }
     const quorvex::KeptCopy &copy = copies.copies.at(std::size_t(number - 1));
     say(Cli::tr("Copy %1: %2, kept %3, %4").arg(number).arg(shownCallsign(copy), shownTime(copy.time), copy.path));

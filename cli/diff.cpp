@@ -42,10 +42,14 @@ QString valueText(Field field, const QByteArray &value)
 {
     const FieldInfo &info = quorvex::fieldInfo(field);
     switch (info.kind) {
-    case ValueKind::Text: return fileText(value);
-    case ValueKind::OnOff: return value == "1" ? QStringLiteral("true") : QStringLiteral("false");
-    case ValueKind::Number: return QString::fromLatin1(value);
-    case ValueKind::List: break;
+    case ValueKind::Text:
+        return fileText(value);
+    case ValueKind::OnOff:
+        return value == "1" ? QStringLiteral("true") : QStringLiteral("false");
+    case ValueKind::Number:
+        return QString::fromLatin1(value);
+    case ValueKind::List:
+        break;
     }
     const QStringList &labels = support::listLabels(field);
     bool ok = false;
@@ -59,10 +63,13 @@ QJsonValue valueJson(Field field, const QByteArray &value)
 {
     const FieldInfo &info = quorvex::fieldInfo(field);
     switch (info.kind) {
-    case ValueKind::Text: return textToJson(value);
-    case ValueKind::OnOff: return value == "1";
+    case ValueKind::Text:
+        return textToJson(value);
+    case ValueKind::OnOff:
+        return value == "1";
     case ValueKind::Number:
-    case ValueKind::List: break;
+    case ValueKind::List:
+        break;
     }
     return value.toInt();
 }

@@ -101,8 +101,8 @@ void TestSettingsDiff::pairs_data()
         << board(exampleWithComment("Esta\xe7\xe3o")) << board(exampleWithComment("Estação")) << true << true
         << QByteArrayList{"comment: Esta\xe7\xe3o -> Estação"} << none;
     QTest::newRow("several fields, in the line's order")
-        << board(example()) << board(exampleWith(145, "0").replace(0, 6, "PY2ABC").replace(108, 1, "5")) << true
-        << true << QByteArrayList{"callsign: N0CALL -> PY2ABC", "power: 2 -> 5", "telemetry: 1 -> 0"} << none;
+        << board(example()) << board(exampleWith(145, "0").replace(0, 6, "PY2ABC").replace(108, 1, "5")) << true << true
+        << QByteArrayList{"callsign: N0CALL -> PY2ABC", "power: 2 -> 5", "telemetry: 1 -> 0"} << none;
     QTest::newRow("the same interval sent as other bytes")
         << board(exampleWith(117, " 60")) << board(example()) << true << true << none
         << QByteArrayList{"117-117 interval:   -> 0"};
@@ -122,23 +122,21 @@ void TestSettingsDiff::pairs_data()
         << board(example()) << board(example() + "\x01\x02") << true << true << none << none;
     QTest::newRow("a file without a line, against the board that holds it")
         << settingsAlone(exampleSettings()) << board(example()) << true << false << none << none;
-    QTest::newRow("an edited backup: its settings, not its line")
-        << [] {
-               SettingsSide side = board(example());
-               side.settings->ssid = 7;
-               return side;
-           }()
-        << board(example()) << true << true << QByteArrayList{"ssid: 7 -> 12"} << none;
+    QTest::newRow("an edited backup: its settings, not its line") <<
+        [] {
+            SettingsSide side = board(example());
+            side.settings->ssid = 7;
+            return side;
+        }() << board(example()) << true << true << QByteArrayList{"ssid: 7 -> 12"}
+                                                                  << none;
     QTest::newRow("a line that does not decode: columns only")
         << lineAlone(exampleWith(11, "?1")) << board(example()) << false << true << none
         << QByteArrayList{"11-12 ssid: ?1 -> 12"};
-    QTest::newRow("settings alone against a line that does not decode: the line they would leave")
-        << [] {
-               quorvex::Settings settings = exampleSettings();
-               settings.ssid = 7;
-               return settingsAlone(settings);
-           }()
-        << lineAlone(exampleWith(11, "?1")) << false << true << none << QByteArrayList{"11-12 ssid: 07 -> ?1"};
+    QTest::newRow("settings alone against a line that does not decode: the line they would leave") << [] {
+        quorvex::Settings settings = exampleSettings();
+        settings.ssid = 7;
+        return settingsAlone(settings);
+    }() << lineAlone(exampleWith(11, "?1")) << false << true << none << QByteArrayList{"11-12 ssid: 07 -> ?1"};
     QTest::newRow("a line that ends first")
         << lineAlone(example()) << lineAlone(example().left(141)) << false << true << none
         << QByteArrayList{"142-144 preamble: 350 -> ", "145-145 telemetry: 1 -> ", "146-146 digipeater: 1 -> "};
@@ -193,7 +191,8 @@ void TestSettingsDiff::sidesOfWhatWasRead()
     QFETCH(bool, document);
     QFETCH(QByteArray, line);
     QFETCH(bool, decodes);
-    const SettingsSide side = document ? quorvex::sideOfDocument(std::nullopt, line) : quorvex::sideOfReceivedLine(line);
+    const SettingsSide side =
+        document ? quorvex::sideOfDocument(std::nullopt, line) : quorvex::sideOfReceivedLine(line);
     QCOMPARE(side.receivedLine, line);
     QCOMPARE(side.settings.has_value(), decodes);
     if (decodes)
