@@ -32,7 +32,7 @@ QString shownTime(const QDateTime &time)
 // A callsign as a column of the list: as it is when it is plain text, in hex when not.
 QString shownCallsign(const quorvex::KeptCopy &copy)
 {
-    const QString text = QString::fromUtf8(copy.callsign);
+    QString text = QString::fromUtf8(copy.callsign);
     if (text.toUtf8() == copy.callsign && !text.isEmpty() && !quorvex::hasControlByte(copy.callsign)
         && !copy.callsign.contains(' '))
         return text;
