@@ -1,6 +1,9 @@
 #include "cli.h"
 
 #include "backupcopies.h"
+#include "commandsupport.h"
+#include "copies.h"
+#include "diff.h"
 #include "files.h"
 #include "readsession.h"
 #include "readrules.h"
@@ -293,9 +296,9 @@ Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
 
 // ---- the board ---------------------------------------------------------------------------------
 
-QStringList listPorts(const Environment &environment)
+QStringList listPorts(const Setup &setup)
 {
-    return environment.listPorts ? environment.listPorts() : quorvex::SerialPort::systemPorts();
+    return setup.listPorts ? setup.listPorts() : quorvex::SerialPort::systemPorts();
 }
 
 // restore --each follows the port list from its start to Ctrl+C, a board being served or not: a
@@ -305,9 +308,9 @@ QStringList listPorts(const Environment &environment)
 class PortWatch
 {
 public:
-    explicit PortWatch(const Environment &environment)
-        : environment_(environment)
-        , present_(listPorts(environment))
+    explicit PortWatch(const Setup &setup)
+        : setup_(setup)
+        , present_(listPorts(setup))
         , leftAlone_(present_)
     {
         timer_.setInterval(250);
@@ -322,7 +325,7 @@ public:
     // turn, and a waiting one that is gone was unplugged unserved.
     void look()
     {
-        const QStringList now = listPorts(environment_);
+        const QStringList now = listPorts(setup_);
         goneUnserved_ += int(waiting_.removeIf([&](const QString &port) { return !now.contains(port); }));
         for (const QString &port : now)
             if (!present_.contains(port))
@@ -365,7 +368,7 @@ public:
     };
 
 private:
-    const Environment &environment_;
+    const Setup &setup_;
     QStringList present_;
     QStringList leftAlone_;
     QStringList waiting_;
@@ -374,15 +377,15 @@ private:
 };
 
 struct Board {
-    Board(const Environment &environment, QString device)
-        : environment(environment)
+    Board(const Setup &setup, QString device)
+        : setup(setup)
         , device(std::move(device))
     {
-        port.setPortLister([this] { return listPorts(this->environment); });
+        port.setPortLister([this] { return listPorts(this->setup); });
     }
 
     quorvex::SerialPort port;
-    Environment environment;
+    Setup setup;
     QString device;             // as given with --port; empty for the one port there is
     PortWatch *watch = nullptr; // restore --each's, kept up to date while this board is served
 };
@@ -452,7 +455,7 @@ enum class Stage {
 // when it fails; while verifying, a missing answer is "could not verify".
 ReadResult readBoard(Board &board, Stage stage)
 {
-    quorvex::ReadTiming timing = board.environment.read;
+    quorvex::ReadTiming timing = board.setup.read;
     // The verify wants what the board holds now, not a line it sent before the restart.
     timing.onlyAfterTheRestart = stage == Stage::Verifying;
     quorvex::ReadSession session(&board.port, timing);
@@ -516,10 +519,10 @@ void restartWithoutReading(Board &board)
     opening.onOpening = [](const QString &device) {
         say(Cli::tr("Restarting the tracker on %1 without reading it...").arg(device));
     };
-    const auto fault = quorvex::openAndRestart(board.port, board.device, board.environment.read.pulseLength, opening);
+    const auto fault = quorvex::openAndRestart(board.port, board.device, board.setup.read.pulseLength, opening);
     if (fault)
         failOpening(*fault, opening, board.port.device());
-    if (!pause(board.environment.read.replyInterval))
+    if (!pause(board.setup.read.replyInterval))
         fail(Interrupted, Cli::tr("Interrupted before the write; nothing was written to the tracker."));
     if (!board.port.isActive())
         fail(LinkFailed, Cli::tr("The connection to %1 was lost before the write.").arg(board.port.device()));
@@ -530,7 +533,7 @@ void restartWithoutReading(Board &board)
 // they were sent.
 QByteArrayList writeBoard(Board &board, const quorvex::WriteSource &source)
 {
-    quorvex::WriteSession session(&board.port, board.environment.write);
+    quorvex::WriteSession session(&board.port, board.setup.write);
     const PortWatch::Quiet quiet(board.watch);
     const bool terminal = isatty(STDERR_FILENO);
     bool done = false;
@@ -557,7 +560,7 @@ QByteArrayList writeBoard(Board &board, const quorvex::WriteSource &source)
     });
     say(Cli::tr("Writing the settings to the tracker on %1 (six pieces, %2 s apart)...")
             .arg(board.port.device())
-            .arg(QLocale().toString(double(board.environment.write.pieceInterval.count()) / 1000.0)));
+            .arg(QLocale().toString(double(board.setup.write.pieceInterval.count()) / 1000.0)));
     session.start(source);
     if (!runUntil([&] { return done; })) {
         const int sent = session.piecesSent();
@@ -624,7 +627,7 @@ void keepCopyBeforeWriting(Board &board, const ReadResult &read, bool wanted)
     if (!wanted)
         return;
     const QString folder =
-        board.environment.backupFolder.isEmpty() ? quorvex::backupFolder() : board.environment.backupFolder;
+        board.setup.backupFolder.isEmpty() ? quorvex::backupFolder() : board.setup.backupFolder;
     // A line that does not decode is kept as it came: restoring the copy gives it back.
     const quorvex::SavedCopy copy = read.settings ? quorvex::saveBackupCopy(folder, *read.settings, read.line)
                                                   : quorvex::saveBackupCopy(folder, read.line);
@@ -654,7 +657,7 @@ int writeAndVerify(Board &board, const Outgoing &outgoing, bool verify)
     // The board may store what it got only after the last byte has come. A restart in the middle
     // of that could leave it half-stored, so it gets the same time after the last piece as it had
     // between two pieces before the verify's pulse restarts it.
-    if (!pause(board.environment.write.pieceInterval)) {
+    if (!pause(board.setup.write.pieceInterval)) {
         board.port.close();
         failInterruptedVerify();
     }
@@ -673,6 +676,7 @@ struct Options {
     bool force = false;
     bool withoutRead = false;
     bool noBackup = false;
+    QByteArray copy; // restore --copy: a copy's number, or a path
     QByteArrayList rest;
 };
 
@@ -707,6 +711,13 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
             } else {
                 options.port = shownPath(arg.mid(7));
             }
+        } else if (arg == "--copy" || arg.startsWith("--copy=")) {
+            allowedHere("--copy");
+            if (arg == "--copy" && i + 1 >= args.size())
+                fail(UsageError, Cli::tr("--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1."));
+            options.copy = arg == "--copy" ? args.at(++i) : arg.mid(7);
+            if (options.copy.isEmpty())
+                fail(UsageError, Cli::tr("--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1."));
         } else if (arg == "--") {
             options.rest += args.mid(i + 1);
             break;
@@ -749,40 +760,6 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
     return assignments;
 }
 
-// What a write would change in the board's line, field by field in column order: the columns
-// from the first to the last byte that differ, with their bytes before and after.
-QString changedColumns(QByteArrayView before, QByteArrayView after, std::vector<Field> fields)
-{
-    std::sort(fields.begin(), fields.end(), [](Field a, Field b) {
-        return quorvex::receivedColumns(a).first < quorvex::receivedColumns(b).first;
-    });
-    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
-    QStringList lines;
-    for (const Field field : fields) {
-        const quorvex::ColumnRange place = quorvex::receivedColumns(field);
-        const QByteArrayView was = quorvex::columns(before, place.first, place.width);
-        const QByteArrayView now = quorvex::columns(after, place.first, place.width);
-        qsizetype first = 0;
-        while (first < now.size() && first < was.size() && was[first] == now[first])
-            ++first;
-        if (first == now.size() && was.size() == now.size())
-            continue;
-        qsizetype last = now.size() - 1;
-        while (last > first && last < was.size() && was[last] == now[last])
-            --last;
-        const int from = place.first + int(first);
-        const int to = place.first + int(last);
-        const QString columns = from == to ? Cli::tr("column %1").arg(from) : Cli::tr("columns %1-%2").arg(from).arg(to);
-        lines << Cli::tr("  %1 (%2): %3 -> %4")
-                     .arg(columns, fieldKey(field), shownText(was.sliced(first, last - first + 1).toByteArray()),
-                          shownText(now.sliced(first, last - first + 1).toByteArray()));
-    }
-    if (lines.isEmpty())
-        return Cli::tr("No column would change: the tracker's line would go back as it is.");
-    return Cli::tr("Columns that would change (every other column goes back as the tracker sent it):") + u'\n'
-           + lines.join(u'\n');
-}
-
 void printPieces(const QByteArrayList &pieces)
 {
     out(pieces.join('\n') + '\n');
@@ -790,7 +767,7 @@ void printPieces(const QByteArrayList &pieces)
 
 // ---- commands ----------------------------------------------------------------------------------
 
-int commandPorts(const Options &options, const Environment &environment)
+int commandPorts(const Options &options, const Setup &setup)
 {
     // The names and their order are those of the port chooser and of the "several ports"
     // message; the system adds what it knows of each.
@@ -798,7 +775,7 @@ int commandPorts(const Options &options, const Environment &environment)
         QString path, description, manufacturer, serial;
         std::optional<quint16> vendor, product;
     };
-    const QStringList names = listPorts(environment);
+    const QStringList names = listPorts(setup);
     const QList<quorvex::SerialPort::PortDetails> details = quorvex::SerialPort::describePorts(names);
     QList<Port> ports;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -834,13 +811,13 @@ int commandPorts(const Options &options, const Environment &environment)
     return Success;
 }
 
-int commandRead(const Options &options, const Environment &environment)
+int commandRead(const Options &options, const Setup &setup)
 {
     if (options.json && options.line)
         fail(UsageError, Cli::tr("Choose one of --json and --line."));
     if (!options.rest.isEmpty())
         fail(UsageError, Cli::tr("read takes no arguments; see quorvex-cli --help."));
-    Board board(environment, options.port);
+    Board board(setup, options.port);
     ReadResult result;
     {
         InterruptCatcher catcher;
@@ -856,13 +833,13 @@ int commandRead(const Options &options, const Environment &environment)
     return Success;
 }
 
-int commandWrite(const Options &options, const Environment &environment)
+int commandWrite(const Options &options, const Setup &setup)
 {
     const auto assignments = parseAssignments(options.rest);
     if (assignments.empty() && !options.dryRun)
         fail(UsageError, Cli::tr("Give at least one FIELD=VALUE to write, e.g. comment=\"Tracker 1\"."));
     InterruptCatcher catcher;
-    Board board(environment, options.port);
+    Board board(setup, options.port);
     const ReadResult read = readSettingsOfBoard(board);
     // Only the fields given change: their columns are encoded from the values given (checked
     // above), and every other byte goes back as the board sent it, whatever it holds.
@@ -882,16 +859,14 @@ int commandWrite(const Options &options, const Environment &environment)
     }
     if (options.dryRun) {
         board.port.close();
-        printPieces(quorvex::piecesFromReceivedLine(*line));
-        say(changedColumns(read.line, *line, changed));
-        say(Cli::tr("Dry run: nothing was written."));
+        printDryRun({read.settings, read.line}, *line);
         return Success;
     }
     keepCopyBeforeWriting(board, read, !options.noBackup);
     return writeAndVerify(board, outgoingFromReceivedLine(*line), !options.noVerify);
 }
 
-int commandBackup(const Options &options, const Environment &environment)
+int commandBackup(const Options &options, const Setup &setup)
 {
     if (options.rest.size() != 1)
         fail(UsageError, Cli::tr("backup needs one FILE, or - for standard output; see quorvex-cli --help."));
@@ -903,7 +878,7 @@ int commandBackup(const Options &options, const Environment &environment)
         if (const auto problem = outputPathProblem(path, replace))
             fail(BadInput, fileProblemText(*problem));
     }
-    Board board(environment, options.port);
+    Board board(setup, options.port);
     ReadResult read;
     {
         InterruptCatcher catcher;
@@ -964,10 +939,10 @@ void ring(int times)
 // serial port, a modem) are not boards to serve; a port that appears is, and once served it is
 // left alone until it goes away and comes back, so that unplugging is not awaited before the
 // next board is taken.
-int restoreEach(const Outgoing &outgoing, const Environment &environment, const RestoreOptions &how)
+int restoreEach(const Outgoing &outgoing, const Setup &setup, const RestoreOptions &how)
 {
     InterruptCatcher catcher;
-    PortWatch watch(environment);
+    PortWatch watch(setup);
     if (!watch.leftAlone().isEmpty())
         say(Cli::tr("Left alone, as they were there before: %1").arg(watch.leftAlone().join(QStringLiteral(", "))));
     int boards = 0;
@@ -984,7 +959,7 @@ int restoreEach(const Outgoing &outgoing, const Environment &environment, const 
             break;
         ++boards;
         say(Cli::tr("Tracker %1, on %2:").arg(boards).arg(*device));
-        Board board(environment, *device);
+        Board board(setup, *device);
         board.watch = &watch;
         int status = Success;
         try {
@@ -1010,21 +985,36 @@ int restoreEach(const Outgoing &outgoing, const Environment &environment, const 
     return failed > 0 ? SomeBoardsFailed : Success;
 }
 
-int commandRestore(const Options &options, const Environment &environment)
+int commandRestore(const Options &options, const Setup &setup)
 {
-    if (options.rest.size() != 1)
-        fail(UsageError, Cli::tr("restore needs one FILE; see quorvex-cli --help."));
+    if (options.rest.size() != (options.copy.isNull() ? 1 : 0))
+        fail(UsageError, Cli::tr("restore needs one FILE, or --copy N; see quorvex-cli --help."));
     if (options.each && !options.port.isEmpty())
         fail(UsageError, Cli::tr("--each takes every port that appears; it does not go with --port."));
-    const Outgoing outgoing = outgoingFromFile(readSettingsFile(options.rest.first()), true);
+    if (options.dryRun && (options.each || options.withoutRead))
+        fail(UsageError, Cli::tr("--dry-run compares one tracker, read first, with the file; it does not go with "
+                                 "--each or --without-read."));
+    // A kept copy is restored as the file it is.
+    const QByteArray path = options.copy.isNull()        ? options.rest.first()
+                            : isCopyNumber(options.copy) ? keptCopyPath(setup, options.copy)
+                                                         : options.copy;
+    const Outgoing outgoing = outgoingFromFile(readSettingsFile(path), true);
+    if (options.dryRun) {
+        InterruptCatcher catcher;
+        Board board(setup, options.port);
+        const ReadResult read = readBoard(board, Stage::Reading);
+        board.port.close();
+        printDryRun({read.settings, read.line}, quorvex::receivedLineFromPieces(outgoing.pieces));
+        return Success;
+    }
     if (options.each)
-        return restoreEach(outgoing, environment, restoreOptions(options));
+        return restoreEach(outgoing, setup, restoreOptions(options));
     InterruptCatcher catcher;
-    Board board(environment, options.port);
+    Board board(setup, options.port);
     return restoreOne(board, outgoing, restoreOptions(options));
 }
 
-int commandDecode(const Options &options, const Environment &)
+int commandDecode(const Options &options, const Setup &)
 {
     if (!options.rest.isEmpty())
         fail(UsageError, Cli::tr("decode reads the line from stdin and takes no arguments."));
@@ -1042,7 +1032,7 @@ int commandDecode(const Options &options, const Environment &)
     return Success;
 }
 
-int commandEncode(const Options &options, const Environment &)
+int commandEncode(const Options &options, const Setup &)
 {
     if (options.rest.size() != 1)
         fail(UsageError, Cli::tr("encode needs one FILE; see quorvex-cli --help."));
@@ -1056,7 +1046,9 @@ struct Command {
     const char *name;
     const char *synopsis;    // translatable; continuation lines start with blanks
     QStringList options;
-    int (*run)(const Options &, const Environment &);
+    int (*run)(const Options &, const Setup &);
+    // diff's 1 is "they differ", as diff(1)'s: a wrong command line is trouble like any other.
+    int wrongCommandLine = UsageError;
 };
 
 const std::vector<Command> &commands()
@@ -1068,18 +1060,28 @@ const std::vector<Command> &commands()
          {"--port", "--json", "--line"}, commandRead},
         {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...\n"
                                            "                                       read the tracker, keep a copy, change the fields given,\n"
-                                           "                                       write and verify"),
+                                           "                                       write and verify (--dry-run: print what would change)"),
          {"--port", "--dry-run", "--no-verify", "--no-backup"}, commandWrite},
         {"backup", QT_TRANSLATE_NOOP("Cli", "backup [--port P] [--force] FILE|-     save the tracker's settings to a new JSON file\n"
                                             "                                       (--force: replace an existing one; -: standard output)"),
          {"--port", "--force"}, commandBackup},
-        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE\n"
-                                             "                                       read the tracker, keep a copy, write the settings of a\n"
-                                             "                                       JSON file to it and verify\n"
-                                             "                                       (--without-read: for a board that never answers a read)\n"
+        {"restore", QT_TRANSLATE_NOOP("Cli", "restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]\n"
+                                             "          FILE | --copy N              read the tracker, keep a copy, write the settings of a\n"
+                                             "                                       JSON file or of kept copy N to it and verify\n"
+                                             "                                       (--dry-run: print what would change;\n"
+                                             "                                       --without-read: for a board that never answers a read)\n"
                                              "  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,\n"
                                              "                                       one after the other, until Ctrl+C"),
-         {"--port", "--no-verify", "--no-backup", "--each", "--without-read"}, commandRestore},
+         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy"}, commandRestore},
+        {"copies", QT_TRANSLATE_NOOP("Cli", "copies [--json]                      the copies kept before every write, newest first"),
+         {"--json"}, [](const Options &options, const Setup &setup) {
+             return commandCopies(options.json, options.rest, setup);
+         }},
+        {"diff", QT_TRANSLATE_NOOP("Cli", "diff [--port P] [--json] A B         what differs from A to B, each a settings file,\n"
+                                          "                                       copy:N (a kept copy) or board"),
+         {"--port", "--json"}, [](const Options &options, const Setup &setup) {
+             return commandDiff(options.rest, options.port, options.json, setup);
+         }, BadInput},
         {"decode", QT_TRANSLATE_NOOP("Cli", "decode                               a line as the tracker sends it, on stdin, to JSON"),
          {}, commandDecode},
         {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
@@ -1116,7 +1118,10 @@ QString helpText()
     text += Cli::tr(
         "\n"
         "Without --port the one serial port there is is used. Before every write the settings the tracker\n"
-        "had are kept in %1 (--no-backup: no copy). The fields (see the man page):\n"
+        "had are kept in %1 (--no-backup: no copy).\n"
+        "To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then\n"
+        "quorvex-cli restore --copy 1.\n"
+        "The fields (see the man page):\n"
         "%2\n"
         "\n"
         "Exit status:\n"
@@ -1131,14 +1136,67 @@ QString helpText()
         "  7  could not verify: all six pieces were sent, but the tracker could not be read back\n"
         "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
-        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n")
+        "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n"
+        "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
+        "is 2, the others as above).\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
     return text;
 }
 
 } // namespace
 
-int Cli::run(const QByteArrayList &arguments, const Environment &environment)
+// ---- lent to the commands in other files (commandsupport.h) ------------------------------------
+
+namespace support {
+
+void say(const QString &text)
+{
+    ::cli::say(text);
+}
+
+void out(const QByteArray &bytes)
+{
+    ::cli::out(bytes);
+}
+
+void fail(int status, const QString &message)
+{
+    ::cli::fail(status, message);
+}
+
+QString shownText(const QByteArray &bytes)
+{
+    return ::cli::shownText(bytes);
+}
+
+const QStringList &listLabels(Field field)
+{
+    return ::cli::listLabels(field);
+}
+
+SettingsFile readSettingsFile(const QByteArray &path)
+{
+    const ::cli::SettingsFile file = ::cli::readSettingsFile(path);
+    return SettingsFile{file.settings, file.receivedLine};
+}
+
+QByteArray readBoardLine(const Setup &setup, const QString &port)
+{
+    InterruptCatcher catcher;
+    Board board(setup, port);
+    const ReadResult read = readBoard(board, Stage::Reading);
+    board.port.close();
+    return read.line;
+}
+
+QString copiesFolder(const Setup &setup)
+{
+    return setup.backupFolder.isEmpty() ? quorvex::backupFolder() : setup.backupFolder;
+}
+
+} // namespace support
+
+int Cli::run(const QByteArrayList &arguments, const Setup &setup)
 {
     try {
         if (arguments.isEmpty() || arguments.first() == "--help" || arguments.first() == "-h"
@@ -1156,16 +1214,24 @@ int Cli::run(const QByteArrayList &arguments, const Environment &environment)
             out(helpText().toUtf8());
             return Success;
         }
-        for (const Command &command : commands())
-            if (name == command.name)
-                return command.run(parseOptions(rest, command.options), environment);
+        for (const Command &command : commands()) {
+            if (name != command.name)
+                continue;
+            try {
+                return command.run(parseOptions(rest, command.options), setup);
+            } catch (const Exit &exit) {
+                if (exit.status == UsageError)
+                    return command.wrongCommandLine;
+                throw;
+            }
+        }
         fail(UsageError, Cli::tr("Unknown command %1; see quorvex-cli --help.").arg(shownPath(name)));
     } catch (const Exit &exit) {
         return exit.status;
     }
 }
 
-int runMain(int argc, char **argv, const Environment &environment)
+int runMain(int argc, char **argv, const Setup &setup)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvex-cli"));
@@ -1189,7 +1255,7 @@ int runMain(int argc, char **argv, const Environment &environment)
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
 #endif
-    return Cli::run(arguments, environment);
+    return Cli::run(arguments, setup);
 }
 
 } // namespace cli

@@ -19,6 +19,7 @@ namespace cli {
 // Documented in --help and in the man page; scripts rely on them.
 enum ExitStatus : int {
     Success = 0,
+    Differ = 1,           // diff: the two sides differ (diff's wrong command line is BadInput)
     UsageError = 1,       // the command line is wrong
     BadInput = 2,         // a file or value is refused, or a file cannot be read or written; nothing sent
     PortProblem = 3,      // no port, several ports without --port, or the port does not open
@@ -30,11 +31,12 @@ enum ExitStatus : int {
     Interrupted = 9,      // Ctrl+C or SIGTERM; the message says what the tracker may hold
 };
 
-// What the program takes from the system. The shipped program takes the board's own timings and
-// the system's serial ports; tests build one of their own with other ones (a pseudo-terminal is
-// never among the system's ports, and nobody waits 2.5 s a piece in a test). Nothing here is read
-// from the environment.
-struct Environment {
+// How the program is set up: the board's timings, where the ports are listed from and where the
+// copies go. The shipped program's is the default one (the board's own timings, the system's
+// serial ports, the user's data folder), never changed by an environment variable or an option;
+// tests build their own (a pseudo-terminal is never among the system's ports, and nobody waits
+// 2.5 s a piece in a test).
+struct Setup {
     quorvex::ReadTiming read{.acceptWholeLineAtOnce = true};
     quorvex::WriteTiming write;
     // The plugged-in ports; unset: the system's serial ports.
@@ -49,10 +51,10 @@ class Cli
 
 public:
     // argv as the bytes the shell gave: texts of FIELD=VALUE reach the board unchanged.
-    static int run(const QByteArrayList &arguments, const Environment &environment);
+    static int run(const QByteArrayList &arguments, const Setup &setup);
 };
 
 // The program: the application object, the messages in the locale's language, and run().
-int runMain(int argc, char **argv, const Environment &environment);
+int runMain(int argc, char **argv, const Setup &setup);
 
 } // namespace cli

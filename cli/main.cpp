@@ -4,5 +4,5 @@
 
 int main(int argc, char **argv)
 {
-    return cli::runMain(argc, argv, cli::Environment{});
+    return cli::runMain(argc, argv, cli::Setup{});
 }

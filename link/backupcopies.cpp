@@ -8,17 +8,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
+
+#include <cerrno>
 
 #ifdef Q_OS_WIN
+#include <QDirIterator>
 #include <QSaveFile>
 #else
-#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +62,7 @@ class Folder
 public:
     explicit Folder(const QString &path)
         : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        , error_(fd_ < 0 ? errno : 0)
     {}
     ~Folder()
     {
@@ -67,18 +73,21 @@ public:
     Folder &operator=(const Folder &) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why not, as the system's error number.
+    int openError() const { return error_; }
 
-    // The index's bytes, or nothing when it is missing, no regular file or larger than any index.
-    std::optional<QByteArray> readIndex() const
+    // The bytes of the file of that name in the folder, or nothing when it is missing, no regular
+    // file, or larger than `limit`.
+    std::optional<QByteArray> readFile(const char *name, qsizetype limit) const
     {
-        // O_NOFOLLOW: a link at the index's name is not read through; O_NONBLOCK: a FIFO there does
-        // not wait for a writer that never comes.
-        const int fd = ::openat(fd_, kIndexName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // O_NOFOLLOW: a link at the name is not read through; O_NONBLOCK: a FIFO there does not
+        // wait for a writer that never comes.
+        const int fd = ::openat(fd_, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             return std::nullopt;
         std::optional<QByteArray> result;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kIndexLimit) {
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit) {
             QByteArray bytes;
             char chunk[4096];
             for (;;) {
@@ -92,12 +101,43 @@ public:
                     break;
                 }
                 bytes.append(chunk, got);
-                if (bytes.size() > kIndexLimit) // grew while it was read
+                if (bytes.size() > limit) // grew while it was read
                     break;
             }
         }
         ::close(fd);
         return result;
+    }
+
+    std::optional<QByteArray> readIndex() const { return readFile(kIndexName, kIndexLimit); }
+
+    // Every name in the folder, as its bytes, handed to `take` one by one; the system's error
+    // number when the folder cannot be listed.
+    template <typename Take>
+    int forEachName(Take take) const
+    {
+        const int listing = ::dup(fd_);
+        if (listing < 0)
+            return errno;
+        DIR *dir = ::fdopendir(listing);
+        if (!dir) {
+            const int error = errno;
+            ::close(listing);
+            return error;
+        }
+        ::rewinddir(dir); // the folder's descriptor is shared with the dup, and so is its position
+        int error = 0;
+        for (;;) {
+            errno = 0;
+            const dirent *entry = ::readdir(dir);
+            if (!entry) {
+                error = errno;
+                break;
+            }
+            take(QByteArrayView(entry->d_name));
+        }
+        ::closedir(dir);
+        return error;
     }
 
     // A regular file itself, not a link to one, a FIFO or a folder.
@@ -135,6 +175,7 @@ public:
 
 private:
     int fd_;
+    int error_;
 };
 
 #else
@@ -149,18 +190,39 @@ public:
 
     bool isOpen() const { return QFileInfo(folder_.path()).isDir(); }
 
-    std::optional<QByteArray> readIndex() const
+    int openError() const
     {
-        const QFileInfo info(folder_.filePath(QLatin1String(kIndexName)));
-        if (info.isSymLink() || !info.isFile() || info.size() > kIndexLimit)
+        const QFileInfo info(folder_.path());
+        return !info.exists() ? ENOENT : ENOTDIR;
+    }
+
+    std::optional<QByteArray> readFile(const char *name, qsizetype limit) const
+    {
+        const QFileInfo info(folder_.filePath(QString::fromUtf8(name)));
+        if (info.isSymLink() || !info.isFile() || info.size() > limit)
             return std::nullopt;
-        QFile index(info.filePath());
-        if (!index.open(QIODevice::ReadOnly))
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        QByteArray bytes = index.read(kIndexLimit + 1);
-        if (bytes.size() > kIndexLimit || index.error() != QFileDevice::NoError)
+        QByteArray bytes = file.read(limit + 1);
+        if (bytes.size() > limit || file.error() != QFileDevice::NoError)
             return std::nullopt;
         return bytes;
+    }
+
+    std::optional<QByteArray> readIndex() const { return readFile(kIndexName, kIndexLimit); }
+
+    template <typename Take>
+    int forEachName(Take take) const
+    {
+        if (!folder_.isReadable())
+            return EACCES;
+        QDirIterator entries(folder_.path(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        while (entries.hasNext()) {
+            entries.next();
+            take(QByteArrayView(entries.fileName().toUtf8()));
+        }
+        return 0;
     }
 
     bool isRegularFile(const QString &name) const
@@ -215,6 +277,64 @@ void keepNewest(const Folder &folder, QStringList names, int keep)
     for (const QString &name : names)
         text += name.toUtf8() + '\n';
     folder.writeIndex(text);
+}
+
+
+// What a copy's name says: when it was kept, and which copy of that second it is.
+struct CopyName {
+    QByteArray name;
+    QDateTime time;
+    int attempt = 1;
+
+    // Newest first; the last copy of a second before the first; by name when all else is equal.
+    bool newerThan(const CopyName &other) const
+    {
+        if (time != other.time)
+            return time > other.time;
+        if (attempt != other.attempt)
+            return attempt > other.attempt;
+        return name > other.name;
+    }
+};
+
+// A name of backupFileName()'s shape whose time is a real one; nothing for anything else (a name
+// that is not ASCII, another file, a date that no calendar has).
+std::optional<CopyName> parseCopyName(QByteArrayView bytes)
+{
+    // The longest name a copy ever gets, with room to spare; and only ASCII.
+    if (bytes.size() > 128 || std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return std::nullopt;
+    const QString name = QString::fromLatin1(bytes);
+    if (!isCopyName(name))
+        return std::nullopt;
+    static const QRegularExpression parts(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_-]+-([0-9]{8})-([0-9]{6})(?:-([0-9]+))?\\.(?:quorvex\\.)?json")));
+    const QRegularExpressionMatch match = parts.match(name);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date = QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(match.captured(2), QStringLiteral("HHmmss"));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    bool ok = true;
+    const int attempt = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return CopyName{bytes.toByteArray(), QDateTime(date, time), attempt};
+}
+
+// The callsign a copy names and whether it holds settings, when its bytes are a settings file
+// that a restore reads (no key twice, a document of the format).
+std::optional<KeptCopy> describeCopy(const QByteArray &bytes)
+{
+    SettingsDocument document;
+    if (readSettingsDocument(bytes, document))
+        return std::nullopt;
+    KeptCopy copy;
+    copy.lineAlone = !document.settings;
+    copy.callsign = document.settings ? document.settings->callsign
+                                      : trimmed(columns(document.receivedLine, 1, kCallsignWidth)).toByteArray();
+    return copy;
 }
 
 } // namespace
@@ -305,6 +425,53 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine, 
     });
     const QByteArray document = QJsonDocument(lineDocumentToJson(receivedLine)).toJson(QJsonDocument::Indented);
     return saveBackupCopy(folder, usable ? first : QByteArrayView(), document, when);
+}
+
+KeptCopies listBackupCopies(const QString &folderPath, int limit)
+{
+    KeptCopies result;
+    const Folder folder(folderPath);
+    if (!folder.isOpen()) {
+        result.folderError = folder.openError();
+        return result;
+    }
+    // Only the newest `limit` names are kept while the folder is listed, so that a folder of a
+    // million files costs no more memory than one of a few.
+    const std::size_t keep = std::size_t(std::max(limit, 0));
+    std::vector<CopyName> names;
+    std::size_t seen = 0;
+    auto newestFirst = [](const CopyName &a, const CopyName &b) { return a.newerThan(b); };
+    auto trim = [&] {
+        std::sort(names.begin(), names.end(), newestFirst);
+        if (names.size() > keep)
+            names.resize(keep);
+    };
+    result.folderError = folder.forEachName([&](QByteArrayView name) {
+        std::optional<CopyName> copy = parseCopyName(name);
+        if (!copy)
+            return;
+        ++seen;
+        names.push_back(std::move(*copy));
+        if (names.size() >= 2 * keep + 64)
+            trim();
+    });
+    trim();
+    result.more = seen > names.size();
+    const QDir dir(folderPath);
+    for (const CopyName &name : names) {
+        // Read as the index is: no link followed, no FIFO waited for, no more than a settings
+        // file may hold.
+        const std::optional<QByteArray> bytes = folder.readFile(name.name.constData(), kInputLimit);
+        if (!bytes)
+            continue;
+        std::optional<KeptCopy> copy = describeCopy(*bytes);
+        if (!copy)
+            continue;
+        copy->path = QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name.name)));
+        copy->time = name.time;
+        result.copies.push_back(std::move(*copy));
+    }
+    return result;
 }
 
 void pruneBackupCopies(const QString &folderPath, int keep)

@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 namespace quorvex {
 
 inline constexpr int kBackupCopiesKept = 200;
@@ -59,5 +61,34 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,
 // file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and the
 // copies it listed are then kept for good.
 void pruneBackupCopies(const QString &folder, int keep = kBackupCopiesKept);
+
+// ---- the copies as a list ------------------------------------------------------------------------
+
+// More than a user keeps (kBackupCopiesKept of the program's, and any the user keeps beside them);
+// a folder holding more names of copies lists its newest this many.
+inline constexpr int kCopiesListed = 1000;
+
+struct KeptCopy {
+    QString path;        // the folder's path and the copy's name
+    QDateTime time;      // when it was kept: the local time its name gives
+    QByteArray callsign; // its settings' callsign; for the line alone, the line's columns 1-10, trimmed
+    bool lineAlone = false; // it holds a board's line that does not decode, and no settings
+};
+
+struct KeptCopies {
+    std::vector<KeptCopy> copies; // newest first
+    int folderError = 0;          // the system's error number when the folder cannot be listed
+                                  // (ENOENT: no copy was ever kept)
+    bool more = false;            // more names of copies than were looked at: only the newest are
+};
+
+// Every copy in `folder`, newest first (by the time in its name, then the "-2", "-3" of a second
+// copy in the same second), the program's own and any other file of that name's shape: a copy
+// the index no longer lists is still one to go back to. A name of another shape (not ASCII, too
+// long, an impossible date), anything but a regular file in the folder itself (a link is never
+// followed, a FIFO never waited for), a file larger than a settings file may be, or one a restore
+// would refuse to read (not JSON, a key twice, not of the format) is left out. Of a folder with
+// more than `limit` names of copies only the newest `limit` are read.
+KeptCopies listBackupCopies(const QString &folder, int limit = kCopiesListed);
 
 } // namespace quorvex

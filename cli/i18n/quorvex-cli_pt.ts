@@ -5,151 +5,181 @@
     <name>Cli</name>
     <message>
         <location filename="../words.cpp" line="43"/>
-        <location filename="../words.cpp" line="101"/>
+        <location filename="../words.cpp" line="100"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="48"/>
+        <location filename="../words.cpp" line="47"/>
         <source>%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).</source>
         <translation>%1: %2 bytes é longo demais; cabem no máximo %3 bytes (letras acentuadas ocupam mais de um byte).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="53"/>
+        <location filename="../words.cpp" line="52"/>
         <source>%1: must be &quot;/&quot; or &quot;\&quot;, not %2.</source>
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="282"/>
-        <location filename="../cli.cpp" line="288"/>
-        <location filename="../cli.cpp" line="748"/>
-        <location filename="../cli.cpp" line="881"/>
+        <location filename="../cli.cpp" line="285"/>
+        <location filename="../cli.cpp" line="291"/>
+        <location filename="../cli.cpp" line="759"/>
+        <location filename="../cli.cpp" line="858"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="230"/>
+        <location filename="../cli.cpp" line="233"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="230"/>
+        <location filename="../cli.cpp" line="233"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="137"/>
+        <location filename="../words.cpp" line="134"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="141"/>
+        <location filename="../words.cpp" line="138"/>
         <source>%1 is not a JSON file: its text is not UTF-8 (a file saved as UTF-16 or Latin-1?).</source>
         <translation>%1 não é um arquivo JSON: o texto não é UTF-8 (um arquivo salvo como UTF-16 ou Latin-1?).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="144"/>
+        <location filename="../words.cpp" line="141"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="422"/>
+        <location filename="../cli.cpp" line="425"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="436"/>
+        <location filename="../cli.cpp" line="439"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="65"/>
+        <location filename="../words.cpp" line="64"/>
         <source>%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address carries nothing else).</source>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="69"/>
+        <location filename="../words.cpp" line="68"/>
         <source>%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, digits, no blanks).</source>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="439"/>
+        <location filename="../cli.cpp" line="442"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="897"/>
+        <location filename="../cli.cpp" line="717"/>
+        <location filename="../cli.cpp" line="720"/>
+        <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
+        <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="872"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="916"/>
+        <location filename="../cli.cpp" line="891"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="946"/>
+        <location filename="../cli.cpp" line="921"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="972"/>
+        <location filename="../cli.cpp" line="947"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="986"/>
+        <location filename="../cli.cpp" line="961"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="997"/>
+        <location filename="../cli.cpp" line="972"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1001"/>
+        <location filename="../cli.cpp" line="976"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1005"/>
+        <location filename="../cli.cpp" line="980"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1065"/>
+        <location filename="../cli.cpp" line="991"/>
+        <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
+        <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="995"/>
+        <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
+        <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1057"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1067"/>
+        <location filename="../cli.cpp" line="1059"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1073"/>
+        <location filename="../cli.cpp" line="1061"/>
+        <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
+                                       read the tracker, keep a copy, change the fields given,
+                                       write and verify (--dry-run: print what would change)</source>
+        <translation>write [--port P] [--dry-run] [--no-verify] [--no-backup] CAMPO=VALOR...
+                                       lê o tracker, guarda uma cópia, muda os campos dados,
+                                       grava e confere (--dry-run: mostra o que mudaria)</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1065"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1083"/>
+        <location filename="../cli.cpp" line="1076"/>
+        <source>copies [--json]                      the copies kept before every write, newest first</source>
+        <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1085"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1085"/>
+        <location filename="../cli.cpp" line="1087"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1110"/>
+        <location filename="../cli.cpp" line="1112"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -162,308 +192,13 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="191"/>
-        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
-        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
-    </message>
-    <message>
-        <location filename="../words.cpp" line="194"/>
-        <source>Cannot open %1: %2</source>
-        <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="444"/>
-        <source>No answer from the tracker on %1.</source>
-        <translation>Sem resposta do tracker em %1.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="110"/>
-        <source>Cannot write to standard output: %1</source>
-        <translation>Não foi possível gravar na saída padrão: %1</translation>
-    </message>
-    <message>
-        <location filename="../words.cpp" line="55"/>
-        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
-        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
-    </message>
-    <message>
-        <location filename="../words.cpp" line="60"/>
-        <source>%1: must not be empty.</source>
-        <translation>%1: não pode ficar vazio.</translation>
-    </message>
-    <message>
-        <location filename="../words.cpp" line="61"/>
-        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
-        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="448"/>
-        <source>The connection to %1 was lost during the read.</source>
-        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="464"/>
-        <source>Reading the tracker on %1...</source>
-        <translation>Lendo o tracker em %1...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="398"/>
-        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
-        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="480"/>
-        <source>Interrupted during the read; nothing was written to the tracker.</source>
-        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="506"/>
-        <source>The tracker&apos;s line cannot be read: %1</source>
-        <translation>A linha do tracker não pôde ser lida: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="517"/>
-        <source>Restarting the tracker on %1 without reading it...</source>
-        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="523"/>
-        <source>Interrupted before the write; nothing was written to the tracker.</source>
-        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="525"/>
-        <source>The connection to %1 was lost before the write.</source>
-        <translation>A conexão com %1 caiu antes da gravação.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="548"/>
-        <source>Piece %1 of %2 sent.</source>
-        <translation>Parte %1 de %2 enviada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="558"/>
-        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
-        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="568"/>
-        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
-        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="575"/>
-        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
-        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="607"/>
-        <source>Verifying: restarting the tracker and reading it back...</source>
-        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="595"/>
-        <source>  %1: sent %2, the tracker&apos;s line ends before</source>
-        <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="597"/>
-        <source>  %1: sent %2, the tracker has %3</source>
-        <translation>  %1: enviado %2, o tracker tem %3</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="614"/>
-        <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
-%1</source>
-        <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
-%1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="616"/>
-        <source>Verified: the tracker holds the settings sent.</source>
-        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="633"/>
-        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
-Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
-        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
-Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="639"/>
-        <source>The tracker&apos;s settings before the write are kept in %1</source>
-        <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="641"/>
-        <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
-        <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="651"/>
-        <source>Settings sent (not verified).</source>
-        <translation>Configurações enviadas (sem verificação).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="693"/>
-        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
-        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="705"/>
-        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
-        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="714"/>
-        <source>Unknown option %1; see quorvex-cli --help.</source>
-        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="734"/>
-        <source>%1: not FIELD=VALUE with a known field (%2).</source>
-        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="740"/>
-        <source>%1: must be a whole number, not %2.</source>
-        <translation>%1: deve ser um número inteiro, não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="741"/>
-        <source>%1: must be on or off (1/0, true/false), not %2.</source>
-        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="775"/>
-        <source>column %1</source>
-        <translation>coluna %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="775"/>
-        <source>columns %1-%2</source>
-        <translation>colunas %1-%2</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="776"/>
-        <source>  %1 (%2): %3 -&gt; %4</source>
-        <translation>  %1 (%2): %3 -&gt; %4</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="781"/>
-        <source>No column would change: the tracker&apos;s line would go back as it is.</source>
-        <translation>Nenhuma coluna mudaria: a linha do tracker voltaria como está.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="782"/>
-        <source>Columns that would change (every other column goes back as the tracker sent it):</source>
-        <translation>Colunas que mudariam (todas as outras voltam como o tracker as enviou):</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="824"/>
-        <source>No serial port found.</source>
-        <translation>Nenhuma porta serial encontrada.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="840"/>
-        <source>Choose one of --json and --line.</source>
-        <translation>Escolha uma de --json e --line.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="842"/>
-        <source>read takes no arguments; see quorvex-cli --help.</source>
-        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="863"/>
-        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
-        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="878"/>
-        <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
-        <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="887"/>
-        <source>Dry run: nothing was written.</source>
-        <translation>Simulação: nada foi gravado.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="921"/>
-        <source>Backup of the tracker on %1 written to %2.</source>
-        <translation>Backup do tracker em %1 gravado em %2.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="941"/>
-        <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
-        <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="978"/>
-        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
-        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1007"/>
-        <source>%1 tracker(s) restored, %2 failed.</source>
-        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1016"/>
-        <source>restore needs one FILE; see quorvex-cli --help.</source>
-        <translation>restore precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1018"/>
-        <source>--each takes every port that appears; it does not go with --port.</source>
-        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1030"/>
-        <source>decode reads the line from stdin and takes no arguments.</source>
-        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1039"/>
-        <source>The line cannot be decoded: %1</source>
-        <translation>A linha não pôde ser decodificada: %1</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1048"/>
-        <source>encode needs one FILE; see quorvex-cli --help.</source>
-        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1069"/>
-        <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
-                                       read the tracker, keep a copy, change the fields given,
-                                       write and verify</source>
-        <translation>write [--port P] [--dry-run] [--no-verify] [--no-backup] CAMPO=VALOR...
-                                       lê o tracker, guarda uma cópia, muda os campos dados,
-                                       grava e confere</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1076"/>
-        <source>restore [--port P] [--no-verify] [--no-backup] [--without-read] FILE
-                                       read the tracker, keep a copy, write the settings of a
-                                       JSON file to it and verify
-                                       (--without-read: for a board that never answers a read)
-  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
-                                       one after the other, until Ctrl+C</source>
-        <translation>restore [--port P] [--no-verify] [--no-backup] [--without-read] ARQUIVO
-                                       lê o tracker, guarda uma cópia, grava nele as configurações
-                                       de um arquivo JSON e confere
-                                       (--without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
-                                       um após o outro, até Ctrl+C</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1116"/>
+        <location filename="../cli.cpp" line="1118"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
-had are kept in %1 (--no-backup: no copy). The fields (see the man page):
+had are kept in %1 (--no-backup: no copy).
+To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then
+quorvex-cli restore --copy 1.
+The fields (see the man page):
 %2
 
 Exit status:
@@ -479,10 +214,15 @@ Exit status:
      (no answer, unplugged, or the port could not be opened again)
   8  restore --each: at least one tracker failed
   9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold
+diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line
+is 2, the others as above).
 </source>
         <translation>
 Sem --port é usada a única porta serial que houver. Antes de cada gravação as configurações que o
-tracker tinha são guardadas em %1 (--no-backup: sem cópia). Os campos (veja a página de manual):
+tracker tinha são guardadas em %1 (--no-backup: sem cópia).
+Para voltar atrás depois de uma gravação errada: quorvex-cli copies, depois
+quorvex-cli diff copy:1 board, depois quorvex-cli restore --copy 1.
+Os campos (veja a página de manual):
 %2
 
 Código de saída:
@@ -498,120 +238,435 @@ Código de saída:
      lido de volta (sem resposta, desconectado, ou a porta não pôde ser aberta de novo)
   8  restore --each: pelo menos um tracker falhou
   9  interrompido (Ctrl+C ou SIGTERM); a mensagem diz o que o tracker pode guardar
+diff responde como o diff(1): 0 iguais, 1 diferentes, 2 ou mais um problema (linha de comando
+errada é 2, os outros como acima).
 </translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="199"/>
+        <location filename="../words.cpp" line="188"/>
+        <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
+        <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="191"/>
+        <source>Cannot open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="447"/>
+        <source>No answer from the tracker on %1.</source>
+        <translation>Sem resposta do tracker em %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="113"/>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Não foi possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="54"/>
+        <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
+        <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="59"/>
+        <source>%1: must not be empty.</source>
+        <translation>%1: não pode ficar vazio.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="60"/>
+        <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
+        <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="451"/>
+        <source>The connection to %1 was lost during the read.</source>
+        <translation>A conexão com %1 foi perdida durante a leitura.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="467"/>
+        <source>Reading the tracker on %1...</source>
+        <translation>Lendo o tracker em %1...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="401"/>
+        <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
+        <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="483"/>
+        <source>Interrupted during the read; nothing was written to the tracker.</source>
+        <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="509"/>
+        <source>The tracker&apos;s line cannot be read: %1</source>
+        <translation>A linha do tracker não pôde ser lida: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="520"/>
+        <source>Restarting the tracker on %1 without reading it...</source>
+        <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="526"/>
+        <source>Interrupted before the write; nothing was written to the tracker.</source>
+        <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="528"/>
+        <source>The connection to %1 was lost before the write.</source>
+        <translation>A conexão com %1 caiu antes da gravação.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="551"/>
+        <source>Piece %1 of %2 sent.</source>
+        <translation>Parte %1 de %2 enviada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="561"/>
+        <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
+        <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="571"/>
+        <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
+        <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="578"/>
+        <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
+        <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="610"/>
+        <source>Verifying: restarting the tracker and reading it back...</source>
+        <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="598"/>
+        <source>  %1: sent %2, the tracker&apos;s line ends before</source>
+        <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="600"/>
+        <source>  %1: sent %2, the tracker has %3</source>
+        <translation>  %1: enviado %2, o tracker tem %3</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="617"/>
+        <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
+%1</source>
+        <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="619"/>
+        <source>Verified: the tracker holds the settings sent.</source>
+        <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="636"/>
+        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
+Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
+        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
+Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="642"/>
+        <source>The tracker&apos;s settings before the write are kept in %1</source>
+        <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="644"/>
+        <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
+        <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="654"/>
+        <source>Settings sent (not verified).</source>
+        <translation>Configurações enviadas (sem verificação).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="697"/>
+        <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
+        <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="709"/>
+        <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
+        <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="725"/>
+        <source>Unknown option %1; see quorvex-cli --help.</source>
+        <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="745"/>
+        <source>%1: not FIELD=VALUE with a known field (%2).</source>
+        <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="751"/>
+        <source>%1: must be a whole number, not %2.</source>
+        <translation>%1: deve ser um número inteiro, não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="752"/>
+        <source>%1: must be on or off (1/0, true/false), not %2.</source>
+        <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="801"/>
+        <source>No serial port found.</source>
+        <translation>Nenhuma porta serial encontrada.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="817"/>
+        <source>Choose one of --json and --line.</source>
+        <translation>Escolha uma de --json e --line.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="819"/>
+        <source>read takes no arguments; see quorvex-cli --help.</source>
+        <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="840"/>
+        <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
+        <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="855"/>
+        <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
+        <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="81"/>
+        <source>line column %1 (%2)</source>
+        <translation>coluna %1 da linha (%2)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="82"/>
+        <source>line columns %1-%2 (%3)</source>
+        <translation>colunas %1-%2 da linha (%3)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="87"/>
+        <source>(none: the line ends before)</source>
+        <translation>(nada: a linha termina antes)</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="129"/>
+        <source>%1 holds a tracker&apos;s line that does not decode: its columns are compared, not its settings.</source>
+        <translation>%1 contém uma linha de tracker que não se decodifica: são comparadas as colunas, não as configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="153"/>
+        <source>diff needs two sides: settings files, copy:N or board; see quorvex-cli --help.</source>
+        <translation>diff precisa de dois lados: arquivos de configurações, copy:N ou board; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="157"/>
+        <source>Only one side of diff can be the board.</source>
+        <translation>Só um lado do diff pode ser a placa (board).</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="159"/>
+        <source>--port names the board&apos;s port; give board as one side of diff.</source>
+        <translation>--port indica a porta da placa; dê board como um dos lados do diff.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="189"/>
+        <source>The tracker&apos;s line does not decode: its columns are compared, not its settings.</source>
+        <translation>A linha do tracker não se decodifica: são comparadas as colunas, não as configurações.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="192"/>
+        <source>No difference: the tracker already holds what would be written.</source>
+        <translation>Nenhuma diferença: o tracker já guarda o que seria gravado.</translation>
+    </message>
+    <message>
+        <location filename="../diff.cpp" line="195"/>
+        <source>Dry run: nothing was written.</source>
+        <translation>Simulação: nada foi gravado.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="896"/>
+        <source>Backup of the tracker on %1 written to %2.</source>
+        <translation>Backup do tracker em %1 gravado em %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="916"/>
+        <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
+        <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="953"/>
+        <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
+        <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="982"/>
+        <source>%1 tracker(s) restored, %2 failed.</source>
+        <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="993"/>
+        <source>--each takes every port that appears; it does not go with --port.</source>
+        <translation>--each usa cada porta que aparece; não combina com --port.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1020"/>
+        <source>decode reads the line from stdin and takes no arguments.</source>
+        <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1029"/>
+        <source>The line cannot be decoded: %1</source>
+        <translation>A linha não pôde ser decodificada: %1</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1038"/>
+        <source>encode needs one FILE; see quorvex-cli --help.</source>
+        <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1068"/>
+        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          FILE | --copy N              read the tracker, keep a copy, write the settings of a
+                                       JSON file or of kept copy N to it and verify
+                                       (--dry-run: print what would change;
+                                       --without-read: for a board that never answers a read)
+  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
+                                       one after the other, until Ctrl+C</source>
+        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
+                                       de um arquivo JSON ou da cópia guardada N e confere
+                                       (--dry-run: mostra o que mudaria;
+                                       --without-read: para uma placa que nunca responde à leitura)
+  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+                                       um após o outro, até Ctrl+C</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1080"/>
+        <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
+                                       copy:N (a kept copy) or board</source>
+        <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
+                                       copy:N (uma cópia guardada) ou board (a placa)</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="196"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="203"/>
+        <location filename="../words.cpp" line="200"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1162"/>
+        <location filename="../cli.cpp" line="1228"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="89"/>
+        <location filename="../words.cpp" line="88"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="91"/>
+        <location filename="../words.cpp" line="90"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="93"/>
+        <location filename="../words.cpp" line="92"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="97"/>
+        <location filename="../words.cpp" line="96"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="99"/>
+        <location filename="../words.cpp" line="98"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="106"/>
+        <location filename="../words.cpp" line="104"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="122"/>
+        <location filename="../words.cpp" line="120"/>
         <source>%1: %2 bytes; a tracker&apos;s line has at least %3, so this one cannot be given back</source>
         <translation>%1: %2 bytes; a linha de um tracker tem pelo menos %3, então esta não pode ser devolvida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="132"/>
+        <location filename="../words.cpp" line="129"/>
         <source>The file</source>
         <translation>O arquivo</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="135"/>
+        <location filename="../words.cpp" line="132"/>
         <source>%1 is empty: not a settings file.</source>
         <translation>%1 está vazio: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="168"/>
+        <location filename="../words.cpp" line="165"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="170"/>
+        <location filename="../words.cpp" line="167"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="172"/>
+        <location filename="../words.cpp" line="169"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="174"/>
+        <location filename="../words.cpp" line="171"/>
         <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
         <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="177"/>
+        <location filename="../words.cpp" line="174"/>
         <source>%1 already exists; give --force to replace it.</source>
         <translation>%1 já existe; use --force para substituí-lo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="179"/>
+        <location filename="../words.cpp" line="176"/>
         <source>%1 is larger than %2 KiB: not a settings file.</source>
         <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="181"/>
+        <location filename="../words.cpp" line="178"/>
         <source>Cannot make the folder %1.</source>
         <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="183"/>
+        <location filename="../words.cpp" line="180"/>
         <source>%1 already holds too many copies made in the same second.</source>
         <translation>%1 já tem cópias demais feitas no mesmo segundo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="114"/>
+        <location filename="../words.cpp" line="112"/>
         <source>%1: must not be empty in a file without settings</source>
         <translation>%1: não pode estar vazio num arquivo sem settings</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="116"/>
+        <location filename="../words.cpp" line="114"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="112"/>
+        <location filename="../words.cpp" line="110"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
@@ -621,54 +676,109 @@ Código de saída:
         <translation>a entrada padrão</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="108"/>
+        <location filename="../words.cpp" line="106"/>
         <source>%1: must be &quot;%2&quot;</source>
         <translation>%1: deve ser &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="110"/>
+        <location filename="../words.cpp" line="108"/>
         <source>%1: only version %2 is known</source>
         <translation>%1: só a versão %2 é conhecida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="118"/>
+        <location filename="../words.cpp" line="116"/>
         <source>%1: missing; the file holds only the line a tracker sent, and that line does not decode into settings</source>
         <translation>%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se decodifica em configurações</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="87"/>
+        <location filename="../words.cpp" line="86"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="409"/>
+        <location filename="../cli.cpp" line="412"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="412"/>
+        <location filename="../cli.cpp" line="415"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="419"/>
+        <location filename="../cli.cpp" line="422"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="589"/>
+        <location filename="../cli.cpp" line="592"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="590"/>
+        <location filename="../cli.cpp" line="593"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1009"/>
+        <location filename="../cli.cpp" line="984"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="48"/>
+        <source>Cannot list the copies in %1: %2</source>
+        <translation>Não é possível listar as cópias em %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="58"/>
+        <source>copies takes no arguments; see quorvex-cli --help.</source>
+        <translation>copies não recebe argumentos; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="76"/>
+        <source>No copy is kept in %1 yet: one is made before every write.</source>
+        <translation>Ainda não há cópia guardada em %1: uma é feita antes de cada gravação.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="80"/>
+        <source>Copies kept before the writes, newest first, in %1:</source>
+        <translation>Cópias guardadas antes das gravações, a mais nova primeiro, em %1:</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="92"/>
+        <source>(the line as it came, undecoded)</source>
+        <translation>(a linha como chegou, sem decodificar)</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="97"/>
+        <source>Only the newest %1 are listed.</source>
+        <translation>Só as %1 mais novas são listadas.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="98"/>
+        <source>Compare one with the tracker: quorvex-cli diff copy:N board; give it back: quorvex-cli restore --copy N</source>
+        <translation>Compare uma com o tracker: quorvex-cli diff copy:N board; devolva-a: quorvex-cli restore --copy N</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="114"/>
+        <source>%1 is no copy&apos;s number: copies are numbered from 1, the newest, as quorvex-cli copies lists them.</source>
+        <translation>%1 não é número de cópia: as cópias são numeradas a partir de 1, a mais nova, como quorvex-cli copies as lista.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="121"/>
+        <source>There is no copy %1: no copy is kept in %2 yet.</source>
+        <translation>Não há cópia %1: ainda não há cópia guardada em %2.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="126"/>
+        <source>There is no copy %1: %2 are kept; see quorvex-cli copies.</source>
+        <translation>Não há cópia %1: há %2 guardadas; veja quorvex-cli copies.</translation>
+    </message>
+    <message>
+        <location filename="../copies.cpp" line="129"/>
+        <source>Copy %1: %2, kept %3, %4</source>
+        <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 
 int main(int argc, char **argv)
 {
-    cli::Environment environment;
+    cli::Setup setup;
     for (const QByteArray &item : qgetenv("QUORVEX_TEST_INTERVALS").split(',')) {
         const qsizetype eq = item.indexOf('=');
         bool ok = false;
@@ -21,15 +21,15 @@ int main(int argc, char **argv)
             continue;
         const QByteArray name = item.left(eq).trimmed();
         if (name == "reply")
-            environment.read.replyInterval = std::chrono::milliseconds(ms);
+            setup.read.replyInterval = std::chrono::milliseconds(ms);
         else if (name == "pulse")
-            environment.read.pulseLength = std::chrono::milliseconds(ms);
+            setup.read.pulseLength = std::chrono::milliseconds(ms);
         else if (name == "piece")
-            environment.write.pieceInterval = std::chrono::milliseconds(ms);
+            setup.write.pieceInterval = std::chrono::milliseconds(ms);
     }
     if (qEnvironmentVariableIsSet("QUORVEX_TEST_PORTS_DIR")) {
         const QString dir = qEnvironmentVariable("QUORVEX_TEST_PORTS_DIR");
-        environment.listPorts = [dir] {
+        setup.listPorts = [dir] {
             QStringList ports;
             const QDir folder(dir);
             for (const QFileInfo &entry :
@@ -39,5 +39,5 @@ int main(int argc, char **argv)
             return ports;
         };
     }
-    return cli::runMain(argc, argv, environment);
+    return cli::runMain(argc, argv, setup);
 }

@@ -172,7 +172,11 @@ private slots:
     void refusedFilesSendNothing();
     void refusedValuesSendNothing_data();
     void refusedValuesSendNothing();
-    void dryRunPrintsThePiecesAndWritesNothing();
+    void dryRunPrintsTheDifferenceAndWritesNothing();
+    void restoreDryRunPrintsWhatWouldChange();
+    void diffComparesTwoSides_data();
+    void diffComparesTwoSides();
+    void copiesListNewestFirstAndRestoreTakesOne();
     void portChoiceWithoutPortOption_data();
     void portChoiceWithoutPortOption();
     void portsListsWhatIsPlugged();
@@ -522,36 +526,313 @@ void TestCli::refusedValuesSendNothing()
     QVERIFY(board.received().isEmpty());
 }
 
-void TestCli::dryRunPrintsThePiecesAndWritesNothing()
+// A dry run prints what the board would hold afterwards against what it holds: the fields given
+// that change, as the settings file shows them, and the columns whose bytes change where the value
+// does not. Nothing is written and no copy kept.
+void TestCli::dryRunPrintsTheDifferenceAndWritesNothing()
 {
-    BoardSimulator board;
+    const QByteArray line = QByteArray(BoardSimulator::exampleReceivedLine()).replace(116, 3, " 60");
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex())});
     QVERIFY(board.start());
-    const Run run = runCli({"write", "--port", board.devicePath(), "--dry-run", "callsign=py2abc", "power=5"});
+    QDir(backupsFolder()).removeRecursively();
+    const Run run = runCli({"write", "--port", board.devicePath(), "--dry-run", "callsign=py2abc", "power=5",
+                            "interval=60"});
     QCOMPARE(run.status, 0);
-    quorvex::Settings expected;
-    expected.callsign = "py2abc";
-    expected.comment = "Teste";
-    expected.power = 5;
-    expected.latitude = "-23.558000";
-    expected.longitude = "-51.054000";
-    QCOMPARE(run.out, quorvex::writePieces(expected).join('\n') + '\n');
-    QVERIFY(run.out.startsWith("PY2ABC    12\n"));
-    // The columns that would change, and nothing else.
-    QVERIFY2(run.err.contains("Columns that would change (every other column goes back as the tracker sent it):\n"
-                              "  columns 1-6 (callsign): \"N0CALL\" -> \"PY2ABC\"\n"
-                              "  column 109 (power): \"2\" -> \"5\"\n"
-                              "Dry run: nothing was written."),
-             run.err);
+    QCOMPARE(run.out, QByteArray("callsign: \"N0CALL\" → \"PY2ABC\"\n"
+                                 "power: 2 (4 W) → 5 (25 W)\n"
+                                 "line column 117 (interval): \" \" → \"0\"\n"));
+    QVERIFY2(run.err.endsWith("Dry run: nothing was written.\n"), run.err);
     QCOMPARE(board.received().count('Z'), board.received().size()); // the read's ticks, nothing else
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("open"), 1);
     QCOMPARE(board.eventCount("stored"), 0);
+    QVERIFY(!QDir(backupsFolder()).exists());
 
-    // A value the board already holds changes nothing.
+    // A value the board already holds, in the bytes it holds it, changes nothing.
     const Run same = runCli({"write", "--port", board.devicePath(), "--dry-run", "ssid=12"});
     QCOMPARE(same.status, 0);
-    QVERIFY2(same.err.contains("No column would change: the tracker's line would go back as it is."), same.err);
-    QCOMPARE(same.out, quorvex::piecesFromReceivedLine(BoardSimulator::exampleReceivedLine()).join('\n') + '\n');
+    QCOMPARE(same.out, QByteArray());
+    QVERIFY2(same.err.contains("No difference: the tracker already holds what would be written."), same.err);
+}
+
+void TestCli::restoreDryRunPrintsWhatWouldChange()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+    QDir(backupsFolder()).removeRecursively();
+    const Run run = runCli({"restore", "--dry-run", "--port", board.devicePath(), file});
+    QCOMPARE(run.status, 0);
+    // What the board would hold: the coordinates as the write pads them, not as the file has them.
+    QCOMPARE(run.out, QByteArray("callsign: \"N0CALL\" → \"PY2XYZ\"\n"
+                                 "ssid: 12 → 9\n"
+                                 "comment: \"Teste\" → \"Clube\"\n"
+                                 "power: 2 (4 W) → 3 (9 W)\n"
+                                 "direction: 0 (omni) → 1 (45°)\n"
+                                 "gain: 1 (1 dB) → 5 (5 dB)\n"
+                                 "height: 0 (3 m) → 2 (12 m)\n"
+                                 "table: \"/\" → \"\\\\\"\n"
+                                 "symbol: \"f\" → \">\"\n"
+                                 "path: 0 (WIDE1-1) → 1 (WIDE2-1)\n"
+                                 "smartBeacon: true → false\n"
+                                 "interval: 60 → 120\n"
+                                 "fixedPosition: false → true\n"
+                                 "latitude: \"-23.558000\" → \"-22.900000\"\n"
+                                 "longitude: \"-51.054000\" → \"-43.200000\"\n"
+                                 "preamble: 350 → 600\n"
+                                 "telemetry: true → false\n"
+                                 "digipeater: true → false\n"));
+    QVERIFY2(run.err.endsWith("Dry run: nothing was written.\n"), run.err);
+    QVERIFY(settle(board));
+    QCOMPARE(board.received().count('Z'), board.received().size());
+    QCOMPARE(board.eventCount("stored"), 0);
+    QVERIFY(!QDir(backupsFolder()).exists());
+
+    // A board whose line does not decode is compared by its columns.
+    BoardSimulator echoing({"--line-hex", QString::fromLatin1(QByteArray(BoardSimulator::exampleReceivedLine())
+                                                                  .replace(10, 2, "?1")
+                                                                  .toHex())});
+    QVERIFY(echoing.start());
+    const QString backup = dir.filePath("backup.json");
+    QVERIFY(writeFile(backup, QJsonDocument(quorvex::documentToJson(*quorvex::settingsOfKeptLine(
+                                                                    BoardSimulator::exampleReceivedLine()),
+                                                                BoardSimulator::exampleReceivedLine()))
+                                  .toJson()));
+    const Run columns = runCli({"restore", "--dry-run", "--port", echoing.devicePath(), backup});
+    QCOMPARE(columns.status, 0);
+    QCOMPARE(columns.out, QByteArray("line columns 11-12 (ssid): \"?1\" → \"12\"\n"));
+    QVERIFY2(columns.err.contains("The tracker's line does not decode: its columns are compared, not its settings."), columns.err);
+
+    // It compares one board, read first.
+    for (const char *option : {"--each", "--without-read"}) {
+        const Run refused = runCli({"restore", "--dry-run", option, file});
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.err.contains("does not go with --each or --without-read"), refused.err);
+    }
+}
+
+namespace {
+
+// A backup of a board that sent `line`: its settings and the line.
+QByteArray backupOf(const QByteArray &line)
+{
+    return QJsonDocument(quorvex::documentToJson(*quorvex::settingsOfKeptLine(line), line)).toJson();
+}
+
+} // namespace
+
+// diff A B: settings files, kept copies or the board, in either order. Exit status as diff(1)'s.
+void TestCli::diffComparesTwoSides_data()
+{
+    QTest::addColumn<QByteArray>("fileA");      // written to A
+    QTest::addColumn<QByteArray>("fileB");      // written to B
+    QTest::addColumn<QByteArray>("boardLine");  // what the board sends; none: no board
+    QTest::addColumn<QStringList>("arguments"); // A and B stand for the files' paths
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out"); // for --json, a JSON text equal to what is printed
+    QTest::addColumn<QByteArray>("err"); // part of it
+
+    const QByteArray example = BoardSimulator::exampleReceivedLine();
+    const QByteArray none;
+    QTest::newRow("same: a backup and the board") << backupOf(example) << none << example
+                                                  << QStringList{"A", "board"} << 0 << none << none;
+    QTest::newRow("same: a file and itself") << document(validSettings()) << none << none << QStringList{"A", "A"} << 0
+                                             << none << none;
+    QTest::newRow("one field") << backupOf(lineWithComment("Outro")) << none << example << QStringList{"A", "board"}
+                               << 1 << QByteArray("comment: \"Outro\" → \"Teste\"\n") << none;
+    QTest::newRow("the board on the left") << backupOf(example) << none
+                                           << QByteArray(example).replace(10, 2, "07") << QStringList{"board", "A"}
+                                           << 1 << QByteArray("ssid: 7 → 12\n") << none;
+    QTest::newRow("texts in hex") << backupOf(lineWithComment("Esta\xe7\xe3o")) << backupOf(lineWithComment("Estação"))
+                                  << none << QStringList{"A", "B"} << 1
+                                  << QByteArray("comment: {\"hex\": \"45737461e7e36f\"} → \"Estação\"\n") << none;
+    QTest::newRow("a text with a quote and a tab")
+        << backupOf(lineWithComment("say \"hi\"\tnow")) << backupOf(example) << none << QStringList{"A", "B"} << 1
+        << QByteArray("comment: \"say \\\"hi\\\"\\tnow\" → \"Teste\"\n") << none;
+    QTest::newRow("received line only") << backupOf(QByteArray(example).replace(116, 3, " 60")) << backupOf(example)
+                                        << none << QStringList{"A", "B"} << 1
+                                        << QByteArray("line column 117 (interval): \" \" → \"0\"\n") << none;
+    QTest::newRow("a file without a line against the board")
+        << [&] {
+               quorvex::Settings settings = *quorvex::settingsOfKeptLine(example);
+               settings.callsign = "PY2XYZ";
+               return QJsonDocument(quorvex::documentToJson(settings, {})).toJson();
+           }()
+        << none << example << QStringList{"A", "board"} << 1
+        << QByteArray("callsign: \"PY2XYZ\" → \"N0CALL\"\n") << none;
+    QTest::newRow("a board whose line does not decode")
+        << backupOf(example) << none << QByteArray(example).replace(10, 2, "?1") << QStringList{"board", "A"} << 1
+        << QByteArray("line columns 11-12 (ssid): \"?1\" → \"12\"\n")
+        << QByteArray("board holds a tracker's line that does not decode: its columns are compared, not its settings.");
+    QTest::newRow("json") << backupOf(lineWithComment("Esta\xe7\xe3o")) << backupOf(QByteArray(example).replace(116, 3, " 60"))
+                          << none << QStringList{"--json", "A", "B"} << 1
+                          << QByteArray(R"({"same": false, "settingsCompared": true, "linesCompared": true,
+                                "fields": [{"field": "comment", "old": {"hex": "45737461e7e36f"}, "new": "Teste"}],
+                                "lineColumns": [{"first": 117, "last": 117, "field": "interval", "old": "0", "new": " "}]})")
+                          << none;
+    QTest::newRow("json, the same") << backupOf(example) << none << example << QStringList{"--json", "board", "A"} << 0
+                                    << QByteArray(R"({"same": true, "settingsCompared": true, "linesCompared": true,
+                                          "fields": [], "lineColumns": []})")
+                                    << none;
+    QTest::newRow("missing file: the board is not read")
+        << none << none << example << QStringList{"missing.json", "board"} << 2 << none << QByteArray("Cannot read ");
+    QTest::newRow("a file that is no settings file") << QByteArray("{\"format\": \"other\"}") << none << example
+                                                     << QStringList{"board", "A"} << 2 << none
+                                                     << QByteArray("format: must be \"quorvex-settings\"");
+    QTest::newRow("one side: a wrong command line is 2")
+        << backupOf(example) << none << none << QStringList{"A"} << 2 << none << QByteArray("diff needs two sides");
+    QTest::newRow("an unknown option is 2") << backupOf(example) << none << none << QStringList{"--line", "A", "A"}
+                                            << 2 << none << QByteArray("does not go with this command");
+    QTest::newRow("the board twice") << none << none << example << QStringList{"board", "board"} << 2 << none
+                                     << QByteArray("Only one side of diff can be the board.");
+    QTest::newRow("a copy that is not there") << backupOf(example) << none << none << QStringList{"copy:1", "A"} << 2
+                                              << none << QByteArray("There is no copy 1: no copy is kept in ");
+    QTest::newRow("a copy number that is none") << backupOf(example) << none << none << QStringList{"copy:x", "A"}
+                                                << 2 << none << QByteArray("\"x\" is no copy's number");
+}
+
+void TestCli::diffComparesTwoSides()
+{
+    QFETCH(QByteArray, fileA);
+    QFETCH(QByteArray, fileB);
+    QFETCH(QByteArray, boardLine);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QDir(backupsFolder()).removeRecursively();
+    QTemporaryDir dir;
+    QStringList args{"diff"};
+    for (const QString &argument : arguments)
+        args << (argument == "A" || argument == "B" || argument.endsWith(".json") ? dir.filePath(argument) : argument);
+    if (!fileA.isEmpty())
+        QVERIFY(writeFile(dir.filePath("A"), fileA));
+    if (!fileB.isEmpty())
+        QVERIFY(writeFile(dir.filePath("B"), fileB));
+    std::unique_ptr<BoardSimulator> board;
+    if (!boardLine.isEmpty()) {
+        board = std::make_unique<BoardSimulator>(QStringList{"--line-hex", QString::fromLatin1(boardLine.toHex())});
+        QVERIFY(board->start());
+        args << "--port" << board->devicePath();
+    }
+    const Run run = runCli(args);
+    QVERIFY2(run.status == status, run.err);
+    if (args.contains("--json") && status < 2) {
+        QJsonParseError error{};
+        const QJsonDocument printed = QJsonDocument::fromJson(run.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(printed, QJsonDocument::fromJson(out));
+    } else {
+        QCOMPARE(run.out, out);
+    }
+    QVERIFY2(run.err.contains(err), run.err);
+    if (board) {
+        QVERIFY(settle(*board));
+        QCOMPARE(board->eventCount("stored"), 0);
+        QCOMPARE(board->received().count('Z'), board->received().size()); // read as read does, nothing written
+        // A side that cannot be read ends the command before the board is opened.
+        if (status > 1)
+            QCOMPARE(board->eventCount("open"), 0);
+    }
+}
+
+// Going back after a write that went wrong: the copies newest first, one compared with the board,
+// and restored by its number.
+void TestCli::copiesListNewestFirstAndRestoreTakesOne()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QDir(backupsFolder()).removeRecursively();
+    const Run none = runCli({"copies"});
+    QCOMPARE(none.status, 0);
+    QCOMPARE(none.out, QByteArray());
+    QVERIFY2(none.err.contains("No copy is kept in " + backupsFolder().toUtf8() + " yet"), none.err);
+
+    const QByteArrayList comments{"Um", "Dois", "Tres"};
+    for (const QByteArray &comment : comments) {
+        const Run write = runCli({"write", "--port", board.devicePath(), "comment=" + QString::fromUtf8(comment)});
+        QVERIFY2(write.status == 0, write.err);
+    }
+
+    // Newest first: each copy holds what the board held before the write after it.
+    const Run listed = runCli({"copies", "--json"});
+    QCOMPARE(listed.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(listed.out).object();
+    QCOMPARE(json.value("folder").toString(), backupsFolder());
+    QCOMPARE(json.value("more").toBool(true), false);
+    const QJsonArray copies = json.value("copies").toArray();
+    QCOMPARE(copies.size(), 3);
+    const QByteArrayList held{"Dois", "Um", "Teste"};
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject copy = copies.at(i).toObject();
+        QCOMPARE(copy.value("number").toInt(), i + 1);
+        QCOMPARE(copy.value("callsign").toString(), QStringLiteral("N0CALL"));
+        QCOMPARE(copy.value("lineAlone").toBool(true), false);
+        const QString path = copy.value("path").toString();
+        QCOMPARE(QFileInfo(path).absolutePath(), backupsFolder());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = QJsonDocument::fromJson(file.readAll()).object().value("settings").toObject().value("comment").toString().toUtf8();
+        QCOMPARE(kept, held.at(i));
+        if (i > 0)
+            QVERIFY(copy.value("time").toString() <= copies.at(i - 1).toObject().value("time").toString());
+        paths << path;
+    }
+    const Run table = runCli({"copies"});
+    QCOMPARE(table.status, 0);
+    const QByteArrayList rows = table.out.trimmed().split('\n');
+    QCOMPARE(rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY2(rows.at(i).startsWith(QByteArray::number(i + 1) + "  "), rows.at(i));
+        QVERIFY2(rows.at(i).contains("  N0CALL  "), rows.at(i));
+        QVERIFY2(rows.at(i).endsWith(paths.at(i).toUtf8()), rows.at(i));
+    }
+    QVERIFY2(table.err.contains("quorvex-cli restore --copy N"), table.err);
+
+    // The copy from before the first write, against the board, then given back.
+    const Run before = runCli({"diff", "copy:3", "board", "--port", board.devicePath()});
+    QCOMPARE(before.status, 1);
+    QCOMPARE(before.out, QByteArray("comment: \"Teste\" → \"Tres\"\n"));
+    const Run restore = runCli({"restore", "--copy", "3", "--port", board.devicePath()});
+    QVERIFY2(restore.status == 0, restore.err);
+    QVERIFY2(restore.err.startsWith("Copy 3: N0CALL, kept "), restore.err);
+    QVERIFY2(restore.err.contains(paths.at(2).toUtf8()), restore.err);
+    QVERIFY(restore.err.contains("Verified"));
+    const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
+    QCOMPARE(back.out, BoardSimulator::exampleReceivedLine() + '\n'); // byte for byte
+
+    // The restore kept a copy of its own first: the wrong settings are now copy 1, and what was
+    // copy 3 is copy 4.
+    const Run after = runCli({"copies", "--json"});
+    const QJsonArray four = QJsonDocument::fromJson(after.out).object().value("copies").toArray();
+    QCOMPARE(four.size(), 4);
+    QCOMPARE(four.at(3).toObject().value("path").toString(), paths.at(2));
+    QCOMPARE(runCli({"diff", "copy:4", "board", "--port", board.devicePath()}).status, 0);
+    const Run undo = runCli({"diff", "board", "copy:1", "--port", board.devicePath()});
+    QCOMPARE(undo.out, QByteArray("comment: \"Teste\" → \"Tres\"\n"));
+
+    // The path a copy is listed with does as well as its number.
+    const Run byPath = runCli({"restore", "--dry-run", "--copy", paths.at(1), "--port", board.devicePath()});
+    QCOMPARE(byPath.status, 0);
+    QCOMPARE(byPath.out, QByteArray("comment: \"Teste\" → \"Um\"\n"));
+
+    // No such copy: nothing is read or sent.
+    QVERIFY(settle(board));
+    const int opened = board.eventCount("open");
+    const Run missing = runCli({"restore", "--copy", "9", "--port", board.devicePath()});
+    QCOMPARE(missing.status, 2);
+    QVERIFY2(missing.err.contains("There is no copy 9: 4 are kept; see quorvex-cli copies."), missing.err);
+    for (const QStringList &wrong : {QStringList{"--copy", "0"}, QStringList{"--copy", "1", paths.at(0)},
+                                      QStringList{"--copy"}, QStringList{"--copy="}}) {
+        const Run refused = runCli(QStringList{"restore", "--port", board.devicePath()} + wrong);
+        QVERIFY2(refused.status == 1, qPrintable(wrong.join(' ') + ": " + refused.err));
+    }
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), opened);
 }
 
 void TestCli::portChoiceWithoutPortOption_data()
@@ -1075,7 +1356,11 @@ void TestCli::standardOutputErrorsFail_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("read --json") << QStringList{"read", "--json"};
     QTest::newRow("backup to -") << QStringList{"backup", "-"};
-    QTest::newRow("encode") << QStringList{"encode"};
+    QTest::newRow("encode") << QStringList{"encode", "FILE"};
+    QTest::newRow("diff") << QStringList{"diff", "FILE", "board"};
+    QTest::newRow("diff --json") << QStringList{"diff", "--json", "FILE", "FILE"};
+    QTest::newRow("write --dry-run") << QStringList{"write", "--dry-run", "ssid=3"};
+    QTest::newRow("copies --json") << QStringList{"copies", "--json"};
 }
 
 void TestCli::standardOutputErrorsFail()
@@ -1086,9 +1371,9 @@ void TestCli::standardOutputErrorsFail()
     QTemporaryDir dir;
     const QString file = dir.filePath("club.json");
     QVERIFY(writeFile(file, document(validSettings())));
-    if (args.first() == QLatin1String("encode"))
-        args << file;
-    else
+    args.replaceInStrings(QRegularExpression("^FILE$"), file);
+    if (args.contains("board") || args.first() == QLatin1String("read") || args.first() == QLatin1String("backup")
+        || args.first() == QLatin1String("write"))
         args << "--port" << board.devicePath();
     const Run run = runCli(args, {}, {}, [](QProcess &process) { process.setStandardOutputFile("/dev/full"); });
     QCOMPARE(run.status, 2);

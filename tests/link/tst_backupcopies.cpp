@@ -2,6 +2,7 @@
 // only the program's own copies, under the names it gave them, are ever let go.
 
 #include "backupcopies.h"
+#include "settingscheck.h"
 #include "settingsjson.h"
 
 #include <QJsonDocument>
@@ -13,8 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +42,11 @@ private slots:
     void aHostileFolderHurtsNoFile();
     void anIndexThatCannotBeWrittenKeepsTheCopy_data();
     void anIndexThatCannotBeWrittenKeepsTheCopy();
+    void theCopiesAreListedNewestFirst();
+    void aFolderNotThereListsNothing();
+    void aFolderOfManyCopiesListsTheNewest();
+    void aHostileFolderListsOnlyCopies_data();
+    void aHostileFolderListsOnlyCopies();
 };
 
 namespace {
@@ -101,6 +112,49 @@ mode_t entryType(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(Hostile)
+
+namespace {
+
+// The example settings with another callsign, as a board sends them, and its settings file.
+QByteArray boardLine(const QByteArray &callsign)
+{
+    return callsign.leftJustified(10, ' ') + "12" + QByteArray("Teste").leftJustified(96, ' ') + "2010"
+           + "/f010600-23.558000-51.054000035011";
+}
+
+QByteArray copyDocument(const QByteArray &callsign)
+{
+    return QJsonDocument(quorvex::documentToJson(*quorvex::settingsOfKeptLine(boardLine(callsign)), boardLine(callsign)))
+        .toJson();
+}
+
+QStringList listedNames(const quorvex::KeptCopies &copies)
+{
+    QStringList names;
+    for (const quorvex::KeptCopy &copy : copies.copies)
+        names << QFileInfo(copy.path).fileName();
+    return names;
+}
+
+enum class Stranger {
+    LinkToACopyOutside,
+    DanglingLink,
+    Fifo,
+    Folder,
+    HugeFile,
+    NotUtf8Name,
+    LongName,
+    OtherName,
+    ImpossibleDate,
+    NotJson,
+    KeyTwice,
+    OtherFormat,
+    Empty,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stranger)
 
 void TestBackupCopies::names_data()
 {
@@ -397,6 +451,175 @@ void TestBackupCopies::anIndexThatCannotBeWrittenKeepsTheCopy()
     // Nothing half-written is left beside it.
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(names.size(), fullDisk ? 22 : 21);
+#endif
+}
+
+// The copies as a list: every copy in the folder, the program's own and those the index no longer
+// names, newest first by the time and the number their names give.
+void TestBackupCopies::theCopiesAreListedNewestFirst()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("backups");
+    const auto older = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2OLD")),
+                                               boardLine("PY2OLD"), kWhen);
+    const auto newest = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2NEW")),
+                                                boardLine("PY2NEW"), kWhen.addSecs(3600));
+    // Two more in one second: the "-2" is the later one.
+    const auto first = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2ONE")),
+                                               boardLine("PY2ONE"), kWhen.addSecs(60));
+    const auto second = quorvex::saveBackupCopy(folder, "PY2ONE", copyDocument("PY2TWO"), kWhen.addSecs(60));
+    // A board whose line did not decode: its line alone.
+    const QByteArray undecodable = "ZN0CALL   12" + boardLine("X").mid(12);
+    const auto alone = quorvex::saveBackupCopy(folder, undecodable, kWhen.addSecs(30));
+    // One the index does not name: copied in by the user, or kept for good after the index was lost.
+    QVERIFY(writeBytes(folder + "/PY2USR-20261216-143004.json", copyDocument("PY2USR")));
+    for (const auto &copy : {older, newest, first, second, alone})
+        QVERIFY2(copy.saved(), qPrintable(problemText(copy)));
+    QVERIFY(second.path.endsWith("-2.quorvex.json"));
+
+    const quorvex::KeptCopies listed = quorvex::listBackupCopies(folder);
+    QCOMPARE(listed.folderError, 0);
+    QVERIFY(!listed.more);
+    QCOMPARE(listedNames(listed), (QStringList{QFileInfo(newest.path).fileName(), QFileInfo(second.path).fileName(),
+                                               QFileInfo(first.path).fileName(), QFileInfo(alone.path).fileName(),
+                                               QFileInfo(older.path).fileName(), "PY2USR-20261216-143004.json"}));
+    QCOMPARE(listed.copies[0].path, QDir::toNativeSeparators(newest.path));
+    QCOMPARE(listed.copies[0].time, kWhen.addSecs(3600));
+    QCOMPARE(listed.copies[0].callsign, QByteArray("PY2NEW"));
+    QVERIFY(!listed.copies[0].lineAlone);
+    // The callsign the copy holds, not the one its name was made from.
+    QCOMPARE(listed.copies[1].callsign, QByteArray("PY2TWO"));
+    QCOMPARE(listed.copies[1].time, kWhen.addSecs(60));
+    QCOMPARE(listed.copies[3].callsign, QByteArray("ZN0CALL"));
+    QVERIFY(listed.copies[3].lineAlone);
+    QCOMPARE(listed.copies[5].time, kWhen.addSecs(-1));
+    QCOMPARE(listed.copies[5].callsign, QByteArray("PY2USR"));
+}
+
+void TestBackupCopies::aFolderNotThereListsNothing()
+{
+    QTemporaryDir dir;
+    const quorvex::KeptCopies none = quorvex::listBackupCopies(dir.filePath("never-made"));
+    QCOMPARE(none.folderError, ENOENT);
+    QVERIFY(none.copies.empty());
+    QVERIFY(writeBytes(dir.filePath("file"), "a file where the folder should be"));
+    QCOMPARE(quorvex::listBackupCopies(dir.filePath("file")).folderError, ENOTDIR);
+    QCOMPARE(quorvex::listBackupCopies(dir.path()).folderError, 0);
+}
+
+void TestBackupCopies::aFolderOfManyCopiesListsTheNewest()
+{
+    QTemporaryDir dir;
+    QStringList names;
+    for (int i = 0; i < 300; ++i) {
+        // Written in no particular order of time.
+        const int second = (i * 7919) % 300;
+        const QString name = quorvex::backupFileName("PY2XYZ", kWhen.addSecs(second));
+        QVERIFY(writeBytes(dir.filePath(name), copyDocument("PY2XYZ")));
+        names << name;
+    }
+    std::sort(names.begin(), names.end(), std::greater<>());
+    const quorvex::KeptCopies listed = quorvex::listBackupCopies(dir.path(), 20);
+    QVERIFY(listed.more);
+    QCOMPARE(listedNames(listed), names.mid(0, 20));
+    const quorvex::KeptCopies all = quorvex::listBackupCopies(dir.path());
+    QVERIFY(!all.more);
+    QCOMPARE(listedNames(all), names);
+}
+
+void TestBackupCopies::aHostileFolderListsOnlyCopies_data()
+{
+    QTest::addColumn<Stranger>("stranger");
+    QTest::newRow("a link to a copy outside the folder") << Stranger::LinkToACopyOutside;
+    QTest::newRow("a dangling link") << Stranger::DanglingLink;
+    QTest::newRow("a FIFO nobody writes to") << Stranger::Fifo;
+    QTest::newRow("a folder") << Stranger::Folder;
+    QTest::newRow("a file larger than any settings file") << Stranger::HugeFile;
+    QTest::newRow("a name that is not UTF-8") << Stranger::NotUtf8Name;
+    QTest::newRow("a name of 250 bytes") << Stranger::LongName;
+    QTest::newRow("another name") << Stranger::OtherName;
+    QTest::newRow("a date no calendar has") << Stranger::ImpossibleDate;
+    QTest::newRow("not JSON") << Stranger::NotJson;
+    QTest::newRow("a key given twice") << Stranger::KeyTwice;
+    QTest::newRow("another format") << Stranger::OtherFormat;
+    QTest::newRow("empty") << Stranger::Empty;
+}
+
+void TestBackupCopies::aHostileFolderListsOnlyCopies()
+{
+#ifdef Q_OS_WIN
+    QSKIP("links and FIFOs are made with POSIX calls");
+#else
+    QFETCH(Stranger, stranger);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("backups");
+    const auto genuine = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2XYZ")),
+                                                 boardLine("PY2XYZ"), kWhen);
+    QVERIFY2(genuine.saved(), qPrintable(problemText(genuine)));
+    // Newer than the genuine copy by its name, so that it would come first if it were listed.
+    const QString newer = quorvex::backupFileName("PY2BAD", kWhen.addSecs(1));
+    const QByteArray newerPath = QFile::encodeName(folder + u'/' + newer);
+    switch (stranger) {
+    case Stranger::LinkToACopyOutside:
+        QVERIFY(writeBytes(dir.filePath("outside.json"), copyDocument("PY2BAD")));
+        QVERIFY(QFile::link(dir.filePath("outside.json"), folder + u'/' + newer));
+        break;
+    case Stranger::DanglingLink:
+        QVERIFY(QFile::link(dir.filePath("gone.json"), folder + u'/' + newer));
+        break;
+    case Stranger::Fifo:
+        QCOMPARE(::mkfifo(newerPath.constData(), 0600), 0);
+        break;
+    case Stranger::Folder:
+        QVERIFY(QDir(folder).mkdir(newer));
+        break;
+    case Stranger::HugeFile: {
+        // Valid JSON, only too large: a settings file padded with blanks past 64 KiB.
+        QVERIFY(writeBytes(folder + u'/' + newer, copyDocument("PY2BAD") + QByteArray(64 * 1024, ' ')));
+        break;
+    }
+    case Stranger::NotUtf8Name: {
+        const QByteArray name = QFile::encodeName(folder) + "/PY2\xff\xfe-20261216-143006.quorvex.json";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        const QByteArray document = copyDocument("PY2BAD");
+        QCOMPARE(::write(fd, document.constData(), size_t(document.size())), ssize_t(document.size()));
+        ::close(fd);
+        break;
+    }
+    case Stranger::LongName:
+        QVERIFY(writeBytes(folder + u'/' + QString(222, u'A') + "-20261216-143006.quorvex.json", copyDocument("PY2BAD")));
+        break;
+    case Stranger::OtherName:
+        QVERIFY(writeBytes(folder + "/PY2BAD 20261216-143006.quorvex.json", copyDocument("PY2BAD")));
+        QVERIFY(writeBytes(folder + "/PY2BAD-20261216-143006.quorvex.json.bak", copyDocument("PY2BAD")));
+        QVERIFY(writeBytes(folder + "/.copies-x", copyDocument("PY2BAD")));
+        break;
+    case Stranger::ImpossibleDate:
+        QVERIFY(writeBytes(folder + "/PY2BAD-20261332-143006.quorvex.json", copyDocument("PY2BAD")));
+        QVERIFY(writeBytes(folder + "/PY2BAD-20261216-256199.quorvex.json", copyDocument("PY2BAD")));
+        break;
+    case Stranger::NotJson:
+        QVERIFY(writeBytes(folder + u'/' + newer, "Esta\xe7\xe3o\n\0binary"));
+        break;
+    case Stranger::KeyTwice: {
+        QByteArray twice = copyDocument("PY2BAD");
+        twice.replace("\"format\"", "\"format\": \"quorvex-settings\", \"format\"");
+        QVERIFY(writeBytes(folder + u'/' + newer, twice));
+        break;
+    }
+    case Stranger::OtherFormat:
+        QVERIFY(writeBytes(folder + u'/' + newer, R"({"format": "something-else", "version": 1})"));
+        break;
+    case Stranger::Empty:
+        QVERIFY(writeBytes(folder + u'/' + newer, QByteArray()));
+        break;
+    }
+
+    const quorvex::KeptCopies listed = quorvex::listBackupCopies(folder);
+    QCOMPARE(listed.folderError, 0);
+    QCOMPARE(listedNames(listed), QStringList{QFileInfo(genuine.path).fileName()});
+    QCOMPARE(listed.copies[0].callsign, QByteArray("PY2XYZ"));
 #endif
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// What cli.cpp lends the commands kept in files of their own (diff.cpp, copies.cpp): its output,
+// its way of ending a command, its reading of settings files and of the board. Each is the one
+// cli.cpp's own commands use, so that every command says the same things the same way.
+
+#include "cli.h"
+
+#include "fields.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace cli::support {
+
+// A message on standard error.
+void say(const QString &text);
+// Data on standard output; a write that fails ends the command (status 2).
+void out(const QByteArray &bytes);
+// Says `message` and ends the command with `status`.
+[[noreturn]] void fail(int status, const QString &message);
+
+// A text for a message: quoted when UTF-8 with no control byte, "hex:..." when not.
+QString shownText(const QByteArray &bytes);
+// The labels of a list field's entries ("4 W", "WIDE2-1"); empty for other fields.
+const QStringList &listLabels(quorvex::Field field);
+
+// A settings file as `restore` reads it, or the command ends with restore's message (status 2).
+struct SettingsFile {
+    std::optional<quorvex::Settings> settings; // nothing: the file holds a board's line alone
+    QByteArray receivedLine;                   // empty when the file keeps none
+};
+SettingsFile readSettingsFile(const QByteArray &path);
+
+// The board's line as `read --line` takes it (the read's messages, Ctrl+C, the port closed after),
+// whether it decodes or not; a read that fails ends the command with read's status and message.
+QByteArray readBoardLine(const Setup &setup, const QString &port);
+
+// Where the copies kept before every write are.
+QString copiesFolder(const Setup &setup);
+
+} // namespace cli::support
