@@ -4,6 +4,7 @@
 #include "Unit3.h"
 #include "buildconfig.h"
 #include "changemarks.h"
+#include "copiesdialog.h"
 #include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
@@ -456,6 +457,7 @@ void TForm1::enterState(LinkState state)
     Button2->setEnabled(row.write == WriteButton::On);
     openFileButton->setEnabled(opensFiles(state));
     openFileAction->setEnabled(opensFiles(state));
+    copiesAction->setEnabled(opensFiles(state));
 
     switch (row.label4) {
     case Label4Shows::Hidden: Label4->hide(); break;
@@ -741,8 +743,10 @@ void TForm1::createFileControls()
     saveFileButton = button("saveFileButton", QStringLiteral("Salvar arquivo…"), kSaveButton);
     toolkit::setHint(openFileButton,
                      QStringLiteral("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
-                                    "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O). Nada é "
-                                    "enviado ao tracker antes de você gravar."));
+                                    "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O); as cópias "
+                                    "guardadas antes de cada gravação estão em \"Cópias anteriores…\" (Ctrl+H, "
+                                    "ou o botão direito na janela). Nada é enviado ao tracker antes de você "
+                                    "gravar."));
     toolkit::setHint(saveFileButton,
                      QStringLiteral("Salva as configurações mostradas na janela num arquivo (.json), que depois "
                                     "pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S)."));
@@ -753,10 +757,14 @@ void TForm1::createFileControls()
     saveFileAction = new QAction(QStringLiteral("Salvar arquivo…"), this);
     saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
     saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    copiesAction = new QAction(QStringLiteral("Cópias anteriores…"), this);
+    copiesAction->setObjectName(QStringLiteral("copiesAction"));
+    copiesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // The window's own actions: their keys work wherever the focus is, and a right click on the
     // window (not on an edit box, which has its own menu) offers them.
     addAction(openFileAction);
     addAction(saveFileAction);
+    addAction(copiesAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto guardedCall = [this](void (TForm1::*handler)()) {
@@ -766,6 +774,7 @@ void TForm1::createFileControls()
     connect(saveFileButton, &QPushButton::clicked, this, guardedCall(&TForm1::saveFileClick));
     connect(openFileAction, &QAction::triggered, this, guardedCall(&TForm1::openFileClick));
     connect(saveFileAction, &QAction::triggered, this, guardedCall(&TForm1::saveFileClick));
+    connect(copiesAction, &QAction::triggered, this, guardedCall(&TForm1::copiesClick));
 
     // Read by rows, the band under the read button comes right after it.
     setTabOrder(btCarregarConf, openFileButton);
@@ -803,6 +812,17 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint && watched == symbolPicture && !symbolPictureSet_)
         QTimer::singleShot(0, this, [this] { updateSymbolPicture(); });
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::copiesClick()
+{
+    if (!opensFiles(linkState_)) {
+        toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
+        return;
+    }
+    CopiesDialog dialog(files->backupFolder, form->current(), this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty())
+        files->open(dialog.chosen());
 }
 
 void TForm1::openFileClick()

@@ -170,6 +170,7 @@ public:
     QPushButton *saveFileButton;
     QAction *openFileAction; // Ctrl+O, also in the window's context menu
     QAction *saveFileAction; // Ctrl+S
+    QAction *copiesAction;   // Ctrl+H: the copies kept before every write, to open one
     // What changed since the board last told its settings: the marks and the line that names them.
     QLabel *changesLine;
     ChangeMarks *changes;
@@ -184,6 +185,7 @@ public:
     bool saveSettingsFile(const QString &path);
     void openFileClick();
     void saveFileClick();
+    void copiesClick();
     bool hasPendingFile() const;
     void updateSymbolPicture();
 

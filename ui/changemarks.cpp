@@ -87,9 +87,17 @@ void ChangeMarks::setMarked(Mark &mark, bool marked)
     if (mark.marked == marked)
         return;
     mark.marked = marked;
-    // The weight reads in light and dark themes alike, where a colour may not.
+    // Bold and italic: weight and slant read in light and dark themes alike, where a colour may
+    // not, and a caption that is bold already (Potência) still shows its mark by its slant.
     QFont font = mark.caption->font();
-    font.setBold(marked);
+    if (marked)
+        mark.font = font;
+    if (marked) {
+        font.setBold(true);
+        font.setItalic(true);
+    } else {
+        font = mark.font;
+    }
     mark.caption->setFont(font);
     // A bold caption may need more room; it grows to the right and never moves.
     const int width = marked ? std::max(mark.captionWidth, mark.caption->sizeHint().width()) : mark.captionWidth;

@@ -1,12 +1,13 @@
 #pragma once
 
 // What the user changed since the board last told its settings (a read, or a completed write):
-// each settings control whose value differs from the board's has its label in bold and says so to
-// a screen reader, and one line near the write button names the changed fields ("Alterações:
+// each settings control whose value differs from the board's has its label in bold italics and
+// says so to a screen reader, and one line near the write button names the changed fields ("Alterações:
 // indicativo, comentário"). Nothing is asked and nothing is refused here: it is only shown.
 
 #include "configline.h"
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,7 @@ private:
         QWidget *caption;      // the label, or the check box itself
         QString description;   // the control's own accessible description (its hint)
         int captionWidth;      // the caption's width as laid out
+        QFont font = {};       // the caption's own font, while it is marked
         bool marked = false;
     };
     void setMarked(Mark &mark, bool marked);

@@ -361,7 +361,9 @@ void tst_settingsfiles::buttonsKeysAndMenuReachTheFiles()
     QCOMPARE(QFileInfo(suggestions.last()).absolutePath(), QFileInfo(saved).absolutePath());
 
     QCOMPARE(f.contextMenuPolicy(), Qt::ActionsContextMenu);
-    QCOMPARE(f.actions(), (QList<QAction *>{f.openFileAction, f.saveFileAction}));
+    QCOMPARE(f.actions(), (QList<QAction *>{f.openFileAction, f.saveFileAction, f.copiesAction}));
+    QCOMPARE(f.copiesAction->text(), QStringLiteral("Cópias anteriores…"));
+    QCOMPARE(f.copiesAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     QCOMPARE(f.openFileAction->text(), QStringLiteral("Abrir arquivo…"));
     QCOMPARE(f.saveFileAction->text(), QStringLiteral("Salvar arquivo…"));
     QCOMPARE(f.openFileAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
