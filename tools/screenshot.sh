@@ -55,4 +55,22 @@ window /tmp/quorvex-writing.png "$out/writing.png"
 sleep 10.5
 shot /tmp/quorvex-written.png
 window /tmp/quorvex-written.png "$out/write-done.png"
+sleep 1
+
+# 3. What the user changed since the read, then the copy that write kept, in the history.
+"$build/tools/trywithsim/quorvex-config-sim" --line "$line" 2>/dev/null &
+pids+=($!)
+sleep 2
+click 380 67 # "1. Ler Dados do Tracker"
+sleep 4
+click 60 236 # the callsign
+xdotool key ctrl+a type "PY2ABC"
+click 200 304 # the comment
+xdotool key ctrl+a type "Encontro do clube"
+sleep 0.5
+shot /tmp/quorvex-changed.png
+window /tmp/quorvex-changed.png "$out/changes-marked.png"
+xdotool key ctrl+h
+sleep 1.5
+shot "$out/copies-history.png"
 ls "$out"
