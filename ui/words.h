@@ -7,7 +7,7 @@
 // (cli/words.h).
 
 #include "backupcopies.h"
-#include "curlapi.h"
+#include "curlmissing.h"
 #include "fileerror.h"
 #include "files.h"
 #include "serialport.h"

@@ -7,24 +7,9 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
-#include <stdexcept>
-#include <string>
+#include "curlmissing.h"
 
 namespace quorvex {
-
-// The library could not be found (function() is empty), or it lacks the named function.
-class CurlMissing : public std::runtime_error
-{
-public:
-    explicit CurlMissing(std::string function = {})
-        : std::runtime_error(function.empty() ? "libcurl" : "libcurl: " + function), function_(std::move(function))
-    {
-    }
-    const std::string &function() const { return function_; }
-
-private:
-    std::string function_;
-};
 
 struct CurlApi {
     decltype(&curl_global_init) globalInit = nullptr;
