@@ -11,12 +11,16 @@
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
+#include <QResource>
+#include <QBuffer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 
@@ -452,6 +456,15 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool LinkLabel::event(QEvent *event)
+{
+    // QLabel builds the text document when it is polished, for a label that takes the focus;
+    // QFrame gets the event as QLabel would pass it on.
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -478,7 +491,8 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
 
 void LinkLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    // Not QLabel's, which builds the text document too.
+    QFrame::focusInEvent(event);
     underline(true);
 }
 
@@ -573,6 +587,37 @@ QStringList arialFamilies()
 {
     return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
             QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")};
+}
+
+QImage pngResource(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    // The bytes where rcc stored them (unpacked if it packed them), through an unbuffered device:
+    // a file would copy them once more through its read buffer. The format named and no
+    // guessing: no plugin is asked.
+    QByteArray bytes = resource.uncompressedData();
+    QBuffer device(&bytes);
+    QImageReader reader(&device, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon pngResourceIcon(const QStringList &paths)
+{
+    QIcon icon;
+    for (const QString &path : paths) {
+        const QImage image = pngResource(path);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QIcon smallWindowIcon()
+{
+    return pngResourceIcon({QStringLiteral(":/icons/quorvex-64.png")});
 }
 
 } // namespace toolkit

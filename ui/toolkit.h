@@ -6,7 +6,10 @@
 
 #include <QLabel>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 
@@ -94,9 +97,11 @@ constexpr qsizetype kHintLineLength = 60;
 void setHint(QWidget *control, const QString &text);
 QString breakIntoLines(const QString &text, qsizetype lineLength);
 
-// A label that behaves as a link: hand cursor, and clicked() on a left-button click.
 // A label that acts as a link: a click, or Enter or Space while it has the keyboard focus (it
-// takes it from Tab, and shows it by underlining its text).
+// takes it from Tab, and shows it by underlining its text). Its plain text is drawn as any
+// label's: a QLabel that takes the focus otherwise builds a text document with its editing
+// machinery for its one line, a quarter of a megabyte of the window's memory and nothing on
+// the screen.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -107,6 +112,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -125,6 +131,17 @@ bool drawsWithinMetrics(const QFont &font);
 // Keeps the application's default font when it draws within its metrics; otherwise puts the
 // "Sans" faces in its place at the same size. Call once the application object exists.
 void settleDefaultFont();
+
+// A PNG of the program's own resources (":/..."), decoded by Qt's built-in PNG reader alone.
+// Left to find the format itself, an image reader first loads every image format plugin on the
+// system (JPEG, GIF, ICO and whatever else is installed) to ask each whether it reads the file,
+// and they stay loaded for the rest of the run. A null image when there is no such resource or
+// it is not a PNG.
+QImage pngResource(const QString &path);
+// A window icon of the given PNG resources, one size each, read as pngResource does.
+QIcon pngResourceIcon(const QStringList &paths);
+// The chart's and the port chooser's window icon: the 64 px picture.
+QIcon smallWindowIcon();
 
 // The faces that stand for the family names the layout asks for, best first. The layout's widths
 // were measured with Arial-metric faces; Liberation Sans and Arimo share those metrics.
