@@ -62,9 +62,7 @@ std::optional<QRect> iconRect(Row table, char symbol)
 
 bool placeholder(Row table, char symbol)
 {
-    const char *codes = table == Row::Primary     ? "\"DJ{}"
-                        : table == Row::Alternate ? "\"%12345678=MYZ\\]lqx}"
-                                                  : "";
+    const char *codes = table == Row::Primary ? "\"DJ{}" : table == Row::Alternate ? "\"%12345678=MYZ\\]lqx}" : "";
     return symbol != '\0' && std::strchr(codes, symbol) != nullptr;
 }
 

@@ -153,8 +153,7 @@ void tst_chartlayout::iconFileName()
     QFETCH(QString, expected);
 
     QCOMPARE(chart::iconFileName(Row(row), symbol), expected);
-    QCOMPARE(chart::placeholder(Row(row), symbol),
-             expected.isEmpty() && chart::iconRect(Row(row), symbol).has_value());
+    QCOMPARE(chart::placeholder(Row(row), symbol), expected.isEmpty() && chart::iconRect(Row(row), symbol).has_value());
 }
 
 QTEST_APPLESS_MAIN(tst_chartlayout)

@@ -143,10 +143,10 @@ void tst_symbolicons::composerRefusesWhatItCannotWrite_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("no icons folder given") << QStringList{"%S", "%T/chart.png"} << 2 << "usage:";
-    QTest::newRow("icons folder is a file") << QStringList{"%S", "%T/chart.png", "%T/file"} << 1
-                                            << "cannot create the folder";
-    QTest::newRow("icons folder under a file") << QStringList{"%S", "%T/chart.png", "%T/file/icons"} << 1
-                                               << "cannot create the folder";
+    QTest::newRow("icons folder is a file")
+        << QStringList{"%S", "%T/chart.png", "%T/file"} << 1 << "cannot create the folder";
+    QTest::newRow("icons folder under a file")
+        << QStringList{"%S", "%T/chart.png", "%T/file/icons"} << 1 << "cannot create the folder";
 }
 
 void tst_symbolicons::composerRefusesWhatItCannotWrite()

@@ -87,7 +87,8 @@ void tst_startupcost::picturesWaitForTheirWindows()
 
     w.form2.show();
     QCOMPARE(w.form2.Image1->pixmap().size(), w.form2.Image1->size());
-    QCOMPARE(argb(w.form2.Image1->pixmap().toImage()), resourcePicture(QStringLiteral(":/chart/aprs-symbol-chart.png")));
+    QCOMPARE(argb(w.form2.Image1->pixmap().toImage()),
+             resourcePicture(QStringLiteral(":/chart/aprs-symbol-chart.png")));
     QCOMPARE(w.form2.windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
     QCOMPARE(argb(w.form2.windowIcon().pixmap(64).toImage()), smallIcon);
     const qint64 chartPicture = w.form2.Image1->pixmap().cacheKey();

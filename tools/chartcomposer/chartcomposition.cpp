@@ -136,9 +136,8 @@ std::vector<std::pair<QString, QImage>> cutIcons(const QImage &chart)
             // Every pixel of the chart is opaque: without the alpha channel the file is smaller
             // and the window's pixmap the same. The pixels alone, not the chart's text fields.
             const QImage cut = chart.copy(*iconRect(table, symbol)).convertToFormat(QImage::Format_RGB32);
-            icons.emplace_back(name, QImage(cut.constBits(), cut.width(), cut.height(), cut.bytesPerLine(),
-                                            cut.format())
-                                         .copy());
+            icons.emplace_back(
+                name, QImage(cut.constBits(), cut.width(), cut.height(), cut.bytesPerLine(), cut.format()).copy());
         }
     }
     return icons;
