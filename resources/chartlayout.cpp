@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstring>
+
 namespace chart {
 
 namespace {
@@ -56,6 +58,21 @@ std::optional<QRect> iconRect(Row table, char symbol)
         return std::nullopt;
     const int inset = (kColumnWidth - kIconSize) / 2;
     return QRect(cellRect(band, table, column).topLeft() + QPoint(inset, inset), QSize(kIconSize, kIconSize));
+}
+
+bool placeholder(Row table, char symbol)
+{
+    const char *codes = table == Row::Primary ? "\"DJ{}" : table == Row::Alternate ? "\"%12345678=MYZ\\]lqx}" : "";
+    return symbol != '\0' && std::strchr(codes, symbol) != nullptr;
+}
+
+QString iconFileName(Row table, char symbol)
+{
+    if (!iconRect(table, symbol) || placeholder(table, symbol))
+        return {};
+    return QStringLiteral("%1-%2.png")
+        .arg(table == Row::Primary ? QLatin1String("primary") : QLatin1String("alternate"))
+        .arg(int(static_cast<unsigned char>(symbol)), 2, 16, QLatin1Char('0'));
 }
 
 } // namespace chart

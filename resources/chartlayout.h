@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -54,5 +55,17 @@ int bandTop(int band);
 // its cell in the row of the given table (Row::Primary or Row::Alternate), or nothing where the
 // chart has no icon (a blank place, a character outside the chart, the header row).
 std::optional<QRect> iconRect(Row table, char symbol);
+
+// Codes of a table that no symbol is assigned to. The symbol set draws its placeholder in their
+// places on the chart (a red dot on a black cross); beside the symbol field it would pass for a
+// symbol the board shows on maps.
+bool placeholder(Row table, char symbol);
+
+// The name of one icon's own small picture, its kIconSize square cut out of the chart by the
+// chart composer: "primary-3e.png" for ">" in the primary table, "alternate-3e.png" in the
+// alternate one. The main window shows these, so that it never decodes the whole chart for one
+// icon. Only the places with a symbol have one (iconRect, and not a placeholder); an empty
+// name for the others.
+QString iconFileName(Row table, char symbol);
 
 } // namespace chart

@@ -795,8 +795,8 @@ void TForm1::createFileControls()
         QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
     connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
     connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
-    // The first picture waits for the window's first paint (eventFilter): decoding the chart takes
-    // longer than building the whole window, and the chart window, too, leaves it for later.
+    // The first picture waits for the window's first paint (eventFilter): nothing is decoded for
+    // a window that is not shown yet. It is the icon's own 24 px picture, never the whole chart.
     symbolPicture->installEventFilter(this);
 }
 

@@ -1,10 +1,10 @@
 #include "Unit2.h"
 
+#include "chartlayout.h"
 #include "controls.h"
+#include "pictures.h"
 
-#include <QIcon>
 #include <QLabel>
-#include <QImageReader>
 #include <QPixmap>
 
 TForm2 *Form2 = nullptr;
@@ -25,16 +25,15 @@ TForm2::TForm2(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Tabela de Ícones - Halvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex-64.png")));
+    // The window icon and the picture wait for the first show (showEvent).
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(false);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The picture's size comes from its header; the pixels are decoded when the chart is first
-    // shown, not at start-up, where most runs never look at it.
-    const QSize size = QImageReader(QString::fromLatin1(kChart)).size();
-    Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, size.width(), size.height());
+    // The picture's size is the chart layout's (the chart is drawn along it); its pixels are
+    // decoded when the chart is first shown, not at start-up, where most runs never look at it.
+    Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, chart::kWidth, chart::kHeight);
     // A picture says nothing to a screen reader by itself.
     Image1->setAccessibleName(QStringLiteral("Tabela de símbolos APRS"));
     Image1->setAccessibleDescription(QStringLiteral(
@@ -46,8 +45,10 @@ TForm2::TForm2(QWidget *parent)
 
 void TForm2::showEvent(QShowEvent *event)
 {
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(toolkit::smallWindowIcon());
     if (Image1->pixmap().isNull()) {
-        QPixmap chart(QString::fromLatin1(kChart));
+        QPixmap chart = QPixmap::fromImage(toolkit::pngResource(QString::fromLatin1(kChart)));
         chart.setDevicePixelRatio(1.0);
         Image1->setPixmap(chart);
     }

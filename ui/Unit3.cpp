@@ -1,9 +1,9 @@
 #include "Unit3.h"
 
 #include "messagebox.h"
+#include "pictures.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -19,7 +19,6 @@ TForm3::TForm3(QWidget *parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Portas"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvex-64.png")));
     setModal(true);
 
     Label1 = new QLabel(QStringLiteral("Selecione a Porta Serial:"), this);
@@ -42,6 +41,14 @@ TForm3::TForm3(QWidget *parent)
     move(370, 282);
 
     connect(Button1, &QPushButton::clicked, this, [this] { toolkit::guarded([this] { Button1Click(); }); });
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    // The icon is decoded when the chooser is first shown: most runs never show it.
+    if (!testAttribute(Qt::WA_SetWindowIcon))
+        setWindowIcon(toolkit::smallWindowIcon());
+    QDialog::showEvent(event);
 }
 
 void TForm3::offer(const QStringList &ports)

@@ -26,6 +26,9 @@ public:
 
     void Button1Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     // "OK" with a port picked; the chooser stays open until the window closes it.
     void chosen(const QString &port);

@@ -33,6 +33,15 @@ LinkLabel::LinkLabel(const QString &text, QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool LinkLabel::event(QEvent *event)
+{
+    // QLabel builds the text document when it is polished, for a label that takes the focus;
+    // QFrame gets the event as QLabel would pass it on.
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -59,7 +68,8 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
 
 void LinkLabel::focusInEvent(QFocusEvent *event)
 {
-    QLabel::focusInEvent(event);
+    // Not QLabel's, which builds the text document too.
+    QFrame::focusInEvent(event);
     underline(true);
 }
 

@@ -16,7 +16,10 @@ void setUrlOpener(UrlOpener opener);
 bool openUrl(const QString &address);
 
 // A label that acts as a link: a click, or Enter or Space while it has the keyboard focus (it
-// takes it from Tab, and shows it by underlining its text).
+// takes it from Tab, and shows it by underlining its text). Its plain text is drawn as any
+// label's: a QLabel that takes the focus otherwise builds a text document with its editing
+// machinery for its one line, a quarter of a megabyte of the window's memory and nothing on
+// the screen.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

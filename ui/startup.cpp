@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "fonts.h"
 #include "messagebox.h"
+#include "pictures.h"
 #include "numberformat.h"
 
 #include "buildconfig.h"
@@ -137,10 +138,10 @@ void initialise()
     QApplication::setApplicationName(toolkit::applicationTitle());
     // An empty display name keeps Qt from appending the application name to every window title.
     QApplication::setApplicationDisplayName(QString());
-    QIcon icon;
+    QStringList icons;
     for (const int side : {16, 24, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/window/%1.png").arg(side), QSize(side, side));
-    QApplication::setWindowIcon(icon);
+        icons << QStringLiteral(":/icons/window/%1.png").arg(side);
+    QApplication::setWindowIcon(toolkit::pngResourceIcon(icons));
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
     toolkit::settleDefaultFont();

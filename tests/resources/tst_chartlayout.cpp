@@ -19,6 +19,8 @@ private slots:
     void iconRect_data();
     void iconRect();
     void cellsTileThePicture();
+    void iconFileName_data();
+    void iconFileName();
 };
 
 void tst_chartlayout::symbolAt_data()
@@ -113,6 +115,45 @@ void tst_chartlayout::cellsTileThePicture()
                                      .arg(x).arg(y).arg(hits[y * chart::kWidth + x])));
         }
     }
+}
+
+void tst_chartlayout::iconFileName_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<char>("symbol");
+    QTest::addColumn<QString>("expected"); // empty: no picture of its own
+
+    const int primary = int(Row::Primary);
+    const int alternate = int(Row::Alternate);
+    QTest::newRow("> primary") << primary << '>' << "primary-3e.png";
+    QTest::newRow("> alternate") << alternate << '>' << "alternate-3e.png";
+    QTest::newRow("! primary, the first") << primary << '!' << "primary-21.png";
+    QTest::newRow("{ alternate, the last with a symbol") << alternate << '{' << "alternate-7b.png";
+    QTest::newRow("backslash primary") << primary << '\\' << "primary-5c.png";
+    QTest::newRow("D primary is a placeholder") << primary << 'D' << "";
+    QTest::newRow("D alternate is a symbol") << alternate << 'D' << "alternate-44.png";
+    QTest::newRow("\" primary is a placeholder") << primary << '"' << "";
+    QTest::newRow("} primary is a placeholder") << primary << '}' << "";
+    QTest::newRow("1 alternate is a placeholder") << alternate << '1' << "";
+    QTest::newRow("9 alternate beside the placeholders") << alternate << '9' << "alternate-39.png";
+    QTest::newRow("backslash alternate is a placeholder") << alternate << '\\' << "";
+    QTest::newRow("x alternate is a placeholder") << alternate << 'x' << "";
+    QTest::newRow("| left blank") << primary << '|' << "";
+    QTest::newRow("~ not on the chart") << alternate << '~' << "";
+    QTest::newRow("space not on the chart") << primary << ' ' << "";
+    QTest::newRow("NUL") << primary << '\0' << "";
+    QTest::newRow("a byte past ASCII") << alternate << char(0xe7) << "";
+    QTest::newRow("header row") << int(Row::Header) << 'A' << "";
+}
+
+void tst_chartlayout::iconFileName()
+{
+    QFETCH(int, row);
+    QFETCH(char, symbol);
+    QFETCH(QString, expected);
+
+    QCOMPARE(chart::iconFileName(Row(row), symbol), expected);
+    QCOMPARE(chart::placeholder(Row(row), symbol), expected.isEmpty() && chart::iconRect(Row(row), symbol).has_value());
 }
 
 QTEST_APPLESS_MAIN(tst_chartlayout)

@@ -11,6 +11,7 @@
 #include "settingsfixtures.h"
 #include "settingsjson.h"
 #include "startup.h"
+#include "symbolpicture.h"
 #include "windows.h"
 #include "words.h"
 #include "writesession.h"
@@ -131,6 +132,8 @@ private slots:
     void symbolPicture_data();
     void symbolPicture();
     void symbolPictureFollowsBothFields();
+    void symbolPictureOfEveryCode_data();
+    void symbolPictureOfEveryCode();
 
     void newControlsCoverNoSpecifiedOne();
     void buttonsKeysAndMenuReachTheFiles();
@@ -264,6 +267,44 @@ void tst_settingsfiles::symbolPictureFollowsBothFields()
     // A read sets both.
     f.DecodeConfigLine(receivedLine({{113, "/["}}));
     QCOMPARE(shown(), chart.copy(chartIcon('[', false)));
+}
+
+// The small picture of each icon against its square of the full chart, for every printable
+// character in both tables: the same pixels wherever the chart has a symbol, nothing elsewhere.
+void tst_settingsfiles::symbolPictureOfEveryCode_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QRect>("cell"); // null: no picture
+
+    for (const bool alternate : {false, true}) {
+        const QByteArray placeholders = alternate ? QByteArray("\"%12345678=MYZ\\]lqx}") : QByteArray("\"DJ{}");
+        for (char code = ' '; code <= '~'; ++code) {
+            const bool onChart = code >= '!' && code <= '}' && code != '|';
+            const QRect cell = onChart && !placeholders.contains(code) ? chartIcon(code, alternate) : QRect();
+            QTest::addRow("%s%c", alternate ? "\\" : "/", code)
+                << QString(QLatin1Char(alternate ? '\\' : '/')) << QString(QLatin1Char(code)) << cell;
+        }
+    }
+}
+
+void tst_settingsfiles::symbolPictureOfEveryCode()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, symbol);
+    QFETCH(QRect, cell);
+
+    const QPixmap picture = symbols::symbolPicture(table, symbol);
+    if (cell.isNull()) {
+        QVERIFY(picture.isNull());
+        return;
+    }
+    static const QImage chart =
+        QImage(QStringLiteral(":/chart/aprs-symbol-chart.png")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!chart.isNull());
+    QCOMPARE(picture.size(), QSize(24, 24));
+    QCOMPARE(picture.devicePixelRatio(), 1.0);
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32), chart.copy(cell));
 }
 
 // ---- the buttons -------------------------------------------------------------------------------

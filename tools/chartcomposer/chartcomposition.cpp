@@ -125,4 +125,22 @@ QImage composeChart(const QImage &primarySheet, const QImage &alternateSheet,
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+std::vector<std::pair<QString, QImage>> cutIcons(const QImage &chart)
+{
+    std::vector<std::pair<QString, QImage>> icons;
+    for (Row table : {Row::Primary, Row::Alternate}) {
+        for (char symbol = kFirstSymbol; symbol <= kLastSymbol; ++symbol) {
+            const QString name = iconFileName(table, symbol);
+            if (name.isEmpty())
+                continue;
+            // Every pixel of the chart is opaque: without the alpha channel the file is smaller
+            // and the window's pixmap the same. The pixels alone, not the chart's text fields.
+            const QImage cut = chart.copy(*iconRect(table, symbol)).convertToFormat(QImage::Format_RGB32);
+            icons.emplace_back(
+                name, QImage(cut.constBits(), cut.width(), cut.height(), cut.bytesPerLine(), cut.format()).copy());
+        }
+    }
+    return icons;
+}
+
 } // namespace chart

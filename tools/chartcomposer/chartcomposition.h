@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace chart {
 
@@ -26,5 +28,10 @@ std::optional<QFont> loadChartFont(const QString &fontFile, int pixelSize, QStri
 // is opaque; the format is ARGB32 so that the PNG is written with an alpha channel.
 QImage composeChart(const QImage &primarySheet, const QImage &alternateSheet,
                     const QFont &headerFont, const QFont &labelFont);
+
+// The small picture of every icon that is a symbol, cut from a chart drawn by composeChart: its
+// kIconSize square (iconRect), opaque RGB, named by iconFileName; both tables, in the chart's
+// order. The main window shows these beside the symbol field instead of the whole chart.
+std::vector<std::pair<QString, QImage>> cutIcons(const QImage &chart);
 
 } // namespace chart

@@ -1,6 +1,9 @@
-// Composes the symbol chart picture from the 24 px APRS symbol sprite sheets.
-// Usage: quorvex-chartcomposer <sheets-dir> <out.png>
+// Composes the symbol chart picture from the 24 px APRS symbol sprite sheets, and cuts the small
+// picture of every symbol out of it for the main window.
+// Usage: quorvex-chartcomposer <sheets-dir> <out.png> <icons-dir>
 // The sheets are aprs-symbols-24-0.png (primary table) and aprs-symbols-24-1.png (alternate).
+// The icons go into <icons-dir> (created if missing) as primary-XX.png and alternate-XX.png, XX
+// the symbol character's code in hexadecimal; files of the same names are replaced.
 #include "chartcomposition.h"
 
 #include <QDir>
@@ -40,6 +43,15 @@ QImage readSheet(const QDir &dir, const QString &name)
     return image;
 }
 
+bool writePng(const QImage &image, const QString &file)
+{
+    QImageWriter writer(file, "png");
+    if (writer.write(image))
+        return true;
+    err() << "quorvex-chartcomposer: " << file << ": " << writer.errorString() << Qt::endl;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,8 +62,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        err() << "usage: quorvex-chartcomposer <sheets-dir> <out.png>" << Qt::endl;
+    if (args.size() != 4) {
+        err() << "usage: quorvex-chartcomposer <sheets-dir> <out.png> <icons-dir>" << Qt::endl;
         return 2;
     }
 
@@ -81,10 +93,17 @@ int main(int argc, char *argv[])
                   QStringLiteral("Per-symbol terms in COPYRIGHT.md shipped with this picture "
                                  "(parts CC BY-SA 2.0)"));
 
-    QImageWriter writer(args.at(2), "png");
-    if (!writer.write(image)) {
-        err() << "quorvex-chartcomposer: " << args.at(2) << ": " << writer.errorString() << Qt::endl;
+    if (!writePng(image, args.at(2)))
         return 1;
+
+    const QDir icons(args.at(3));
+    if (!icons.mkpath(QStringLiteral("."))) {
+        err() << "quorvex-chartcomposer: cannot create the folder " << args.at(3) << Qt::endl;
+        return 1;
+    }
+    for (const auto &[name, icon] : chart::cutIcons(image)) {
+        if (!writePng(icon, icons.filePath(name)))
+            return 1;
     }
     return 0;
 }
