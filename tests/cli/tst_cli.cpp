@@ -1241,7 +1241,8 @@ void TestCli::workshopServesBoardsSideBySide_data()
     QTest::newRow("unplugged mid-write")
         << kClubTable
         << QStringList{"start", "wait 1 Waiting for trackers", "plug A:vanish60 B C D", "wait 1 FAILED",
-                       "wait 3 Done; unplug it.", "plug E", "exit 8", "received E 1",
+                       // Its link goes too: left behind, it would lead to the next board's pseudo-terminal.
+                       "unplug A", "wait 3 Done; unplug it.", "plug E", "exit 8", "received E 1",
                        "says the connection to the tracker failed after"}
         << QStringList{"A,1,PY2AAA-1,failed", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
                        "D,4,PY2DDD-4,verified", "E,1,PY2AAA-1,verified"};
