@@ -197,6 +197,7 @@ private slots:
     void restoreEachServesANameThatComesBack();
     void workshopServesBoardsSideBySide_data();
     void workshopServesBoardsSideBySide();
+    void workshopReportOnAFullDisk();
     void workshopRefusesBeforeAnyBoard_data();
     void workshopRefusesBeforeAnyBoard();
     void boardTableReadsSpreadsheetCsv_data();
@@ -1396,6 +1397,68 @@ void TestCli::workshopServesBoardsSideBySide()
     rows.sort();
     report.sort();
     QCOMPARE(rows, report);
+}
+
+// A report the disk stops taking: the row it took in part is cut off again, what was there stays,
+// no new board is taken and the boards being served are finished, each said on the terminal.
+void TestCli::workshopReportOnAFullDisk()
+{
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    const QString tableFile = dir.filePath("boards.csv");
+    const QString reportFile = dir.filePath("report.csv");
+    QVERIFY(writeFile(file, document(validSettings())));
+    QVERIFY(writeFile(tableFile, kClubTable));
+    // Rows 3 and 4 were done in an earlier run.
+    const QByteArray earlier = "time,port,row,callsign,result,detail,copy\n"
+                               "2026-12-16T10:00:00Z,/dev/ttyUSB0,3,PY2CCC-3,verified,,/copies/a.json\n"
+                               "2026-12-16T10:00:01Z,/dev/ttyUSB1,4,PY2DDD-4,verified,,/copies/b.json\n"
+                               "2026-12-16T10:00:02Z,/dev/ttyUSB2,1,PY2AAA-1,failed,\"Verify FAILED, see\",\n";
+    QVERIFY(writeFile(reportFile, earlier));
+    BoardSimulator a;
+    BoardSimulator b;
+    QVERIFY(a.start());
+    QVERIFY(b.start());
+
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+    // Room for 40 bytes more than the report holds: a row goes in part, then the disk is full.
+    const rlimit limit{rlim_t(earlier.size() + 40), rlim_t(earlier.size() + 40)};
+    cli.setChildProcessModifier([limit] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    cli.start(QStringLiteral(QUORVEX_CLI),
+              {"restore", "--each", "--no-backup", file, "--table", tableFile, "--report", reportFile});
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor([&] {
+        cli.waitForReadyRead(50);
+        err += cli.readAllStandardError();
+        return err.contains("Waiting for trackers");
+    }, 30000), err);
+    QVERIFY2(err.contains("2 of 4 rows are done already"), err);
+    QVERIFY(QFile::link(a.devicePath(), ports.filePath("A")));
+    QVERIFY(QFile::link(b.devicePath(), ports.filePath("B")));
+    QVERIFY2(QTest::qWaitFor([&] {
+        cli.waitForReadyRead(50);
+        err += cli.readAllStandardError();
+        return cli.state() == QProcess::NotRunning;
+    }, 30000), err);
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 2, err);
+    QVERIFY2(err.contains("Cannot write " + reportFile.toUtf8()), err);
+    QVERIFY2(err.contains("The report cannot be written: no new tracker is taken"), err);
+    // Both boards were finished, and each row left out is said whole.
+    QVERIFY2(err.count(",verified,") + err.count("verified Verified") == 2, err);
+    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(1)).join()) + b.received().count(quorvex::writePieces(clubRow(1)).join()), 1);
+    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(2)).join()) + b.received().count(quorvex::writePieces(clubRow(2)).join()), 1);
+    QFile reportIn(reportFile);
+    QVERIFY(reportIn.open(QIODevice::ReadOnly));
+    QCOMPARE(reportIn.readAll(), earlier);
 }
 
 void TestCli::workshopRefusesBeforeAnyBoard_data()
