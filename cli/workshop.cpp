@@ -27,7 +27,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <QFileInfo>
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 using quorvex::Field;
 using quorvex::Settings;
@@ -198,6 +203,148 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
 const QByteArrayList kReportHeader{"time", "port", "row", "callsign", "result", "detail", "copy"};
 constexpr qsizetype kReportLimit = 16 * 1024 * 1024;
 
+// The few file operations the report needs, on a descriptor. On Windows the C runtime's: _wopen
+// by the UTF-16 name, _commit for the flush to the disk.
+namespace reportfile {
+
+#ifdef Q_OS_WIN
+using Size = __int64;
+
+bool refusedAsNotRegular(int)
+{
+    return false;
+}
+
+// Anything there that is not a regular file: a link or junction is not written through.
+bool isOtherThanRegular(const QByteArray &path)
+{
+    const QFileInfo info(quorvex::shownPath(path));
+    return info.exists() && (info.isSymLink() || info.isJunction() || !info.isFile());
+}
+
+int open(const QByteArray &path)
+{
+    const QString name = quorvex::shownPath(path);
+    return ::_wopen(reinterpret_cast<const wchar_t *>(name.utf16()), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+}
+
+bool regularSize(int fd, Size &size)
+{
+    struct _stat64 info{};
+    if (::_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG)
+        return false;
+    size = info.st_size;
+    return true;
+}
+
+long long readAt(int fd, Size offset, char *data, long long count)
+{
+    if (::_lseeki64(fd, offset, SEEK_SET) < 0)
+        return -1;
+    return ::_read(fd, data, unsigned(std::min<long long>(count, 1 << 20)));
+}
+
+long long write(int fd, const char *data, long long count)
+{
+    return ::_write(fd, data, unsigned(std::min<long long>(count, 1 << 20)));
+}
+
+bool sync(int fd)
+{
+    return ::_commit(fd) == 0;
+}
+
+bool truncateTo(int fd, Size size)
+{
+    return ::_chsize_s(fd, size) == 0;
+}
+
+void close(int fd)
+{
+    ::_close(fd);
+}
+
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    const QString first = QFileInfo(quorvex::shownPath(a)).canonicalFilePath();
+    return !first.isEmpty() && first.compare(QFileInfo(quorvex::shownPath(b)).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+}
+#else
+using Size = off_t;
+
+// The open's answer for a link (ELOOP, O_NOFOLLOW) or a FIFO without a reader (ENXIO).
+bool refusedAsNotRegular(int error)
+{
+    return error == ELOOP || error == ENXIO;
+}
+
+bool isOtherThanRegular(const QByteArray &path)
+{
+    struct stat info{};
+    return ::lstat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// O_NOFOLLOW: a link put in its place after the look above is not written through either;
+// O_NONBLOCK: a FIFO never holds the open up.
+int open(const QByteArray &path)
+{
+    return ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+bool regularSize(int fd, Size &size)
+{
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    size = info.st_size;
+    return true;
+}
+
+long long readAt(int fd, Size offset, char *data, long long count)
+{
+    ssize_t n;
+    do
+        n = ::pread(fd, data, size_t(count), offset);
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+long long write(int fd, const char *data, long long count)
+{
+    ssize_t n;
+    do
+        n = ::write(fd, data, size_t(count));
+    while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool sync(int fd)
+{
+    return ::fsync(fd) == 0;
+}
+
+bool truncateTo(int fd, Size size)
+{
+    return ::ftruncate(fd, size) == 0;
+}
+
+void close(int fd)
+{
+    ::close(fd);
+}
+
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    struct stat first{};
+    struct stat second{};
+    return ::stat(a.constData(), &first) == 0 && ::stat(b.constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
+#endif
+
+} // namespace reportfile
+
 // Appended to, a row a board, each written whole and on the disk before the next thing happens;
 // never rewritten. What was written before stays whatever happens after.
 class Report
@@ -206,7 +353,7 @@ public:
     ~Report()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            reportfile::close(fd_);
     }
 
     // Opens or makes the report, or ends the command with why not. Only a regular file is
@@ -222,33 +369,27 @@ public:
                                     : fileProblemText(quorvex::FileProblem{kind, path, error});
             fail(BadInput, why + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         };
-        struct stat info{};
-        if (::lstat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        if (reportfile::isOtherThanRegular(path))
             refuse(quorvex::FileProblem::Kind::NotRegularTarget);
-        fd_ = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+        fd_ = reportfile::open(path);
         if (fd_ < 0)
-            refuse(errno == ELOOP || errno == ENXIO ? quorvex::FileProblem::Kind::NotRegularTarget
+            refuse(reportfile::refusedAsNotRegular(errno) ? quorvex::FileProblem::Kind::NotRegularTarget
                                                     : quorvex::FileProblem::Kind::CannotWrite,
                    errno);
-        if (::fstat(fd_, &info) != 0)
-            refuse(quorvex::FileProblem::Kind::CannotRead, errno);
-        if (!S_ISREG(info.st_mode))
+        reportfile::Size size = 0;
+        if (!reportfile::regularSize(fd_, size))
             refuse(quorvex::FileProblem::Kind::NotRegularTarget);
-        if (info.st_size > kReportLimit)
+        if (size > kReportLimit)
             refuse(quorvex::FileProblem::Kind::TooLarge);
-        device_ = info.st_dev;
-        inode_ = info.st_ino;
-        QByteArray text(qsizetype(info.st_size), '\0');
+        QByteArray text(qsizetype(size), '\0');
         qsizetype got = 0;
         while (got < text.size()) {
-            const ssize_t n = ::pread(fd_, text.data() + got, size_t(text.size() - got), off_t(got));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const long long n = reportfile::readAt(fd_, reportfile::Size(got), text.data() + got, text.size() - got);
             if (n < 0)
                 refuse(quorvex::FileProblem::Kind::CannotRead, errno);
             if (n == 0)
                 break;
-            got += n;
+            got += qsizetype(n);
         }
         text.truncate(got);
         if (text.isEmpty()) {
@@ -270,11 +411,7 @@ public:
         endsWithLineEnd_ = text.endsWith('\n');
     }
 
-    bool isFile(const QByteArray &path) const
-    {
-        struct stat info{};
-        return fd_ >= 0 && ::stat(path.constData(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
-    }
+    bool isFile(const QByteArray &path) const { return fd_ >= 0 && reportfile::sameFile(path_, path); }
 
     // The rows of earlier runs that left a board with its row's settings.
     std::set<std::pair<int, QByteArray>> rowsDone() const
@@ -296,28 +433,25 @@ public:
         for (const QByteArray &field : fields)
             cells << csvField(field);
         QByteArray line = cells.join(',') + '\n';
-        if (!endsWithLineEnd_) {
+        // The end of a row cut short by a crash: the next row starts on a line of its own.
+        if (!endsWithLineEnd_)
             line.prepend('\n');
-            endsWithLineEnd_ = true;
-        }
-        struct stat before{};
-        if (::fstat(fd_, &before) != 0)
+        reportfile::Size before = 0;
+        if (!reportfile::regularSize(fd_, before))
             return failed(errno);
         qsizetype done = 0;
         while (done < line.size()) {
-            const ssize_t n = ::write(fd_, line.constData() + done, size_t(line.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
+            const long long n = reportfile::write(fd_, line.constData() + done, line.size() - done);
             if (n <= 0) {
                 const int error = n < 0 ? errno : ENOSPC;
-                if (done > 0 && ::ftruncate(fd_, before.st_size) != 0) {
-                    // The part written stays; the next run reads it as no row.
-                }
+                if (done > 0)
+                    reportfile::truncateTo(fd_, before); // when this fails too, the next run reads no row there
                 return failed(error);
             }
-            done += n;
+            done += qsizetype(n);
         }
-        if (::fsync(fd_) != 0)
+        endsWithLineEnd_ = true;
+        if (!reportfile::sync(fd_))
             return failed(errno);
         return true;
     }
@@ -333,8 +467,6 @@ private:
 
     QByteArray path_;
     int fd_ = -1;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
     bool endsWithLineEnd_ = true;
     std::vector<QByteArrayList> rows_;
     QString problem_;
