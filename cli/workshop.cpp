@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <io.h>
 #else
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
@@ -362,11 +363,16 @@ public:
     {
         path_ = path;
         const auto refuse = [&](quorvex::FileProblem::Kind kind, int error = 0) {
-            const QString why = kind == quorvex::FileProblem::Kind::NotRegularTarget
-                                    ? Cli::tr("%1 is not a regular file (a link, a FIFO, a device or a folder); a report "
-                                              "is added to a regular file or a new one only.")
-                                          .arg(quorvex::shownPath(path))
-                                    : fileProblemText(quorvex::FileProblem{kind, path, error});
+            const QString why =
+                kind == quorvex::FileProblem::Kind::NotRegularTarget
+                    ? Cli::tr("%1 is not a regular file (a link, a FIFO, a device or a folder); a report is added to a "
+                              "regular file or a new one only.")
+                          .arg(quorvex::shownPath(path))
+                : kind == quorvex::FileProblem::Kind::TooLarge
+                    ? Cli::tr("%1 is larger than %2 MiB: not the report of a workshop.")
+                          .arg(quorvex::shownPath(path))
+                          .arg(kReportLimit / (1024 * 1024))
+                    : fileProblemText(quorvex::FileProblem{kind, path, error});
             fail(BadInput, why + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         };
         if (reportfile::isOtherThanRegular(path))
@@ -496,8 +502,11 @@ public:
         write("\r\x1b[K" + text.toUtf8() + '\n' + summary_);
     }
 
-    void setSummary(const QString &summary)
+    void setSummary(QString summary)
     {
+        // A line longer than the terminal wraps, and only its last part would be redrawn.
+        if (const int width = columns(); width > 1 && summary.size() >= width)
+            summary = summary.left(width - 2) + u'…';
         const QByteArray bytes = summary.toUtf8();
         if (bytes == summary_)
             return;
@@ -517,6 +526,16 @@ public:
     }
 
 private:
+    int columns() const
+    {
+#ifndef Q_OS_WIN
+        winsize size{};
+        if (terminal_ && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0)
+            return size.ws_col;
+#endif
+        return 0;
+    }
+
     static void write(const QByteArray &bytes)
     {
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
@@ -1097,7 +1116,12 @@ int runWorkshop(const WorkshopRequest &request, const Setup &setup)
     if (!request.tablePath.isEmpty()) {
         const quorvex::FileResult input = quorvex::readInputFile(request.tablePath);
         if (input.problem)
-            fail(BadInput, fileProblemText(*input.problem) + u'\n' + Cli::tr("Nothing was sent to any tracker."));
+            fail(BadInput, (input.problem->kind == quorvex::FileProblem::Kind::TooLarge
+                                ? Cli::tr("%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).")
+                                      .arg(quorvex::shownPath(request.tablePath))
+                                      .arg(quorvex::kInputLimit / 1024)
+                                : fileProblemText(*input.problem))
+                               + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         BoardTable table;
         if (const auto problem = readBoardTable(input.bytes, table))
             fail(BadInput, tableProblemText(request.tablePath, *problem) + u'\n' + Cli::tr("Nothing was sent to any tracker."));

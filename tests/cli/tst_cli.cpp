@@ -1220,6 +1220,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //   untouched A                board A was sent no piece
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
+//   bells N                    the terminal bell rang N times in all
 void TestCli::workshopServesBoardsSideBySide_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -1229,14 +1230,14 @@ void TestCli::workshopServesBoardsSideBySide_data()
     QTest::newRow("four at once") << kClubTable
                                   << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C D", "exit 0",
                                                  "received A 1", "received B 2", "received C 3", "received D 4",
-                                                 "says 4 of 4 rows are done."}
+                                                 "says 4 of 4 rows are done.", "bells 4"}
                                   << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified",
                                                  "C,3,PY2CCC-3,verified", "D,4,PY2DDD-4,verified"};
     QTest::newRow("a silent one among them")
         << kClubTable
         << QStringList{"start", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
                        "ordered verified failed", "untouched B", "unplug B", "plug E", "exit 8", "received E 2",
-                       "says *** FAILED. Set it apart; its row stays to do. ***"}
+                       "says *** FAILED. Set it apart; its row stays to do. ***", "bells 7"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,failed", "C,3,PY2CCC-3,verified",
                        "D,4,PY2DDD-4,verified", "E,2,PY2BBB-2,verified"};
     QTest::newRow("unplugged mid-write")
@@ -1375,6 +1376,9 @@ void TestCli::workshopServesBoardsSideBySide()
                      rows.join(u'\n').toUtf8());
         } else if (verb == "says") {
             QVERIFY2(allErr.contains(rest.toUtf8()), step.toUtf8() + "\n" + allErr);
+        } else if (verb == "bells") {
+            // One for a board done, three for a board failed.
+            QVERIFY2(allErr.count('\a') == rest.toInt(), step.toUtf8() + "\n" + allErr);
         } else if (verb == "noreport") {
             QVERIFY(!QFile::exists(reportFile));
         } else {
@@ -1488,6 +1492,8 @@ void TestCli::workshopRefusesBeforeAnyBoard_data()
     QTest::newRow("comment not UTF-8, too long")
         << QByteArray("comment\n" + QByteArray(97, '\xE9') + "\n") << QString() << 2
         << QByteArray("column comment: comment: 97 bytes is too long");
+    QTest::newRow("table too large") << QByteArray("callsign,comment\n" + QByteArray(70 * 1024, ',')) << QString() << 2
+                                     << QByteArray("is larger than 64 KiB: a table of boards is smaller");
     QTest::newRow("table is a FIFO") << QByteArray() << QStringLiteral("table-fifo") << 2 << QByteArray("is not a regular file");
     QTest::newRow("report is a FIFO") << kClubTable << QStringLiteral("report-fifo") << 2 << QByteArray("report.csv");
     QTest::newRow("report is a link") << kClubTable << QStringLiteral("report-link") << 2 << QByteArray("report.csv");
