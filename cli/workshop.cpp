@@ -871,7 +871,9 @@ public:
             say(Cli::tr("%1 of %2 rows are done.").arg(rowsDone()).arg(rows_.size()));
         if (!request_.reportPath.isEmpty())
             say(Cli::tr("The report is %1.").arg(quorvex::shownPath(request_.reportPath)));
-        if (interrupting_)
+        // Ctrl+C is how a workshop without a table ends: only a board it stopped halfway makes it
+        // an interruption.
+        if (interrupted_ > 0)
             return Interrupted;
         if (reportBroken_)
             return BadInput;

@@ -22,8 +22,9 @@ struct WorkshopRequest {
 };
 
 // Runs until Ctrl+C, or until every row of the table is done. Returns the exit status: 0 when
-// every board served was verified, SomeBoardsFailed when one failed, Interrupted after Ctrl+C,
-// BadInput when the report could not be written (the boards being served were finished first).
+// every board served was verified, SomeBoardsFailed when one failed, Interrupted when Ctrl+C
+// stopped a board being served, BadInput when the report could not be written (the boards being
+// served were finished first).
 int runWorkshop(const WorkshopRequest &request, const Setup &setup);
 
 } // namespace cli

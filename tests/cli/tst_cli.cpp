@@ -1169,9 +1169,12 @@ const QByteArray kClubTable = "callsign,ssid,comment\r\n"
                               "PY2CCC,3,Board 3\r\n"
                               "PY2DDD,4,Board 4\r\n";
 
+// Row 0: the template as it is, as a workshop without a table gives it to every board.
 quorvex::Settings clubRow(int row)
 {
     quorvex::Settings settings = validAsSettings();
+    if (row == 0)
+        return settings;
     const QByteArray letter(3, char('A' + row - 1));
     settings.callsign = "PY2" + letter;
     settings.ssid = row;
@@ -1210,6 +1213,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 // each board got. The report it leaves is compared at the end, row for row.
 //
 //   start                      quorvex-cli restore --each club.json --table boards.csv --report report.csv
+//                              (no --table when the row's table is empty)
 //   plug A B:silent X=A ...    boards plugged in at once; BOARD=PORT puts a board on a port's name,
 //                              BOARD:MODE gives it a simulator mode (vanish60: gone at its 60th byte)
 //   unplug A                   the board goes, and its port with it
@@ -1264,6 +1268,12 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "received D 3", "received E 4", "received A 1"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    // Without a table every board gets the template, and Ctrl+C with none being served just ends.
+    QTest::newRow("a report without a table")
+        << QByteArray()
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B", "wait 2 Done; unplug it.", "interrupt",
+                       "exit 0", "received A 0", "received B 0", "says 2 tracker(s) restored, 0 failed.", "bells 2"}
+        << QStringList{"A,,PY2XYZ-9,verified", "B,,PY2XYZ-9,verified"};
     QTest::newRow("a row with a bad value")
         << QByteArray("callsign,ssid\nPY2AAA,1\nPY2BBB,20\n")
         << QStringList{"plug A", "start", "exit 2", "says row 2 (line 3), column ssid: ssid: 20 is out of range",
@@ -1306,8 +1316,10 @@ void TestCli::workshopServesBoardsSideBySide()
                 QFAIL("start while running");
             err.clear();
             cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
-            cli.start(QStringLiteral(QUORVEX_CLI),
-                      {"restore", "--each", file, "--table", tableFile, "--report", reportFile});
+            QStringList args{"restore", "--each", file, "--report", reportFile};
+            if (!table.isEmpty())
+                args << "--table" << tableFile;
+            cli.start(QStringLiteral(QUORVEX_CLI), args);
             QVERIFY(cli.waitForStarted());
         } else if (verb == "plug") {
             QStringList names;
