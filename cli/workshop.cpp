@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -864,6 +865,11 @@ public:
         loop_.exec();
         watch_.stop();
         interruptPoll_.stop();
+        // The last board's bells are rung whole, even when the workshop ends with it.
+        for (; pendingBells_ > 0; --pendingBells_) {
+            QThread::msleep(300);
+            console_.bell();
+        }
         console_.finish();
 
         say(Cli::tr("%1 tracker(s) restored, %2 failed.").arg(verified_).arg(failed_));
@@ -1051,8 +1057,14 @@ private:
     void ring(int times)
     {
         console_.bell();
+        pendingBells_ += times - 1;
         for (int i = 1; i < times; ++i)
-            QTimer::singleShot(300 * i, this, [this] { console_.bell(); });
+            QTimer::singleShot(300 * i, this, [this] {
+                if (pendingBells_ > 0) {
+                    --pendingBells_;
+                    console_.bell();
+                }
+            });
     }
 
     QString summaryText() const
@@ -1104,6 +1116,7 @@ private:
     int verified_ = 0;
     int failed_ = 0;
     int interrupted_ = 0;
+    int pendingBells_ = 0;
     bool interrupting_ = false;
     bool reportBroken_ = false;
 };
