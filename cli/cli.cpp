@@ -12,6 +12,7 @@
 #include "settingsjson.h"
 #include "verify.h"
 #include "words.h"
+#include "workshop.h"
 #include "writesession.h"
 
 #include <QDir>
@@ -677,6 +678,8 @@ struct Options {
     bool withoutRead = false;
     bool noBackup = false;
     QByteArray copy; // restore --copy: a copy's number, or a path
+    QByteArray table;  // restore --each --table FILE
+    QByteArray report; // restore --each --report FILE
     QByteArrayList rest;
 };
 
@@ -718,6 +721,17 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
             options.copy = arg == "--copy" ? args.at(++i) : arg.mid(7);
             if (options.copy.isEmpty())
                 fail(UsageError, Cli::tr("--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1."));
+        } else if (arg == "--table" || arg.startsWith("--table=") || arg == "--report" || arg.startsWith("--report=")) {
+            const bool table = arg.startsWith("--table");
+            const char *name = table ? "--table" : "--report";
+            allowedHere(name);
+            const qsizetype eq = arg.indexOf('=');
+            if (eq < 0 && i + 1 >= args.size())
+                fail(UsageError, Cli::tr("%1 needs a FILE; see quorvex-cli --help.").arg(QLatin1String(name)));
+            const QByteArray value = eq < 0 ? args.at(++i) : arg.mid(eq + 1);
+            if (value.isEmpty())
+                fail(UsageError, Cli::tr("%1 needs a FILE; see quorvex-cli --help.").arg(QLatin1String(name)));
+            (table ? options.table : options.report) = value;
         } else if (arg == "--") {
             options.rest += args.mid(i + 1);
             break;
@@ -991,6 +1005,12 @@ int commandRestore(const Options &options, const Setup &setup)
         fail(UsageError, Cli::tr("restore needs one FILE, or --copy N; see quorvex-cli --help."));
     if (options.each && !options.port.isEmpty())
         fail(UsageError, Cli::tr("--each takes every port that appears; it does not go with --port."));
+    if ((!options.table.isNull() || !options.report.isNull()) && !options.each)
+        fail(UsageError, Cli::tr("--table and --report are for a workshop: restore --each FILE --table BOARDS.csv "
+                                 "--report REPORT.csv."));
+    if ((!options.table.isNull() || !options.report.isNull()) && options.withoutRead)
+        fail(UsageError, Cli::tr("--without-read does not go with --table or --report: a workshop reads every "
+                                 "tracker before writing it."));
     if (options.dryRun && (options.each || options.withoutRead))
         fail(UsageError, Cli::tr("--dry-run compares one tracker, read first, with the file; it does not go with "
                                  "--each or --without-read."));
@@ -998,6 +1018,11 @@ int commandRestore(const Options &options, const Setup &setup)
     const QByteArray path = options.copy.isNull()        ? options.rest.first()
                             : isCopyNumber(options.copy) ? keptCopyPath(setup, options.copy)
                                                          : options.copy;
+    // With a table or a report, boards are served side by side; the plain --each goes on serving
+    // them one after the other, as scripts and habits know it.
+    if (options.each && (!options.table.isNull() || !options.report.isNull()))
+        return runWorkshop(WorkshopRequest{path, options.table, options.report, !options.noVerify, !options.noBackup},
+                           setup);
     const Outgoing outgoing = outgoingFromFile(readSettingsFile(path), true);
     if (options.dryRun) {
         InterruptCatcher catcher;
@@ -1071,8 +1096,14 @@ const std::vector<Command> &commands()
                                              "                                       (--dry-run: print what would change;\n"
                                              "                                       --without-read: for a board that never answers a read)\n"
                                              "  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,\n"
-                                             "                                       one after the other, until Ctrl+C"),
-         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy"}, commandRestore},
+                                             "                                       one after the other, until Ctrl+C\n"
+                                             "  restore --each FILE [--table BOARDS.csv] [--report REPORT.csv] [--no-verify]\n"
+                                             "                                       a workshop: every tracker plugged in is served at once,\n"
+                                             "                                       each with the next row of the table over FILE; a row\n"
+                                             "                                       per tracker is added to the report; a run again with\n"
+                                             "                                       the same table and report skips the rows done"),
+         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy", "--table", "--report"},
+         commandRestore},
         {"copies", QT_TRANSLATE_NOOP("Cli", "copies [--json]                      the copies kept before every write, newest first"),
          {"--json"}, [](const Options &options, const Setup &setup) {
              return commandCopies(options.json, options.rest, setup);
@@ -1136,6 +1167,8 @@ QString helpText()
         "  7  could not verify: all six pieces were sent, but the tracker could not be read back\n"
         "     (no answer, unplugged, or the port could not be opened again)\n"
         "  8  restore --each: at least one tracker failed\n"
+        "     (with --report: 2 when the report could not be written; the trackers being served were\n"
+        "     finished first)\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n"
         "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
         "is 2, the others as above).\n")
@@ -1192,6 +1225,34 @@ QByteArray readBoardLine(const Setup &setup, const QString &port)
 QString copiesFolder(const Setup &setup)
 {
     return setup.backupFolder.isEmpty() ? quorvex::backupFolder() : setup.backupFolder;
+}
+
+QStringList listPorts(const Setup &setup)
+{
+    return ::cli::listPorts(setup);
+}
+
+QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differences)
+{
+    return ::cli::differenceLines(differences);
+}
+
+InterruptScope::InterruptScope()
+{
+    interrupted = 0;
+    previousInt_ = std::signal(SIGINT, onInterrupt);
+    previousTerm_ = std::signal(SIGTERM, onInterrupt);
+}
+
+InterruptScope::~InterruptScope()
+{
+    std::signal(SIGINT, previousInt_);
+    std::signal(SIGTERM, previousTerm_);
+}
+
+bool interruptRequested()
+{
+    return interrupted != 0;
 }
 
 } // namespace support

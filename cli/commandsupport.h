@@ -8,6 +8,8 @@
 
 #include "fields.h"
 
+#include "verify.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -41,5 +43,27 @@ QByteArray readBoardLine(const Setup &setup, const QString &port);
 
 // Where the copies kept before every write are.
 QString copiesFolder(const Setup &setup);
+
+// The ports plugged in, as the setup lists them.
+QStringList listPorts(const Setup &setup);
+
+// A verify's differences, a line for each run of columns, as restore says them.
+QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differences);
+
+// While one lives, Ctrl+C and SIGTERM are caught instead of ending the program: the first sets
+// interruptRequested(), a second one ends the program at once.
+class InterruptScope
+{
+public:
+    InterruptScope();
+    ~InterruptScope();
+    InterruptScope(const InterruptScope &) = delete;
+    InterruptScope &operator=(const InterruptScope &) = delete;
+
+private:
+    void (*previousInt_)(int);
+    void (*previousTerm_)(int);
+};
+bool interruptRequested();
 
 } // namespace cli::support

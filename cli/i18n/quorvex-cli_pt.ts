@@ -20,20 +20,23 @@
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="285"/>
-        <location filename="../cli.cpp" line="291"/>
-        <location filename="../cli.cpp" line="759"/>
-        <location filename="../cli.cpp" line="858"/>
+        <location filename="../cli.cpp" line="286"/>
+        <location filename="../cli.cpp" line="292"/>
+        <location filename="../cli.cpp" line="773"/>
+        <location filename="../cli.cpp" line="872"/>
+        <location filename="../workshop.cpp" line="69"/>
+        <location filename="../workshop.cpp" line="677"/>
+        <location filename="../workshop.cpp" line="774"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="233"/>
+        <location filename="../cli.cpp" line="234"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="233"/>
+        <location filename="../cli.cpp" line="234"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
@@ -53,14 +56,15 @@
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="425"/>
+        <location filename="../cli.cpp" line="426"/>
+        <location filename="../workshop.cpp" line="761"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="439"/>
+        <location filename="../cli.cpp" line="440"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
@@ -75,80 +79,98 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="442"/>
+        <location filename="../cli.cpp" line="443"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="717"/>
         <location filename="../cli.cpp" line="720"/>
+        <location filename="../cli.cpp" line="723"/>
         <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
         <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="872"/>
+        <location filename="../cli.cpp" line="730"/>
+        <location filename="../cli.cpp" line="733"/>
+        <source>%1 needs a FILE; see quorvex-cli --help.</source>
+        <translation>%1 precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="886"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="891"/>
+        <location filename="../cli.cpp" line="905"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="921"/>
+        <location filename="../cli.cpp" line="935"/>
+        <location filename="../workshop.cpp" line="668"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="947"/>
+        <location filename="../cli.cpp" line="961"/>
+        <location filename="../workshop.cpp" line="859"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="961"/>
+        <location filename="../cli.cpp" line="975"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="972"/>
+        <location filename="../cli.cpp" line="986"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="976"/>
+        <location filename="../cli.cpp" line="990"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="980"/>
+        <location filename="../cli.cpp" line="994"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="991"/>
+        <location filename="../cli.cpp" line="1005"/>
         <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="995"/>
+        <location filename="../cli.cpp" line="1009"/>
+        <source>--table and --report are for a workshop: restore --each FILE --table BOARDS.csv --report REPORT.csv.</source>
+        <translation>--table e --report são para uma oficina: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1012"/>
+        <source>--without-read does not go with --table or --report: a workshop reads every tracker before writing it.</source>
+        <translation>--without-read não combina com --table nem com --report: uma oficina lê cada tracker antes de gravá-lo.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1015"/>
         <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
         <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1057"/>
+        <location filename="../cli.cpp" line="1082"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1059"/>
+        <location filename="../cli.cpp" line="1084"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1061"/>
+        <location filename="../cli.cpp" line="1086"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify (--dry-run: print what would change)</source>
@@ -157,29 +179,56 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        grava e confere (--dry-run: mostra o que mudaria)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1065"/>
+        <location filename="../cli.cpp" line="1090"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1076"/>
+        <location filename="../cli.cpp" line="1093"/>
+        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          FILE | --copy N              read the tracker, keep a copy, write the settings of a
+                                       JSON file or of kept copy N to it and verify
+                                       (--dry-run: print what would change;
+                                       --without-read: for a board that never answers a read)
+  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
+                                       one after the other, until Ctrl+C
+  restore --each FILE [--table BOARDS.csv] [--report REPORT.csv] [--no-verify]
+                                       a workshop: every tracker plugged in is served at once,
+                                       each with the next row of the table over FILE; a row
+                                       per tracker is added to the report; a run again with
+                                       the same table and report skips the rows done</source>
+        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
+                                       de um arquivo JSON ou da cópia guardada N e confere
+                                       (--dry-run: mostra o que mudaria;
+                                       --without-read: para uma placa que nunca responde à leitura)
+  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+                                       um após o outro, até Ctrl+C
+  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv] [--no-verify]
+                                       uma oficina: cada tracker conectado é atendido na hora,
+                                       cada um com a próxima linha da tabela sobre ARQUIVO; uma
+                                       linha por tracker é acrescentada ao relatório; rodar de
+                                       novo com a mesma tabela e relatório pula as linhas feitas</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1107"/>
         <source>copies [--json]                      the copies kept before every write, newest first</source>
         <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1085"/>
+        <location filename="../cli.cpp" line="1116"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1087"/>
+        <location filename="../cli.cpp" line="1118"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1112"/>
+        <location filename="../cli.cpp" line="1143"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -192,7 +241,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1118"/>
+        <location filename="../cli.cpp" line="1149"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -213,6 +262,8 @@ Exit status:
   7  could not verify: all six pieces were sent, but the tracker could not be read back
      (no answer, unplugged, or the port could not be opened again)
   8  restore --each: at least one tracker failed
+     (with --report: 2 when the report could not be written; the trackers being served were
+     finished first)
   9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold
 diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line
 is 2, the others as above).
@@ -237,6 +288,8 @@ Código de saída:
   7  não foi possível conferir: as seis partes foram enviadas, mas o tracker não pôde ser
      lido de volta (sem resposta, desconectado, ou a porta não pôde ser aberta de novo)
   8  restore --each: pelo menos um tracker falhou
+     (com --report: 2 quando o relatório não pôde ser gravado; os trackers em atendimento
+     foram terminados antes)
   9  interrompido (Ctrl+C ou SIGTERM); a mensagem diz o que o tracker pode guardar
 diff responde como o diff(1): 0 iguais, 1 diferentes, 2 ou mais um problema (linha de comando
 errada é 2, os outros como acima).
@@ -253,12 +306,13 @@ errada é 2, os outros como acima).
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="447"/>
+        <location filename="../cli.cpp" line="448"/>
+        <location filename="../workshop.cpp" line="768"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="113"/>
+        <location filename="../cli.cpp" line="114"/>
         <source>Cannot write to standard output: %1</source>
         <translation>Não foi possível gravar na saída padrão: %1</translation>
     </message>
@@ -278,166 +332,178 @@ errada é 2, os outros como acima).
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="451"/>
+        <location filename="../cli.cpp" line="452"/>
+        <location filename="../workshop.cpp" line="772"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="467"/>
+        <location filename="../cli.cpp" line="468"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="401"/>
+        <location filename="../cli.cpp" line="402"/>
+        <location filename="../workshop.cpp" line="624"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="483"/>
+        <location filename="../cli.cpp" line="484"/>
+        <location filename="../workshop.cpp" line="611"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="509"/>
+        <location filename="../cli.cpp" line="510"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="520"/>
+        <location filename="../cli.cpp" line="521"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="526"/>
+        <location filename="../cli.cpp" line="527"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="528"/>
+        <location filename="../cli.cpp" line="529"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="551"/>
+        <location filename="../cli.cpp" line="552"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="561"/>
+        <location filename="../cli.cpp" line="562"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="571"/>
+        <location filename="../cli.cpp" line="572"/>
+        <location filename="../workshop.cpp" line="618"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="578"/>
+        <location filename="../cli.cpp" line="579"/>
+        <location filename="../workshop.cpp" line="692"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="610"/>
+        <location filename="../cli.cpp" line="611"/>
+        <location filename="../workshop.cpp" line="724"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="598"/>
+        <location filename="../cli.cpp" line="599"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="600"/>
+        <location filename="../cli.cpp" line="601"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="617"/>
+        <location filename="../cli.cpp" line="618"/>
+        <location filename="../workshop.cpp" line="736"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="619"/>
+        <location filename="../cli.cpp" line="620"/>
+        <location filename="../workshop.cpp" line="740"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="636"/>
+        <location filename="../cli.cpp" line="637"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="642"/>
+        <location filename="../cli.cpp" line="643"/>
+        <location filename="../workshop.cpp" line="681"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="644"/>
+        <location filename="../cli.cpp" line="645"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="654"/>
+        <location filename="../cli.cpp" line="655"/>
+        <location filename="../workshop.cpp" line="709"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="697"/>
+        <location filename="../cli.cpp" line="700"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="709"/>
+        <location filename="../cli.cpp" line="712"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="725"/>
+        <location filename="../cli.cpp" line="739"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="745"/>
+        <location filename="../cli.cpp" line="759"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="751"/>
+        <location filename="../cli.cpp" line="765"/>
+        <location filename="../workshop.cpp" line="160"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="752"/>
+        <location filename="../cli.cpp" line="766"/>
+        <location filename="../workshop.cpp" line="161"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="801"/>
+        <location filename="../cli.cpp" line="815"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="817"/>
+        <location filename="../cli.cpp" line="831"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="819"/>
+        <location filename="../cli.cpp" line="833"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="840"/>
+        <location filename="../cli.cpp" line="854"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="855"/>
+        <location filename="../cli.cpp" line="869"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
@@ -492,64 +558,48 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="896"/>
+        <location filename="../cli.cpp" line="910"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="916"/>
+        <location filename="../cli.cpp" line="930"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="953"/>
+        <location filename="../cli.cpp" line="967"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="982"/>
+        <location filename="../cli.cpp" line="996"/>
+        <location filename="../workshop.cpp" line="869"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="993"/>
+        <location filename="../cli.cpp" line="1007"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1020"/>
+        <location filename="../cli.cpp" line="1045"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1029"/>
+        <location filename="../cli.cpp" line="1054"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1038"/>
+        <location filename="../cli.cpp" line="1063"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1068"/>
-        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
-          FILE | --copy N              read the tracker, keep a copy, write the settings of a
-                                       JSON file or of kept copy N to it and verify
-                                       (--dry-run: print what would change;
-                                       --without-read: for a board that never answers a read)
-  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
-                                       one after the other, until Ctrl+C</source>
-        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
-          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
-                                       de um arquivo JSON ou da cópia guardada N e confere
-                                       (--dry-run: mostra o que mudaria;
-                                       --without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
-                                       um após o outro, até Ctrl+C</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1080"/>
+        <location filename="../cli.cpp" line="1111"/>
         <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
                                        copy:N (a kept copy) or board</source>
         <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
@@ -566,7 +616,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1228"/>
+        <location filename="../cli.cpp" line="1289"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
@@ -696,32 +746,35 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="412"/>
+        <location filename="../cli.cpp" line="413"/>
+        <location filename="../workshop.cpp" line="750"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="415"/>
+        <location filename="../cli.cpp" line="416"/>
+        <location filename="../workshop.cpp" line="753"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="422"/>
+        <location filename="../cli.cpp" line="423"/>
+        <location filename="../workshop.cpp" line="758"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="592"/>
+        <location filename="../cli.cpp" line="593"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="593"/>
+        <location filename="../cli.cpp" line="594"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="984"/>
+        <location filename="../cli.cpp" line="998"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
@@ -780,8 +833,237 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <source>Copy %1: %2, kept %3, %4</source>
         <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
-</context>
-<context>
-    <name>cli</name>
+    <message>
+        <location filename="../workshop.cpp" line="86"/>
+        <source>a quoted field is never closed</source>
+        <translation>um campo entre aspas nunca é fechado</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="87"/>
+        <source>text after a closing quote</source>
+        <translation>texto depois de aspas de fechamento</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="88"/>
+        <source>a quote inside a field that is not quoted</source>
+        <translation>aspas no meio de um campo que não está entre aspas</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="101"/>
+        <source>%1, line %2: not a CSV table: %3.</source>
+        <translation>%1, linha %2: não é uma tabela CSV: %3.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="103"/>
+        <source>%1 is empty: a table needs a header line naming its columns (callsign, ssid, comment...) and a row for each board.</source>
+        <translation>%1 está vazio: uma tabela precisa de uma linha de cabeçalho com os nomes das colunas (callsign, ssid, comment...) e de uma linha para cada placa.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="107"/>
+        <source>%1 has a header and no row: nothing to give the boards.</source>
+        <translation>%1 tem um cabeçalho e nenhuma linha: nada para dar às placas.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="109"/>
+        <source>%1, line %2: column %3 has no name.</source>
+        <translation>%1, linha %2: a coluna %3 não tem nome.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="111"/>
+        <source>%1, line %2: column %3, %4, is no setting; the columns are settings: %5.</source>
+        <translation>%1, linha %2: a coluna %3, %4, não é uma configuração; as colunas são configurações: %5.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="117"/>
+        <source>%1, line %2: column %3, %4, names a setting a column before it names already.</source>
+        <translation>%1, linha %2: a coluna %3, %4, nomeia uma configuração que uma coluna antes dela já nomeia.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="123"/>
+        <source>%1, row %2 (line %3): %4 fields, but the header names %5 columns.</source>
+        <translation>%1, linha %2 (linha do arquivo %3): %4 campos, mas o cabeçalho nomeia %5 colunas.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="142"/>
+        <source>%1 holds a tracker&apos;s line that does not decode: a table&apos;s values cannot be put over it. Give a settings file as the template.</source>
+        <translation>%1 guarda uma linha de tracker que não se decodifica: os valores de uma tabela não podem ser postos sobre ela. Dê um arquivo de configurações como modelo.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="151"/>
+        <source>%1, row %2 (line %3), column %4</source>
+        <translation>%1, linha %2 (linha do arquivo %3), coluna %4</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="176"/>
+        <source>%1, row %2 (line %3), the template&apos;s value</source>
+        <translation>%1, linha %2 (linha do arquivo %3), o valor do modelo</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="185"/>
+        <source>%1, row %2 (line %3): %4 is the callsign and SSID of row %5 too.</source>
+        <translation>%1, linha %2 (linha do arquivo %3): %4 é o indicativo e SSID da linha %5 também.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="196"/>
+        <source>... and %1 more.</source>
+        <translation>... e mais %1.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="197"/>
+        <location filename="../workshop.cpp" line="376"/>
+        <location filename="../workshop.cpp" line="403"/>
+        <location filename="../workshop.cpp" line="413"/>
+        <location filename="../workshop.cpp" line="1124"/>
+        <location filename="../workshop.cpp" line="1127"/>
+        <location filename="../workshop.cpp" line="1139"/>
+        <source>Nothing was sent to any tracker.</source>
+        <translation>Nada foi enviado a nenhum tracker.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="368"/>
+        <source>%1 is not a regular file (a link, a FIFO, a device or a folder); a report is added to a regular file or a new one only.</source>
+        <translation>%1 não é um arquivo comum (um link, um FIFO, um dispositivo ou uma pasta); um relatório só é acrescentado a um arquivo comum ou a um novo.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="372"/>
+        <source>%1 is larger than %2 MiB: not the report of a workshop.</source>
+        <translation>%1 tem mais de %2 MiB: não é o relatório de uma oficina.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="410"/>
+        <source>%1 is not a report of restore --each: its first line is not &quot;%2&quot;. Give a new file, or the report of an earlier run of this table.</source>
+        <translation>%1 não é um relatório de restore --each: a primeira linha dele não é &quot;%2&quot;. Dê um arquivo novo, ou o relatório de uma execução anterior desta tabela.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="602"/>
+        <source>Reading the tracker...</source>
+        <translation>Lendo o tracker...</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="615"/>
+        <source>Interrupted before the first piece; nothing was written to the tracker.</source>
+        <translation>Interrompido antes da primeira parte; nada foi gravado no tracker.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="675"/>
+        <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2</source>
+        <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="698"/>
+        <source>Writing the settings (six pieces, %1 s apart)...</source>
+        <translation>Gravando as configurações (seis partes, com %1 s de intervalo)...</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="770"/>
+        <source>%1 could not be opened.</source>
+        <translation>%1 não pôde ser aberta.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="847"/>
+        <source>Every row of %1 is done already (see %2).</source>
+        <translation>Todas as linhas de %1 já estão feitas (veja %2).</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="852"/>
+        <source>%1 of %2 rows are done already (see %3); they are skipped.</source>
+        <translation>%1 de %2 linhas já estão feitas (veja %3); elas são puladas.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="860"/>
+        <location filename="../workshop.cpp" line="1028"/>
+        <source>Waiting for trackers to be plugged in, as many at once as there are ports (Ctrl+C ends)...</source>
+        <translation>Aguardando trackers serem conectados, tantos de uma vez quantas portas houver (Ctrl+C encerra)...</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="871"/>
+        <source>%1 of %2 rows are done.</source>
+        <translation>%1 de %2 linhas estão feitas.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="873"/>
+        <source>The report is %1.</source>
+        <translation>O relatório é %1.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="916"/>
+        <source>Unplugged; the port is free for the next tracker.</source>
+        <translation>Desconectado; a porta está livre para o próximo tracker.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="930"/>
+        <source>No row of the table is left for this tracker; it is left alone.</source>
+        <translation>Não sobrou nenhuma linha da tabela para este tracker; ele é deixado de lado.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="951"/>
+        <source>Tracker plugged in: row %1 of the table.</source>
+        <translation>Tracker conectado: linha %1 da tabela.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="953"/>
+        <source>Tracker plugged in.</source>
+        <translation>Tracker conectado.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="979"/>
+        <source>Done; unplug it.</source>
+        <translation>Pronto; desconecte-o.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="986"/>
+        <source>*** FAILED. Set it apart; its row stays to do. ***</source>
+        <translation>*** FALHOU. Separe-o; a linha dele continua a fazer. ***</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="987"/>
+        <source>*** FAILED. Set it apart. ***</source>
+        <translation>*** FALHOU. Separe-o. ***</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1009"/>
+        <source>The report cannot be written: no new tracker is taken; those being served are finished and said here. Not in the report: %1</source>
+        <translation>O relatório não pode ser gravado: nenhum tracker novo é aceito; os que estão em atendimento são terminados e ditos aqui. Fora do relatório: %1</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1014"/>
+        <source>Not in the report: %1 %2 row %3 %4 %5</source>
+        <translation>Fora do relatório: %1 %2 linha %3 %4 %5</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1038"/>
+        <source>Interrupted: no new piece is sent and no new tracker is taken.</source>
+        <translation>Interrompido: nenhuma parte nova é enviada e nenhum tracker novo é aceito.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1059"/>
+        <source>Done %1, failed %2, running %3</source>
+        <translation>Prontos %1, falhas %2, em andamento %3</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1063"/>
+        <source>, rows waiting %1</source>
+        <translation>, linhas aguardando %1</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1076"/>
+        <source>reading</source>
+        <translation>lendo</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1079"/>
+        <source>verifying</source>
+        <translation>conferindo</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1120"/>
+        <source>%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).</source>
+        <translation>%1 tem mais de %2 KiB: uma tabela de placas é menor (umas 500 linhas).</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1137"/>
+        <source>%1 is the report and an input too: the report goes to a file of its own.</source>
+        <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "boardlines.h"
 #include "boardsim.h"
+#include "boardtable.h"
 #include "cli.h"
 #include "words.h"
 #include "configline.h"
@@ -13,7 +14,9 @@
 #include "settingsjson.h"
 #include "writesession.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QJsonArray>
@@ -26,6 +29,8 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,6 +195,13 @@ private slots:
     void messagesFollowTheLocale();
     void restoreEachTakesBoardsOneAfterTheOther();
     void restoreEachServesANameThatComesBack();
+    void workshopServesBoardsSideBySide_data();
+    void workshopServesBoardsSideBySide();
+    void workshopReportOnAFullDisk();
+    void workshopRefusesBeforeAnyBoard_data();
+    void workshopRefusesBeforeAnyBoard();
+    void boardTableReadsSpreadsheetCsv_data();
+    void boardTableReadsSpreadsheetCsv();
     void readTakesTheLineOnceWhole();
     void restoreRepairsABoardWhoseLineDoesNotDecode_data();
     void restoreRepairsABoardWhoseLineDoesNotDecode();
@@ -1146,6 +1158,471 @@ void TestCli::restoreEachServesANameThatComesBack()
     QCOMPARE(fourth.eventCount("open"), 0);
     QCOMPARE(first.received().count(pieces), 1);
     QCOMPARE(second.received().count(pieces), 1);
+}
+
+namespace {
+
+// The rows of the workshop tests' table, over the club's settings (validSettings()).
+const QByteArray kClubTable = "callsign,ssid,comment\r\n"
+                              "PY2AAA,1,Board 1\r\n"
+                              "PY2BBB,2,\"Board 2, the second\"\r\n"
+                              "PY2CCC,3,Board 3\r\n"
+                              "PY2DDD,4,Board 4\r\n";
+
+// Row 0: the template as it is, as a workshop without a table gives it to every board.
+quorvex::Settings clubRow(int row)
+{
+    quorvex::Settings settings = validAsSettings();
+    if (row == 0)
+        return settings;
+    const QByteArray letter(3, char('A' + row - 1));
+    settings.callsign = "PY2" + letter;
+    settings.ssid = row;
+    settings.comment = row == 2 ? QByteArray("Board 2, the second") : "Board " + QByteArray::number(row);
+    return settings;
+}
+
+QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *wellFormed)
+{
+    std::vector<cli::CsvRecord> records;
+    *wellFormed = !cli::parseCsv(text, records) && !records.empty()
+                  && records.front().cells == QByteArrayList{"time", "port", "row", "callsign", "result", "detail", "copy"};
+    QStringList rows;
+    for (std::size_t i = 1; *wellFormed && i < records.size(); ++i) {
+        const QByteArrayList &cells = records[i].cells;
+        if (cells.size() != 7 || !QDateTime::fromString(QString::fromUtf8(cells[0]), Qt::ISODate).isValid()) {
+            *wellFormed = false;
+            break;
+        }
+        // The copy kept before the write is where the report says.
+        if (cells[4] == "verified" && !QFileInfo(QString::fromUtf8(cells[6])).isFile()) {
+            *wellFormed = false;
+            break;
+        }
+        rows << QFileInfo(QString::fromUtf8(cells[1])).fileName() + u',' + QString::fromUtf8(cells[2]) + u','
+                    + QString::fromUtf8(cells[3]) + u',' + QString::fromUtf8(cells[4]);
+        Q_UNUSED(portsDir);
+    }
+    return rows;
+}
+
+} // namespace
+
+// A workshop as a script: the steps plug boards in (several at once), unplug them, wait for what
+// the program says, press Ctrl+C, start it again with the same table and report, and check what
+// each board got. The report it leaves is compared at the end, row for row.
+//
+//   start                      quorvex-cli restore --each club.json --table boards.csv --report report.csv
+//                              (no --table when the row's table is empty)
+//   plug A B:silent X=A ...    boards plugged in at once; BOARD=PORT puts a board on a port's name,
+//                              BOARD:MODE gives it a simulator mode (vanish60: gone at its 60th byte)
+//   unplug A                   the board goes, and its port with it
+//   wait N TEXT                until the program has said TEXT N times since its start
+//   interrupt                  Ctrl+C
+//   exit N                     the program ends by itself with status N
+//   received A ROW             board A was sent the six pieces of ROW over the template, once
+//   untouched A                board A was sent no piece
+//   ordered R1 R2              every row of result R1 is in the report before any of result R2
+//   says TEXT / noreport       the program said TEXT / left no report
+//   bells N                    the terminal bell rang N times in all
+void TestCli::workshopServesBoardsSideBySide_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("report");
+
+    QTest::newRow("four at once") << kClubTable
+                                  << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C D", "exit 0",
+                                                 "received A 1", "received B 2", "received C 3", "received D 4",
+                                                 "says 4 of 4 rows are done.", "bells 4"}
+                                  << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified",
+                                                 "C,3,PY2CCC-3,verified", "D,4,PY2DDD-4,verified"};
+    QTest::newRow("a silent one among them")
+        << kClubTable
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
+                       "ordered verified failed", "untouched B", "unplug B", "plug E", "exit 8", "received E 2",
+                       "says *** FAILED. Set it apart; its row stays to do. ***", "bells 7"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,failed", "C,3,PY2CCC-3,verified",
+                       "D,4,PY2DDD-4,verified", "E,2,PY2BBB-2,verified"};
+    QTest::newRow("unplugged mid-write")
+        << kClubTable
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A:vanish60 B C D", "wait 1 FAILED",
+                       // Its link goes too: left behind, it would lead to the next board's pseudo-terminal.
+                       "unplug A", "wait 3 Done; unplug it.", "plug E", "exit 8", "received E 1",
+                       "says the connection to the tracker failed after"}
+        << QStringList{"A,1,PY2AAA-1,failed", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
+                       "D,4,PY2DDD-4,verified", "E,1,PY2AAA-1,verified"};
+    // The system gives a freed name to the next adapter plugged in, while others are served.
+    QTest::newRow("port name reused while others run")
+        << kClubTable
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+                       "wait 1 PY2BBB-2] Writing", "unplug A", "wait 1 Unplugged", "plug X=A", "wait 3 Done; unplug it.",
+                       "plug D", "exit 0", "received X 3", "received B 2"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "A,3,PY2CCC-3,verified",
+                       "D,4,PY2DDD-4,verified"};
+    QTest::newRow("resume after Ctrl+C")
+        << kClubTable
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+                       "wait 1 PY2BBB-2] Writing", "interrupt", "exit 9", "says Interrupted",
+                       "start", "wait 1 1 of 4 rows are done already", "plug C D E", "exit 0", "received C 2",
+                       "received D 3", "received E 4", "received A 1"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
+                       "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    // Without a table every board gets the template, and Ctrl+C with none being served just ends.
+    QTest::newRow("a report without a table")
+        << QByteArray()
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B", "wait 2 Done; unplug it.", "interrupt",
+                       "exit 0", "received A 0", "received B 0", "says 2 tracker(s) restored, 0 failed.", "bells 2"}
+        << QStringList{"A,,PY2XYZ-9,verified", "B,,PY2XYZ-9,verified"};
+    QTest::newRow("a row with a bad value")
+        << QByteArray("callsign,ssid\nPY2AAA,1\nPY2BBB,20\n")
+        << QStringList{"plug A", "start", "exit 2", "says row 2 (line 3), column ssid: ssid: 20 is out of range",
+                       "says Nothing was sent to any tracker.", "untouched A", "noreport"}
+        << QStringList{};
+}
+
+void TestCli::workshopServesBoardsSideBySide()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, report);
+
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    const QString tableFile = dir.filePath("boards.csv");
+    const QString reportFile = dir.filePath("report.csv");
+    QVERIFY(writeFile(file, document(validSettings())));
+    QVERIFY(writeFile(tableFile, table));
+
+    std::map<QString, std::unique_ptr<BoardSimulator>> boards;
+    std::map<QString, QString> portOf;
+    QProcess cli;
+    QByteArray err;
+    QByteArray allErr;
+    auto collect = [&] {
+        cli.waitForReadyRead(50);
+        const QByteArray more = cli.readAllStandardError();
+        err += more;
+        allErr += more;
+    };
+
+    for (const QString &step : steps) {
+        const QString verb = step.section(u' ', 0, 0);
+        const QString rest = step.section(u' ', 1);
+        if (verb == "start") {
+            if (cli.state() != QProcess::NotRunning)
+                QFAIL("start while running");
+            err.clear();
+            cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+            QStringList args{"restore", "--each", file, "--report", reportFile};
+            if (!table.isEmpty())
+                args << "--table" << tableFile;
+            cli.start(QStringLiteral(QUORVEX_CLI), args);
+            QVERIFY(cli.waitForStarted());
+        } else if (verb == "plug") {
+            QStringList names;
+            for (const QString &item : rest.split(u' ')) {
+                QString name = item.section(u':', 0, 0);
+                const QString mode = item.section(u':', 1);
+                QString port = name;
+                if (name.contains(u'=')) {
+                    port = name.section(u'=', 1);
+                    name = name.section(u'=', 0, 0);
+                }
+                QStringList args;
+                if (mode == "silent")
+                    args = {"--mode", "silent"};
+                else if (mode == "vanish60")
+                    args = {"--mode", "vanish-after", "--vanish-after", "60"};
+                boards[name] = std::make_unique<BoardSimulator>(args);
+                QVERIFY(boards[name]->start());
+                portOf[name] = port;
+                names << name;
+            }
+            // Started first, then plugged in together: the program finds them in one look.
+            for (const QString &name : names)
+                QVERIFY(QFile::link(boards[name]->devicePath(), ports.filePath(portOf[name])));
+        } else if (verb == "unplug") {
+            boards[rest]->command("vanish");
+            QVERIFY(QFile::remove(ports.filePath(portOf[rest])));
+        } else if (verb == "wait") {
+            const int count = rest.section(u' ', 0, 0).toInt();
+            const QByteArray text = rest.section(u' ', 1).toUtf8();
+            QVERIFY2(QTest::qWaitFor([&] {
+                collect();
+                return err.count(text) >= count;
+            }, 30000), step.toUtf8() + "\n" + err);
+        } else if (verb == "interrupt") {
+            ::kill(pid_t(cli.processId()), SIGINT);
+        } else if (verb == "exit") {
+            QVERIFY2(QTest::qWaitFor([&] {
+                collect();
+                return cli.state() == QProcess::NotRunning;
+            }, 30000), step.toUtf8() + "\n" + err);
+            collect();
+            QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(cli.exitCode() == rest.toInt(), QByteArray::number(cli.exitCode()) + "\n" + err);
+        } else if (verb == "received") {
+            const QString name = rest.section(u' ', 0, 0);
+            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            QVERIFY2(boards[name]->received().count(pieces) == 1, step.toUtf8() + "\n" + boards[name]->received());
+        } else if (verb == "untouched") {
+            const QByteArray got = boards[rest]->received();
+            QVERIFY2(got.count('Z') == got.size(), step.toUtf8() + "\n" + got);
+        } else if (verb == "ordered") {
+            bool good = false;
+            QFile reportIn(reportFile);
+            QVERIFY(reportIn.open(QIODevice::ReadOnly));
+            const QStringList rows = reportRows(reportIn.readAll(), ports.path(), &good);
+            QVERIFY(good);
+            const auto lastFirst = std::find_if(rows.rbegin(), rows.rend(), [&](const QString &row) {
+                return row.endsWith(u',' + rest.section(u' ', 0, 0));
+            });
+            const auto firstSecond = std::find_if(rows.begin(), rows.end(), [&](const QString &row) {
+                return row.endsWith(u',' + rest.section(u' ', 1, 1));
+            });
+            QVERIFY2(lastFirst != rows.rend() && firstSecond != rows.end()
+                         && (rows.rend() - lastFirst) - 1 < (firstSecond - rows.begin()),
+                     rows.join(u'\n').toUtf8());
+        } else if (verb == "says") {
+            QVERIFY2(allErr.contains(rest.toUtf8()), step.toUtf8() + "\n" + allErr);
+        } else if (verb == "bells") {
+            // One for a board done, three for a board failed.
+            QVERIFY2(allErr.count('\a') == rest.toInt(), step.toUtf8() + "\n" + allErr);
+        } else if (verb == "noreport") {
+            QVERIFY(!QFile::exists(reportFile));
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+    if (cli.state() != QProcess::NotRunning) {
+        cli.kill();
+        cli.waitForFinished();
+        QFAIL("the workshop did not end");
+    }
+    if (report.isEmpty())
+        return;
+    QFile reportIn(reportFile);
+    QVERIFY(reportIn.open(QIODevice::ReadOnly));
+    bool good = false;
+    QStringList rows = reportRows(reportIn.readAll(), ports.path(), &good);
+    QVERIFY(good);
+    // Boards served side by side end in any order.
+    rows.sort();
+    report.sort();
+    QCOMPARE(rows, report);
+}
+
+// A report the disk stops taking: the row it took in part is cut off again, what was there stays,
+// no new board is taken and the boards being served are finished, each said on the terminal.
+void TestCli::workshopReportOnAFullDisk()
+{
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    const QString tableFile = dir.filePath("boards.csv");
+    const QString reportFile = dir.filePath("report.csv");
+    QVERIFY(writeFile(file, document(validSettings())));
+    QVERIFY(writeFile(tableFile, kClubTable));
+    // Rows 3 and 4 were done in an earlier run.
+    const QByteArray earlier = "time,port,row,callsign,result,detail,copy\n"
+                               "2026-12-16T10:00:00Z,/dev/ttyUSB0,3,PY2CCC-3,verified,,/copies/a.json\n"
+                               "2026-12-16T10:00:01Z,/dev/ttyUSB1,4,PY2DDD-4,verified,,/copies/b.json\n"
+                               "2026-12-16T10:00:02Z,/dev/ttyUSB2,1,PY2AAA-1,failed,\"Verify FAILED, see\",\n";
+    QVERIFY(writeFile(reportFile, earlier));
+    BoardSimulator a;
+    BoardSimulator b;
+    QVERIFY(a.start());
+    QVERIFY(b.start());
+
+    QProcess cli;
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+    // Room for 40 bytes more than the report holds: a row goes in part, then the disk is full.
+    const rlimit limit{rlim_t(earlier.size() + 40), rlim_t(earlier.size() + 40)};
+    cli.setChildProcessModifier([limit] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    cli.start(QStringLiteral(QUORVEX_CLI),
+              {"restore", "--each", "--no-backup", file, "--table", tableFile, "--report", reportFile});
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor([&] {
+        cli.waitForReadyRead(50);
+        err += cli.readAllStandardError();
+        return err.contains("Waiting for trackers");
+    }, 30000), err);
+    QVERIFY2(err.contains("2 of 4 rows are done already"), err);
+    QVERIFY(QFile::link(a.devicePath(), ports.filePath("A")));
+    QVERIFY(QFile::link(b.devicePath(), ports.filePath("B")));
+    QVERIFY2(QTest::qWaitFor([&] {
+        cli.waitForReadyRead(50);
+        err += cli.readAllStandardError();
+        return cli.state() == QProcess::NotRunning;
+    }, 30000), err);
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(cli.exitCode() == 2, err);
+    QVERIFY2(err.contains("Cannot write " + reportFile.toUtf8()), err);
+    QVERIFY2(err.contains("The report cannot be written: no new tracker is taken"), err);
+    // Both boards were finished, and each row left out is said whole.
+    QVERIFY2(err.count(",verified,") + err.count("verified Verified") == 2, err);
+    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(1)).join()) + b.received().count(quorvex::writePieces(clubRow(1)).join()), 1);
+    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(2)).join()) + b.received().count(quorvex::writePieces(clubRow(2)).join()), 1);
+    QFile reportIn(reportFile);
+    QVERIFY(reportIn.open(QIODevice::ReadOnly));
+    QCOMPARE(reportIn.readAll(), earlier);
+}
+
+void TestCli::workshopRefusesBeforeAnyBoard_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("special"); // what the table or report is instead of a plain file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("unknown column") << QByteArray("callsign,colour\nPY2AAA,red\n") << QString() << 2
+                                    << QByteArray("line 1: column 2, \"colour\", is no setting");
+    QTest::newRow("column twice") << QByteArray("callsign,ssid,Callsign\nPY2AAA,1,PY2BBB\n") << QString() << 2
+                                  << QByteArray("column 3, \"Callsign\", names a setting a column before it names");
+    QTest::newRow("too few fields") << QByteArray("callsign,ssid\nPY2AAA,1\nPY2BBB\n") << QString() << 2
+                                    << QByteArray("row 2 (line 3): 1 fields, but the header names 2 columns");
+    QTest::newRow("quote never closed") << QByteArray("callsign,comment\nPY2AAA,\"open\n") << QString() << 2
+                                        << QByteArray("line 2: not a CSV table: a quoted field is never closed");
+    QTest::newRow("header only") << QByteArray("callsign\n\n\n") << QString() << 2
+                                 << QByteArray("has a header and no row");
+    QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF\r\n,,\r\n") << QString() << 2 << QByteArray("is empty");
+    QTest::newRow("one address twice") << QByteArray("callsign,ssid\nPY2AAA,1\npy2aaa,1\n") << QString() << 2
+                                       << QByteArray("row 2 (line 3): py2aaa-1 is the callsign and SSID of row 1 too");
+    QTest::newRow("not a number") << QByteArray("callsign,interval\nPY2AAA,soon\n") << QString() << 2
+                                  << QByteArray("row 1 (line 2), column interval: interval: must be a whole number");
+    QTest::newRow("callsign with a blank") << QByteArray("callsign\n\"PY2 AA\"\n") << QString() << 2
+                                           << QByteArray("row 1 (line 2), column callsign: callsign:");
+    QTest::newRow("comment not UTF-8, too long")
+        << QByteArray("comment\n" + QByteArray(97, '\xE9') + "\n") << QString() << 2
+        << QByteArray("column comment: comment: 97 bytes is too long");
+    QTest::newRow("table too large") << QByteArray("callsign,comment\n" + QByteArray(70 * 1024, ',')) << QString() << 2
+                                     << QByteArray("is larger than 64 KiB: a table of boards is smaller");
+    QTest::newRow("table is a FIFO") << QByteArray() << QStringLiteral("table-fifo") << 2 << QByteArray("is not a regular file");
+    QTest::newRow("report is a FIFO") << kClubTable << QStringLiteral("report-fifo") << 2 << QByteArray("report.csv");
+    QTest::newRow("report is a link") << kClubTable << QStringLiteral("report-link") << 2 << QByteArray("report.csv");
+    QTest::newRow("report is a folder") << kClubTable << QStringLiteral("report-folder") << 2 << QByteArray("report.csv");
+    QTest::newRow("report is another file") << kClubTable << QStringLiteral("report-other") << 2
+                                            << QByteArray("is not a report of restore --each");
+    QTest::newRow("table as report") << kClubTable << QStringLiteral("report-is-table") << 2
+                                     << QByteArray("is not a report of restore --each");
+    QTest::newRow("table without --each") << kClubTable << QStringLiteral("no-each") << 1
+                                          << QByteArray("--table and --report are for a workshop");
+}
+
+void TestCli::workshopRefusesBeforeAnyBoard()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, special);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    const QString file = dir.filePath("club.json");
+    QString tableFile = dir.filePath("boards.csv");
+    QString reportFile = dir.filePath("report.csv");
+    QVERIFY(writeFile(file, document(validSettings())));
+    if (special == "table-fifo")
+        QCOMPARE(::mkfifo(tableFile.toLocal8Bit().constData(), 0600), 0);
+    else
+        QVERIFY(writeFile(tableFile, table));
+    const QByteArray other = "some notes\nnot a report\n";
+    if (special == "report-fifo") {
+        QCOMPARE(::mkfifo(reportFile.toLocal8Bit().constData(), 0600), 0);
+    } else if (special == "report-link") {
+        QVERIFY(writeFile(dir.filePath("elsewhere.csv"), other));
+        QVERIFY(QFile::link(dir.filePath("elsewhere.csv"), reportFile));
+    } else if (special == "report-folder") {
+        QVERIFY(QDir(dir.path()).mkdir("report.csv"));
+    } else if (special == "report-other") {
+        QVERIFY(writeFile(reportFile, other));
+    } else if (special == "report-is-table") {
+        reportFile = tableFile;
+    }
+    // A board plugged in is never touched: nothing starts.
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QStringList args{"restore", file, "--table", tableFile, "--report", reportFile};
+    if (special != "no-each")
+        args.insert(1, "--each");
+    QVERIFY(QFile::link(board.devicePath(), ports.filePath("A")));
+    const Run run = runCli(args, {"QUORVEX_TEST_PORTS_DIR=" + ports.path()});
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(message), run.err);
+    if (status == 2)
+        QVERIFY2(run.err.contains("Nothing was sent to any tracker."), run.err);
+    QVERIFY(settle(board));
+    QCOMPARE(board.eventCount("open"), 0);
+    // What was there is as it was.
+    if (special == "report-link" || special == "report-other") {
+        QFile kept(special == "report-link" ? dir.filePath("elsewhere.csv") : reportFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), other);
+    }
+    if (special == "report-is-table") {
+        QFile kept(tableFile);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), table);
+    }
+    if (special.isEmpty() || special == "table-fifo")
+        QVERIFY(!QFile::exists(reportFile));
+}
+
+void TestCli::boardTableReadsSpreadsheetCsv_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("rows"); // each row as KEY=VALUE;KEY=VALUE, values in hex when not printable
+
+    QTest::newRow("plain") << QByteArray("callsign,ssid\nPY2AAA,1\nPY2BBB,2\n")
+                           << QStringList{"callsign=PY2AAA;ssid=1", "callsign=PY2BBB;ssid=2"};
+    QTest::newRow("spreadsheet export: BOM, CRLF, no last line end")
+        << QByteArray("\xEF\xBB\xBF" "Callsign,SSID\r\nPY2AAA,1\r\nPY2BBB,2")
+        << QStringList{"callsign=PY2AAA;ssid=1", "callsign=PY2BBB;ssid=2"};
+    QTest::newRow("quotes, commas and doubled quotes")
+        << QByteArray("callsign,comment\nPY2AAA,\"Rua 1, \"\"casa\"\"\"\nPY2BBB,\"\"\n")
+        << QStringList{"callsign=PY2AAA;comment=Rua 1, \"casa\"", "callsign=PY2BBB"};
+    QTest::newRow("empty lines and rows of commas are no rows")
+        << QByteArray("\n\ncallsign,ssid\n\n,\nPY2AAA,1\n\r\n,\n")
+        << QStringList{"callsign=PY2AAA;ssid=1"};
+    QTest::newRow("blanks around numbers, not around texts")
+        << QByteArray(" callsign , ssid \nPY2AAA, 7 \n") << QStringList{"callsign=PY2AAA;ssid=7"};
+    QTest::newRow("a comment's bytes as they are")
+        << QByteArray("comment\n\xE9t\xE9\n") << QStringList{"comment=hex:e974e9"};
+    QTest::newRow("a line end inside quotes") << QByteArray("comment\n\"a\r\nb\"\n")
+                                              << QStringList{"comment=hex:610d0a62"};
+    QTest::newRow("an empty cell keeps the template's value")
+        << QByteArray("callsign,comment\nPY2AAA,\n,x\n") << QStringList{"callsign=PY2AAA", "comment=x"};
+}
+
+void TestCli::boardTableReadsSpreadsheetCsv()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, rows);
+    cli::BoardTable table;
+    const auto problem = cli::readBoardTable(text, table);
+    QVERIFY(!problem);
+    QStringList got;
+    for (const cli::BoardRow &row : table.rows) {
+        QStringList values;
+        for (const auto &[field, value] : row.values) {
+            const bool printable = QString::fromUtf8(value).toUtf8() == value && !quorvex::hasControlByte(value)
+                                   && std::all_of(value.begin(), value.end(), [](char c) { return uchar(c) < 0x80; });
+            values << QLatin1String(quorvex::fieldInfo(field).key) + u'='
+                          + (printable ? QString::fromUtf8(value) : "hex:" + QString::fromLatin1(value.toHex()));
+        }
+        got << values.join(u';');
+    }
+    QCOMPARE(got, rows);
 }
 
 // The board answers at once; a read takes its line then, without waiting for a reply tick.

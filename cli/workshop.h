@@ -1,0 +1,30 @@
+#pragma once
+
+// restore --each with a table of boards or a report: a club's workshop. Every board plugged in
+// after the start is served at once, on its own port, beside the others (its own read, copy, six
+// paced pieces and verify, all on the one event loop), and gets the next row of the table not yet
+// done over the template. Each board that ends leaves a row in the report, written and flushed to
+// the disk before anything else happens; a workshop started again with the same table and report
+// skips the rows done.
+
+#include "cli.h"
+
+#include <QByteArray>
+
+namespace cli {
+
+struct WorkshopRequest {
+    QByteArray templatePath; // the settings file the rows are put over
+    QByteArray tablePath;    // empty: every board gets the template as it is
+    QByteArray reportPath;   // empty: no report
+    bool verify = true;
+    bool keepCopy = true;
+};
+
+// Runs until Ctrl+C, or until every row of the table is done. Returns the exit status: 0 when
+// every board served was verified, SomeBoardsFailed when one failed, Interrupted when Ctrl+C
+// stopped a board being served, BadInput when the report could not be written (the boards being
+// served were finished first).
+int runWorkshop(const WorkshopRequest &request, const Setup &setup);
+
+} // namespace cli
