@@ -24,9 +24,9 @@
         <location filename="../cli.cpp" line="292"/>
         <location filename="../cli.cpp" line="773"/>
         <location filename="../cli.cpp" line="872"/>
-        <location filename="../workshop.cpp" line="69"/>
-        <location filename="../workshop.cpp" line="677"/>
-        <location filename="../workshop.cpp" line="774"/>
+        <location filename="../workshop.cpp" line="70"/>
+        <location filename="../workshop.cpp" line="678"/>
+        <location filename="../workshop.cpp" line="775"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <location filename="../cli.cpp" line="426"/>
-        <location filename="../workshop.cpp" line="761"/>
+        <location filename="../workshop.cpp" line="762"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
@@ -109,13 +109,13 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="935"/>
-        <location filename="../workshop.cpp" line="668"/>
+        <location filename="../workshop.cpp" line="669"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="961"/>
-        <location filename="../workshop.cpp" line="859"/>
+        <location filename="../workshop.cpp" line="860"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
@@ -307,7 +307,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="448"/>
-        <location filename="../workshop.cpp" line="768"/>
+        <location filename="../workshop.cpp" line="769"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
@@ -333,7 +333,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="452"/>
-        <location filename="../workshop.cpp" line="772"/>
+        <location filename="../workshop.cpp" line="773"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
@@ -344,13 +344,13 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="402"/>
-        <location filename="../workshop.cpp" line="624"/>
+        <location filename="../workshop.cpp" line="625"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="484"/>
-        <location filename="../workshop.cpp" line="611"/>
+        <location filename="../workshop.cpp" line="612"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
@@ -386,19 +386,19 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="572"/>
-        <location filename="../workshop.cpp" line="618"/>
+        <location filename="../workshop.cpp" line="619"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="579"/>
-        <location filename="../workshop.cpp" line="692"/>
+        <location filename="../workshop.cpp" line="693"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="611"/>
-        <location filename="../workshop.cpp" line="724"/>
+        <location filename="../workshop.cpp" line="725"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
@@ -414,7 +414,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="618"/>
-        <location filename="../workshop.cpp" line="736"/>
+        <location filename="../workshop.cpp" line="737"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
@@ -422,7 +422,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="620"/>
-        <location filename="../workshop.cpp" line="740"/>
+        <location filename="../workshop.cpp" line="741"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
@@ -435,7 +435,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="643"/>
-        <location filename="../workshop.cpp" line="681"/>
+        <location filename="../workshop.cpp" line="682"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
@@ -446,7 +446,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="655"/>
-        <location filename="../workshop.cpp" line="709"/>
+        <location filename="../workshop.cpp" line="710"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
@@ -472,13 +472,13 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="765"/>
-        <location filename="../workshop.cpp" line="160"/>
+        <location filename="../workshop.cpp" line="161"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="766"/>
-        <location filename="../workshop.cpp" line="161"/>
+        <location filename="../workshop.cpp" line="162"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
@@ -574,7 +574,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="996"/>
-        <location filename="../workshop.cpp" line="869"/>
+        <location filename="../workshop.cpp" line="875"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
@@ -747,19 +747,19 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="413"/>
-        <location filename="../workshop.cpp" line="750"/>
+        <location filename="../workshop.cpp" line="751"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="416"/>
-        <location filename="../workshop.cpp" line="753"/>
+        <location filename="../workshop.cpp" line="754"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="423"/>
-        <location filename="../workshop.cpp" line="758"/>
+        <location filename="../workshop.cpp" line="759"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
@@ -834,234 +834,234 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="86"/>
+        <location filename="../workshop.cpp" line="87"/>
         <source>a quoted field is never closed</source>
         <translation>um campo entre aspas nunca é fechado</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="87"/>
+        <location filename="../workshop.cpp" line="88"/>
         <source>text after a closing quote</source>
         <translation>texto depois de aspas de fechamento</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="88"/>
+        <location filename="../workshop.cpp" line="89"/>
         <source>a quote inside a field that is not quoted</source>
         <translation>aspas no meio de um campo que não está entre aspas</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="101"/>
+        <location filename="../workshop.cpp" line="102"/>
         <source>%1, line %2: not a CSV table: %3.</source>
         <translation>%1, linha %2: não é uma tabela CSV: %3.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="103"/>
+        <location filename="../workshop.cpp" line="104"/>
         <source>%1 is empty: a table needs a header line naming its columns (callsign, ssid, comment...) and a row for each board.</source>
         <translation>%1 está vazio: uma tabela precisa de uma linha de cabeçalho com os nomes das colunas (callsign, ssid, comment...) e de uma linha para cada placa.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="107"/>
+        <location filename="../workshop.cpp" line="108"/>
         <source>%1 has a header and no row: nothing to give the boards.</source>
         <translation>%1 tem um cabeçalho e nenhuma linha: nada para dar às placas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="109"/>
+        <location filename="../workshop.cpp" line="110"/>
         <source>%1, line %2: column %3 has no name.</source>
         <translation>%1, linha %2: a coluna %3 não tem nome.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="111"/>
+        <location filename="../workshop.cpp" line="112"/>
         <source>%1, line %2: column %3, %4, is no setting; the columns are settings: %5.</source>
         <translation>%1, linha %2: a coluna %3, %4, não é uma configuração; as colunas são configurações: %5.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="117"/>
+        <location filename="../workshop.cpp" line="118"/>
         <source>%1, line %2: column %3, %4, names a setting a column before it names already.</source>
         <translation>%1, linha %2: a coluna %3, %4, nomeia uma configuração que uma coluna antes dela já nomeia.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="123"/>
+        <location filename="../workshop.cpp" line="124"/>
         <source>%1, row %2 (line %3): %4 fields, but the header names %5 columns.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 campos, mas o cabeçalho nomeia %5 colunas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="142"/>
+        <location filename="../workshop.cpp" line="143"/>
         <source>%1 holds a tracker&apos;s line that does not decode: a table&apos;s values cannot be put over it. Give a settings file as the template.</source>
         <translation>%1 guarda uma linha de tracker que não se decodifica: os valores de uma tabela não podem ser postos sobre ela. Dê um arquivo de configurações como modelo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="151"/>
+        <location filename="../workshop.cpp" line="152"/>
         <source>%1, row %2 (line %3), column %4</source>
         <translation>%1, linha %2 (linha do arquivo %3), coluna %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="176"/>
+        <location filename="../workshop.cpp" line="177"/>
         <source>%1, row %2 (line %3), the template&apos;s value</source>
         <translation>%1, linha %2 (linha do arquivo %3), o valor do modelo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="185"/>
+        <location filename="../workshop.cpp" line="186"/>
         <source>%1, row %2 (line %3): %4 is the callsign and SSID of row %5 too.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 é o indicativo e SSID da linha %5 também.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="196"/>
+        <location filename="../workshop.cpp" line="197"/>
         <source>... and %1 more.</source>
         <translation>... e mais %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="197"/>
-        <location filename="../workshop.cpp" line="376"/>
-        <location filename="../workshop.cpp" line="403"/>
-        <location filename="../workshop.cpp" line="413"/>
-        <location filename="../workshop.cpp" line="1124"/>
-        <location filename="../workshop.cpp" line="1127"/>
+        <location filename="../workshop.cpp" line="198"/>
+        <location filename="../workshop.cpp" line="377"/>
+        <location filename="../workshop.cpp" line="404"/>
+        <location filename="../workshop.cpp" line="414"/>
         <location filename="../workshop.cpp" line="1139"/>
+        <location filename="../workshop.cpp" line="1142"/>
+        <location filename="../workshop.cpp" line="1154"/>
         <source>Nothing was sent to any tracker.</source>
         <translation>Nada foi enviado a nenhum tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="368"/>
+        <location filename="../workshop.cpp" line="369"/>
         <source>%1 is not a regular file (a link, a FIFO, a device or a folder); a report is added to a regular file or a new one only.</source>
         <translation>%1 não é um arquivo comum (um link, um FIFO, um dispositivo ou uma pasta); um relatório só é acrescentado a um arquivo comum ou a um novo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="372"/>
+        <location filename="../workshop.cpp" line="373"/>
         <source>%1 is larger than %2 MiB: not the report of a workshop.</source>
         <translation>%1 tem mais de %2 MiB: não é o relatório de uma oficina.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="410"/>
+        <location filename="../workshop.cpp" line="411"/>
         <source>%1 is not a report of restore --each: its first line is not &quot;%2&quot;. Give a new file, or the report of an earlier run of this table.</source>
         <translation>%1 não é um relatório de restore --each: a primeira linha dele não é &quot;%2&quot;. Dê um arquivo novo, ou o relatório de uma execução anterior desta tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="602"/>
+        <location filename="../workshop.cpp" line="603"/>
         <source>Reading the tracker...</source>
         <translation>Lendo o tracker...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="615"/>
+        <location filename="../workshop.cpp" line="616"/>
         <source>Interrupted before the first piece; nothing was written to the tracker.</source>
         <translation>Interrompido antes da primeira parte; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="675"/>
+        <location filename="../workshop.cpp" line="676"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="698"/>
+        <location filename="../workshop.cpp" line="699"/>
         <source>Writing the settings (six pieces, %1 s apart)...</source>
         <translation>Gravando as configurações (seis partes, com %1 s de intervalo)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="770"/>
+        <location filename="../workshop.cpp" line="771"/>
         <source>%1 could not be opened.</source>
         <translation>%1 não pôde ser aberta.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="847"/>
+        <location filename="../workshop.cpp" line="848"/>
         <source>Every row of %1 is done already (see %2).</source>
         <translation>Todas as linhas de %1 já estão feitas (veja %2).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="852"/>
+        <location filename="../workshop.cpp" line="853"/>
         <source>%1 of %2 rows are done already (see %3); they are skipped.</source>
         <translation>%1 de %2 linhas já estão feitas (veja %3); elas são puladas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="860"/>
-        <location filename="../workshop.cpp" line="1028"/>
+        <location filename="../workshop.cpp" line="861"/>
+        <location filename="../workshop.cpp" line="1036"/>
         <source>Waiting for trackers to be plugged in, as many at once as there are ports (Ctrl+C ends)...</source>
         <translation>Aguardando trackers serem conectados, tantos de uma vez quantas portas houver (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="871"/>
+        <location filename="../workshop.cpp" line="877"/>
         <source>%1 of %2 rows are done.</source>
         <translation>%1 de %2 linhas estão feitas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="873"/>
+        <location filename="../workshop.cpp" line="879"/>
         <source>The report is %1.</source>
         <translation>O relatório é %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="916"/>
+        <location filename="../workshop.cpp" line="924"/>
         <source>Unplugged; the port is free for the next tracker.</source>
         <translation>Desconectado; a porta está livre para o próximo tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="930"/>
+        <location filename="../workshop.cpp" line="938"/>
         <source>No row of the table is left for this tracker; it is left alone.</source>
         <translation>Não sobrou nenhuma linha da tabela para este tracker; ele é deixado de lado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="951"/>
+        <location filename="../workshop.cpp" line="959"/>
         <source>Tracker plugged in: row %1 of the table.</source>
         <translation>Tracker conectado: linha %1 da tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="953"/>
+        <location filename="../workshop.cpp" line="961"/>
         <source>Tracker plugged in.</source>
         <translation>Tracker conectado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="979"/>
+        <location filename="../workshop.cpp" line="987"/>
         <source>Done; unplug it.</source>
         <translation>Pronto; desconecte-o.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="986"/>
+        <location filename="../workshop.cpp" line="994"/>
         <source>*** FAILED. Set it apart; its row stays to do. ***</source>
         <translation>*** FALHOU. Separe-o; a linha dele continua a fazer. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="987"/>
+        <location filename="../workshop.cpp" line="995"/>
         <source>*** FAILED. Set it apart. ***</source>
         <translation>*** FALHOU. Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1009"/>
+        <location filename="../workshop.cpp" line="1017"/>
         <source>The report cannot be written: no new tracker is taken; those being served are finished and said here. Not in the report: %1</source>
         <translation>O relatório não pode ser gravado: nenhum tracker novo é aceito; os que estão em atendimento são terminados e ditos aqui. Fora do relatório: %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1014"/>
+        <location filename="../workshop.cpp" line="1022"/>
         <source>Not in the report: %1 %2 row %3 %4 %5</source>
         <translation>Fora do relatório: %1 %2 linha %3 %4 %5</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1038"/>
+        <location filename="../workshop.cpp" line="1046"/>
         <source>Interrupted: no new piece is sent and no new tracker is taken.</source>
         <translation>Interrompido: nenhuma parte nova é enviada e nenhum tracker novo é aceito.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1059"/>
+        <location filename="../workshop.cpp" line="1073"/>
         <source>Done %1, failed %2, running %3</source>
         <translation>Prontos %1, falhas %2, em andamento %3</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1063"/>
+        <location filename="../workshop.cpp" line="1077"/>
         <source>, rows waiting %1</source>
         <translation>, linhas aguardando %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1076"/>
+        <location filename="../workshop.cpp" line="1090"/>
         <source>reading</source>
         <translation>lendo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1079"/>
+        <location filename="../workshop.cpp" line="1093"/>
         <source>verifying</source>
         <translation>conferindo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1120"/>
+        <location filename="../workshop.cpp" line="1135"/>
         <source>%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).</source>
         <translation>%1 tem mais de %2 KiB: uma tabela de placas é menor (umas 500 linhas).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1137"/>
+        <location filename="../workshop.cpp" line="1152"/>
         <source>%1 is the report and an input too: the report goes to a file of its own.</source>
         <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
     </message>
