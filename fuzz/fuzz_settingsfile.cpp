@@ -1,5 +1,6 @@
-// findDuplicateKey on any bytes (never a crash, never a finding in a text with no key twice) and
-// documentFromJson on every text QJsonDocument accepts.
+// findDuplicateKey and readSettingsDocument on any bytes (never a crash, never a finding in a text
+// with no key twice; the steps of opening a file agree with each other), and documentFromJson on
+// every text QJsonDocument accepts.
 #include "fuzzcheck.h"
 #include "settingsjson.h"
 
@@ -53,19 +54,37 @@ qsizetype keysInText(QByteArrayView t)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    using Kind = quorvex::DocumentProblem::Kind;
     const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
-    const auto duplicate = cli::findDuplicateKey(text);
+    const auto duplicate = quorvex::findDuplicateKey(text);
+    quorvex::SettingsDocument opened;
+    const auto openProblem = quorvex::readSettingsDocument(text, opened);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError) {
+        // Text the parser refuses never opens, and says why as one of the text's own problems.
+        FUZZ_CHECK(openProblem.has_value());
+        FUZZ_CHECK(openProblem->kind == Kind::Empty || openProblem->kind == Kind::NotJson
+                   || openProblem->kind == Kind::NotUtf8);
         return 0;
+    }
     const QJsonValue root = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
     FUZZ_CHECK(duplicate.has_value() == (parsedKeys(root) < keysInText(text)));
-    if (document.isObject()) {
-        quorvex::Settings settings;
-        QByteArray line;
-        if (const auto problem = cli::documentFromJson(document.object(), settings, line))
-            FUZZ_CHECK(!problem->message().contains(QLatin1String("%")) || problem->key.contains(u'%'));
+    if (!document.isObject()) {
+        FUZZ_CHECK(openProblem.has_value());
+        FUZZ_CHECK(openProblem->kind == Kind::NotAnObject || openProblem->kind == Kind::GivenTwice);
+        return 0;
+    }
+    quorvex::SettingsDocument read;
+    const auto problem = quorvex::documentFromJson(document.object(), read);
+    if (duplicate) {
+        FUZZ_CHECK(openProblem && openProblem->kind == Kind::GivenTwice && openProblem->key == duplicate->key);
+    } else {
+        // Opening the text is taking its object, with the same problem (its key may be "": a file's
+        // key can be empty).
+        FUZZ_CHECK(openProblem.has_value() == problem.has_value());
+        FUZZ_CHECK(!problem || (problem->kind == openProblem->kind && problem->key == openProblem->key));
+        FUZZ_CHECK(problem || read.settings == opened.settings);
     }
     return 0;
 }
