@@ -404,8 +404,8 @@ struct ReadResult {
 }
 
 // Every piece went out; whatever stops the read back, the board may hold the new settings.
-[[noreturn]] void failVerifyImpossible(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
-                                       const QString &device)
+QString verifyImpossibleText(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
+                             const QString &device)
 {
     QString reason;
     switch (fault) {
@@ -423,9 +423,15 @@ struct ReadResult {
         reason = Cli::tr("the connection to %1 was lost before it was read back.").arg(device);
         break;
     }
-    fail(VerifyNoAnswer, Cli::tr("Could not verify: all six pieces were sent, but %1\nThe tracker was not checked; "
-                                 "read it to see what it holds.")
-                             .arg(reason));
+    return Cli::tr("Could not verify: all six pieces were sent, but %1\nThe tracker was not checked; "
+                   "read it to see what it holds.")
+        .arg(reason);
+}
+
+[[noreturn]] void failVerifyImpossible(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
+                                       const QString &device)
+{
+    fail(VerifyNoAnswer, verifyImpossibleText(fault, openFailure, device));
 }
 
 enum class Stage {
@@ -1181,6 +1187,12 @@ QString helpText()
 // ---- lent to the commands in other files (commandsupport.h) ------------------------------------
 
 namespace support {
+
+QString verifyImpossibleText(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
+                             const QString &device)
+{
+    return ::cli::verifyImpossibleText(fault, openFailure, device);
+}
 
 void say(const QString &text)
 {

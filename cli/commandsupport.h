@@ -8,6 +8,8 @@
 
 #include "fields.h"
 
+#include "readsession.h"
+#include "serialport.h"
 #include "verify.h"
 
 #include <QByteArray>
@@ -46,6 +48,10 @@ QString copiesFolder(const Setup &setup);
 
 // The ports plugged in, as the setup lists them.
 QStringList listPorts(const Setup &setup);
+
+// Why a write whose six pieces all went out could not be verified, as restore says it.
+QString verifyImpossibleText(quorvex::ReadFault fault, const std::optional<quorvex::SerialError> &openFailure,
+                             const QString &device);
 
 // A verify's differences, a line for each run of columns, as restore says them.
 QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differences);

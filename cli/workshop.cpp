@@ -745,23 +745,7 @@ private:
     {
         const std::optional<quorvex::SerialError> openFailure = read_->openFailure();
         if (stage_ == Stage::Verifying) {
-            QString reason;
-            switch (fault) {
-            case quorvex::ReadFault::GaveUp:
-                reason = Cli::tr("the tracker on %1 did not answer after the restart.").arg(device_);
-                break;
-            case quorvex::ReadFault::OpenFailed:
-                reason = Cli::tr("%1 could not be opened again to read it back:").arg(device_);
-                if (openFailure)
-                    reason += u'\n' + openFailureMessage(*openFailure);
-                break;
-            default:
-                reason = Cli::tr("the connection to %1 was lost before it was read back.").arg(device_);
-                break;
-            }
-            end(Result::Failed, Cli::tr("Could not verify: all six pieces were sent, but %1\nThe tracker was not "
-                                        "checked; read it to see what it holds.")
-                                    .arg(reason));
+            end(Result::Failed, support::verifyImpossibleText(fault, openFailure, device_));
             return;
         }
         QString reason;

@@ -22,11 +22,11 @@
     <message>
         <location filename="../cli.cpp" line="286"/>
         <location filename="../cli.cpp" line="292"/>
-        <location filename="../cli.cpp" line="773"/>
-        <location filename="../cli.cpp" line="872"/>
+        <location filename="../cli.cpp" line="779"/>
+        <location filename="../cli.cpp" line="878"/>
         <location filename="../workshop.cpp" line="70"/>
         <location filename="../workshop.cpp" line="678"/>
-        <location filename="../workshop.cpp" line="775"/>
+        <location filename="../workshop.cpp" line="759"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
@@ -57,14 +57,13 @@
     </message>
     <message>
         <location filename="../cli.cpp" line="426"/>
-        <location filename="../workshop.cpp" line="762"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="440"/>
+        <location filename="../cli.cpp" line="446"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
@@ -79,98 +78,98 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
         <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="443"/>
+        <location filename="../cli.cpp" line="449"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="720"/>
-        <location filename="../cli.cpp" line="723"/>
+        <location filename="../cli.cpp" line="726"/>
+        <location filename="../cli.cpp" line="729"/>
         <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
         <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="730"/>
-        <location filename="../cli.cpp" line="733"/>
+        <location filename="../cli.cpp" line="736"/>
+        <location filename="../cli.cpp" line="739"/>
         <source>%1 needs a FILE; see quorvex-cli --help.</source>
         <translation>%1 precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="886"/>
+        <location filename="../cli.cpp" line="892"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="905"/>
+        <location filename="../cli.cpp" line="911"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="935"/>
+        <location filename="../cli.cpp" line="941"/>
         <location filename="../workshop.cpp" line="669"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="961"/>
-        <location filename="../workshop.cpp" line="860"/>
+        <location filename="../cli.cpp" line="967"/>
+        <location filename="../workshop.cpp" line="844"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="975"/>
+        <location filename="../cli.cpp" line="981"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="986"/>
+        <location filename="../cli.cpp" line="992"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="990"/>
+        <location filename="../cli.cpp" line="996"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="994"/>
+        <location filename="../cli.cpp" line="1000"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1005"/>
+        <location filename="../cli.cpp" line="1011"/>
         <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1009"/>
+        <location filename="../cli.cpp" line="1015"/>
         <source>--table and --report are for a workshop: restore --each FILE --table BOARDS.csv --report REPORT.csv.</source>
         <translation>--table e --report são para uma oficina: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1012"/>
+        <location filename="../cli.cpp" line="1018"/>
         <source>--without-read does not go with --table or --report: a workshop reads every tracker before writing it.</source>
         <translation>--without-read não combina com --table nem com --report: uma oficina lê cada tracker antes de gravá-lo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1015"/>
+        <location filename="../cli.cpp" line="1021"/>
         <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
         <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1082"/>
+        <location filename="../cli.cpp" line="1088"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1084"/>
+        <location filename="../cli.cpp" line="1090"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1086"/>
+        <location filename="../cli.cpp" line="1092"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify (--dry-run: print what would change)</source>
@@ -179,14 +178,14 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        grava e confere (--dry-run: mostra o que mudaria)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1090"/>
+        <location filename="../cli.cpp" line="1096"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1093"/>
+        <location filename="../cli.cpp" line="1099"/>
         <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
           FILE | --copy N              read the tracker, keep a copy, write the settings of a
                                        JSON file or of kept copy N to it and verify
@@ -213,22 +212,22 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        novo com a mesma tabela e relatório pula as linhas feitas</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1107"/>
+        <location filename="../cli.cpp" line="1113"/>
         <source>copies [--json]                      the copies kept before every write, newest first</source>
         <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1116"/>
+        <location filename="../cli.cpp" line="1122"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1118"/>
+        <location filename="../cli.cpp" line="1124"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1143"/>
+        <location filename="../cli.cpp" line="1149"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -241,7 +240,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1149"/>
+        <location filename="../cli.cpp" line="1155"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -306,8 +305,8 @@ errada é 2, os outros como acima).
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="448"/>
-        <location filename="../workshop.cpp" line="769"/>
+        <location filename="../cli.cpp" line="454"/>
+        <location filename="../workshop.cpp" line="753"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
@@ -332,13 +331,13 @@ errada é 2, os outros como acima).
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="452"/>
-        <location filename="../workshop.cpp" line="773"/>
+        <location filename="../cli.cpp" line="458"/>
+        <location filename="../workshop.cpp" line="757"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="468"/>
+        <location filename="../cli.cpp" line="474"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
@@ -349,71 +348,71 @@ errada é 2, os outros como acima).
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="484"/>
+        <location filename="../cli.cpp" line="490"/>
         <location filename="../workshop.cpp" line="612"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="510"/>
+        <location filename="../cli.cpp" line="516"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="521"/>
+        <location filename="../cli.cpp" line="527"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="527"/>
+        <location filename="../cli.cpp" line="533"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="529"/>
+        <location filename="../cli.cpp" line="535"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="552"/>
+        <location filename="../cli.cpp" line="558"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="562"/>
+        <location filename="../cli.cpp" line="568"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="572"/>
+        <location filename="../cli.cpp" line="578"/>
         <location filename="../workshop.cpp" line="619"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="579"/>
+        <location filename="../cli.cpp" line="585"/>
         <location filename="../workshop.cpp" line="693"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="611"/>
+        <location filename="../cli.cpp" line="617"/>
         <location filename="../workshop.cpp" line="725"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="599"/>
+        <location filename="../cli.cpp" line="605"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="601"/>
+        <location filename="../cli.cpp" line="607"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="618"/>
+        <location filename="../cli.cpp" line="624"/>
         <location filename="../workshop.cpp" line="737"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
@@ -421,89 +420,89 @@ errada é 2, os outros como acima).
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="620"/>
+        <location filename="../cli.cpp" line="626"/>
         <location filename="../workshop.cpp" line="741"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="637"/>
+        <location filename="../cli.cpp" line="643"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="643"/>
+        <location filename="../cli.cpp" line="649"/>
         <location filename="../workshop.cpp" line="682"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="645"/>
+        <location filename="../cli.cpp" line="651"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="655"/>
+        <location filename="../cli.cpp" line="661"/>
         <location filename="../workshop.cpp" line="710"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="700"/>
+        <location filename="../cli.cpp" line="706"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="712"/>
+        <location filename="../cli.cpp" line="718"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="739"/>
+        <location filename="../cli.cpp" line="745"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="759"/>
+        <location filename="../cli.cpp" line="765"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="765"/>
+        <location filename="../cli.cpp" line="771"/>
         <location filename="../workshop.cpp" line="161"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="766"/>
+        <location filename="../cli.cpp" line="772"/>
         <location filename="../workshop.cpp" line="162"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="815"/>
+        <location filename="../cli.cpp" line="821"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="831"/>
+        <location filename="../cli.cpp" line="837"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="833"/>
+        <location filename="../cli.cpp" line="839"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="854"/>
+        <location filename="../cli.cpp" line="860"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="869"/>
+        <location filename="../cli.cpp" line="875"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
@@ -558,48 +557,48 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="910"/>
+        <location filename="../cli.cpp" line="916"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="930"/>
+        <location filename="../cli.cpp" line="936"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="967"/>
+        <location filename="../cli.cpp" line="973"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="996"/>
-        <location filename="../workshop.cpp" line="875"/>
+        <location filename="../cli.cpp" line="1002"/>
+        <location filename="../workshop.cpp" line="859"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1007"/>
+        <location filename="../cli.cpp" line="1013"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1045"/>
+        <location filename="../cli.cpp" line="1051"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1054"/>
+        <location filename="../cli.cpp" line="1060"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1063"/>
+        <location filename="../cli.cpp" line="1069"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1111"/>
+        <location filename="../cli.cpp" line="1117"/>
         <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
                                        copy:N (a kept copy) or board</source>
         <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
@@ -616,7 +615,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1289"/>
+        <location filename="../cli.cpp" line="1301"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
@@ -747,34 +746,31 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="413"/>
-        <location filename="../workshop.cpp" line="751"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="416"/>
-        <location filename="../workshop.cpp" line="754"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="423"/>
-        <location filename="../workshop.cpp" line="759"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="593"/>
+        <location filename="../cli.cpp" line="599"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="594"/>
+        <location filename="../cli.cpp" line="600"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="998"/>
+        <location filename="../cli.cpp" line="1004"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
@@ -913,9 +909,9 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <location filename="../workshop.cpp" line="377"/>
         <location filename="../workshop.cpp" line="404"/>
         <location filename="../workshop.cpp" line="414"/>
-        <location filename="../workshop.cpp" line="1139"/>
-        <location filename="../workshop.cpp" line="1142"/>
-        <location filename="../workshop.cpp" line="1154"/>
+        <location filename="../workshop.cpp" line="1123"/>
+        <location filename="../workshop.cpp" line="1126"/>
+        <location filename="../workshop.cpp" line="1138"/>
         <source>Nothing was sent to any tracker.</source>
         <translation>Nada foi enviado a nenhum tracker.</translation>
     </message>
@@ -955,113 +951,113 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Gravando as configurações (seis partes, com %1 s de intervalo)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="771"/>
+        <location filename="../workshop.cpp" line="755"/>
         <source>%1 could not be opened.</source>
         <translation>%1 não pôde ser aberta.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="848"/>
+        <location filename="../workshop.cpp" line="832"/>
         <source>Every row of %1 is done already (see %2).</source>
         <translation>Todas as linhas de %1 já estão feitas (veja %2).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="853"/>
+        <location filename="../workshop.cpp" line="837"/>
         <source>%1 of %2 rows are done already (see %3); they are skipped.</source>
         <translation>%1 de %2 linhas já estão feitas (veja %3); elas são puladas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="861"/>
-        <location filename="../workshop.cpp" line="1036"/>
+        <location filename="../workshop.cpp" line="845"/>
+        <location filename="../workshop.cpp" line="1020"/>
         <source>Waiting for trackers to be plugged in, as many at once as there are ports (Ctrl+C ends)...</source>
         <translation>Aguardando trackers serem conectados, tantos de uma vez quantas portas houver (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="877"/>
+        <location filename="../workshop.cpp" line="861"/>
         <source>%1 of %2 rows are done.</source>
         <translation>%1 de %2 linhas estão feitas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="879"/>
+        <location filename="../workshop.cpp" line="863"/>
         <source>The report is %1.</source>
         <translation>O relatório é %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="924"/>
+        <location filename="../workshop.cpp" line="908"/>
         <source>Unplugged; the port is free for the next tracker.</source>
         <translation>Desconectado; a porta está livre para o próximo tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="938"/>
+        <location filename="../workshop.cpp" line="922"/>
         <source>No row of the table is left for this tracker; it is left alone.</source>
         <translation>Não sobrou nenhuma linha da tabela para este tracker; ele é deixado de lado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="959"/>
+        <location filename="../workshop.cpp" line="943"/>
         <source>Tracker plugged in: row %1 of the table.</source>
         <translation>Tracker conectado: linha %1 da tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="961"/>
+        <location filename="../workshop.cpp" line="945"/>
         <source>Tracker plugged in.</source>
         <translation>Tracker conectado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="987"/>
+        <location filename="../workshop.cpp" line="971"/>
         <source>Done; unplug it.</source>
         <translation>Pronto; desconecte-o.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="994"/>
+        <location filename="../workshop.cpp" line="978"/>
         <source>*** FAILED. Set it apart; its row stays to do. ***</source>
         <translation>*** FALHOU. Separe-o; a linha dele continua a fazer. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="995"/>
+        <location filename="../workshop.cpp" line="979"/>
         <source>*** FAILED. Set it apart. ***</source>
         <translation>*** FALHOU. Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1017"/>
+        <location filename="../workshop.cpp" line="1001"/>
         <source>The report cannot be written: no new tracker is taken; those being served are finished and said here. Not in the report: %1</source>
         <translation>O relatório não pode ser gravado: nenhum tracker novo é aceito; os que estão em atendimento são terminados e ditos aqui. Fora do relatório: %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1022"/>
+        <location filename="../workshop.cpp" line="1006"/>
         <source>Not in the report: %1 %2 row %3 %4 %5</source>
         <translation>Fora do relatório: %1 %2 linha %3 %4 %5</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1046"/>
+        <location filename="../workshop.cpp" line="1030"/>
         <source>Interrupted: no new piece is sent and no new tracker is taken.</source>
         <translation>Interrompido: nenhuma parte nova é enviada e nenhum tracker novo é aceito.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1073"/>
+        <location filename="../workshop.cpp" line="1057"/>
         <source>Done %1, failed %2, running %3</source>
         <translation>Prontos %1, falhas %2, em andamento %3</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1077"/>
+        <location filename="../workshop.cpp" line="1061"/>
         <source>, rows waiting %1</source>
         <translation>, linhas aguardando %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1090"/>
+        <location filename="../workshop.cpp" line="1074"/>
         <source>reading</source>
         <translation>lendo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1093"/>
+        <location filename="../workshop.cpp" line="1077"/>
         <source>verifying</source>
         <translation>conferindo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1135"/>
+        <location filename="../workshop.cpp" line="1119"/>
         <source>%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).</source>
         <translation>%1 tem mais de %2 KiB: uma tabela de placas é menor (umas 500 linhas).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1152"/>
+        <location filename="../workshop.cpp" line="1136"/>
         <source>%1 is the report and an input too: the report goes to a file of its own.</source>
         <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
     </message>
