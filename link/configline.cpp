@@ -107,26 +107,49 @@ QByteArrayView columns(QByteArrayView line, int first, int width)
     return line.sliced(start, std::min<qsizetype>(width, line.size() - start));
 }
 
+namespace {
+
+std::optional<DecodeStep> decodeColumns(QByteArrayView line, const ColumnPlace &place)
+{
+    QByteArrayView raw = columns(line, place.first, place.width);
+    if (place.trim)
+        raw = trimmed(raw);
+    DecodeStep step{place.field, raw.toByteArray(), 0};
+    if (place.kind == FieldKind::Integer) {
+        const auto value = tryParseInt(raw);
+        if (!value)
+            return std::nullopt;
+        step.number = *value;
+    }
+    return step;
+}
+
+} // namespace
+
 Decoded decodeConfigLine(QByteArrayView line)
 {
     Decoded result;
     result.steps.reserve(kReceivedColumns.size());
     for (const ColumnPlace &place : kReceivedColumns) {
-        QByteArrayView raw = columns(line, place.first, place.width);
-        if (place.trim)
-            raw = trimmed(raw);
-        DecodeStep step{place.field, raw.toByteArray(), 0};
-        if (place.kind == FieldKind::Integer) {
-            const auto value = tryParseInt(raw);
-            if (!value) {
-                result.error.emplace('"' + step.text + "\" is an invalid integer");
-                break;
-            }
-            step.number = *value;
+        std::optional<DecodeStep> step = decodeColumns(line, place);
+        if (!step) {
+            QByteArrayView raw = columns(line, place.first, place.width);
+            if (place.trim)
+                raw = trimmed(raw);
+            result.error.emplace('"' + raw.toByteArray() + "\" is an invalid integer");
+            break;
         }
-        result.steps.push_back(std::move(step));
+        result.steps.push_back(std::move(*step));
     }
     return result;
+}
+
+std::optional<DecodeStep> decodeField(QByteArrayView line, Field field)
+{
+    const auto place = static_cast<std::size_t>(field);
+    if (place >= kReceivedColumns.size())
+        return std::nullopt;
+    return decodeColumns(line, kReceivedColumns[place]);
 }
 
 namespace {

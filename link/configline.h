@@ -90,6 +90,9 @@ struct Decoded {
 
 // Any byte string decodes to a prefix of the fields plus at most one conversion error.
 Decoded decodeConfigLine(QByteArrayView line);
+// One field of a received line (up to column 145) on its own, whatever the fields before it
+// hold: its step, or nothing when its columns do not convert.
+std::optional<DecodeStep> decodeField(QByteArrayView line, Field field);
 
 // ---- encoding ------------------------------------------------------------------------------
 

@@ -18,9 +18,11 @@
 #include "symbolpicture.h"
 #include "updateaddress.h"
 #include "updatecheck.h"
+#include "verify.h"
 #include "words.h"
 #include "writesession.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,6 +88,10 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     describeControls();
     createFileControls();
     toolkit::fitToContent(this);
+    // Beside the laid-out controls: a point of the window that says nothing on the screen.
+    announcer = new QLabel(this);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    announcer->setGeometry(0, 0, 1, 1);
     FormCreate();
     // Change events are wired last: building the window raises none.
     connectHandlers();
@@ -290,6 +296,8 @@ void TForm1::describeControls()
 {
     QWidget *previous = mainwindowlayout::describeControls(*this);
     idioma->setAccessibleName(QStringLiteral("Idioma"));
+    bar->setAccessibleName(QStringLiteral("Progresso da gravação"));
+    toolkit::describeWindowRoles();
     btCarregarConf->setAccessibleDescription(
         QStringLiteral("Procura a porta serial da placa e lê a configuração gravada nela."));
     Button2->setAccessibleDescription(QStringLiteral("Grava na placa as configurações mostradas na janela."));
@@ -334,9 +342,33 @@ void TForm1::FormCreate()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program, also in the middle of a read or a write.
+    // Closing in the middle of a write would leave the board with part of a configuration: the
+    // user is asked, and by default the program waits for the last piece and ends then.
+    if (linkState_ == LinkState::Writing && !closeWhenDone_) {
+        const int left = quorvex::kWritePieces - writeSession->piecesSent();
+        const bool closeNow = toolkit::ask(
+            this,
+            QStringLiteral("A gravação está em andamento: faltam %1 de %2 partes. Fechar agora deixa a placa com "
+                           "a configuração gravada pela metade.\nEsperar: o programa fecha sozinho quando a "
+                           "gravação terminar.")
+                .arg(left)
+                .arg(quorvex::kWritePieces),
+            toolkit::SafeAnswer::No, QStringLiteral("Fechar mesmo assim"), QStringLiteral("Esperar"));
+        // The write may have ended while the question was open.
+        if (!closeNow && (linkState_ == LinkState::Writing || linkState_ == LinkState::Verifying)) {
+            closeWhenDone_ = true;
+            event->ignore();
+            return;
+        }
+    } else if (linkState_ == LinkState::Writing && closeWhenDone_) {
+        event->ignore();
+        return;
+    }
+    // Closing the main window ends the program, also in the middle of a read.
     readSession->cancel();
     writeSession->cancel();
+    if (verifySession_)
+        verifySession_->cancel();
     event->accept();
     QCoreApplication::quit();
 }
@@ -441,6 +473,7 @@ QByteArray TForm1::BuildPhgDigits() const
 void TForm1::enterState(LinkState state)
 {
     const LinkRow &row = linkRow(state);
+    if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("state %s", linkStateName(state));
     linkState_ = state;
 
     if (row.port == PortIs::Closed)
@@ -469,6 +502,17 @@ void TForm1::enterState(LinkState state)
         Label4->setText(QStringLiteral("sem resposta do tracker"));
         Label4->show();
         break;
+    case Label4Shows::Verifying:
+        Label4->setText(QStringLiteral("verificando a gravação..."));
+        Label4->show();
+        break;
+    }
+    // The moments a screen reader user cannot see: the ends with a message say them there.
+    switch (state) {
+    case LinkState::Reading: announce(QStringLiteral("Lendo dados da placa.")); break;
+    case LinkState::GaveUp: announce(QStringLiteral("Sem resposta do tracker.")); break;
+    case LinkState::LostConnection: announce(QStringLiteral("A conexão com a placa foi perdida.")); break;
+    default: break;
     }
     if (row.label5 == Label5Is::ShownEmpty)
         Label5->setText(QString());
@@ -565,9 +609,11 @@ void TForm1::connectSessions()
             [this](const QByteArray &line) { toolkit::guarded([&] { readAccepted(line); }); });
     connect(readSession, &ReadSession::failed, this,
             [this](quorvex::ReadFault fault) { toolkit::guarded([&] { readFailed(int(fault)); }); });
-    connect(writeSession, &WriteSession::pieceSent, this, [this](int count, const QByteArray &) {
+    connect(writeSession, &WriteSession::pieceSent, this, [this](int count, const QByteArray &piece) {
         WriteStep = count;
+        sentPieces_.append(piece);
         bar->setValue(count);
+        announce(QStringLiteral("Parte %1 de %2 enviada.").arg(count).arg(quorvex::kWritePieces));
     });
     connect(writeSession, &WriteSession::finished, this, [this] { toolkit::guarded([&] { writeFinished(); }); });
     connect(writeSession, &WriteSession::failed, this,
@@ -624,21 +670,43 @@ void TForm1::FinishRead()
     }
     // The receive buffer holds the accepted line first.
     form->readTaken(quorvex::firstLine(Memo1).toByteArray());
+    otherBoardAgreed_.clear();
     changes->boardHolds(false);
     files->readCompleted();
+    announce(QStringLiteral("Leitura concluída. ") + changes->text());
 }
 
 // ---- writing the tracker -----------------------------------------------------------------------
 
 QString TForm1::writeRefusal() const
 {
-    // The one check before every write, in the words the window uses for it everywhere; a text
-    // the board sent and the user did not edit goes back as it came, and is not held to it.
-    const quorvex::Settings settings = form->current();
-    const quorvex::Settings received = form->receivedTexts();
-    if (const auto problem = quorvex::findSettingsProblem(settings, &received))
-        return words::settingsProblemSentence(*problem, settings) + QStringLiteral("\nCorrija o campo e grave novamente.");
+    // The one check before every write, in the words the window uses for it everywhere: the
+    // fields the user edited. The others go back as the line the form came from holds them, and
+    // are not held to it.
+    const quorvex::Settings values = form->editedValues();
+    if (const auto problem = quorvex::findSettingsProblem(values))
+        return words::settingsProblemSentence(*problem, values) + QStringLiteral("\nCorrija o campo e grave novamente.");
     return {};
+}
+
+void TForm1::setSettingsControlsEnabled(bool on)
+{
+    // While the pieces go out the window shows what is being sent: nothing can be edited.
+    const FormSettings::Applying applying(*form);
+    for (const quorvex::FieldInfo &info : quorvex::kFields)
+        form->control(info.field)->setEnabled(on);
+    if (on)
+        UpdateBeaconControls();
+    else
+        for (QWidget *label : std::initializer_list<QWidget *>{Label9, Label10, latLabel, longLabel})
+            label->setEnabled(false);
+}
+
+void TForm1::announce(const QString &text)
+{
+    announcer->setAccessibleName(text);
+    QAccessibleEvent alert(announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void TForm1::Button2Click()
@@ -652,9 +720,21 @@ void TForm1::Button2Click()
         toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
         return;
     }
-    if (const QString refusal = form->verbatimLine() ? QString() : writeRefusal(); !refusal.isEmpty()) {
+    if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
         toolkit::showMessage(refusal);
         return;
+    }
+    // Another station's file or copy over this board: asked once for each such file.
+    if (form->fromAnotherBoard() && otherBoardAgreed_ != form->baseLine()) {
+        const QString question =
+            QStringLiteral("As configurações na janela são de %1 (%2), outra placa; a placa lida é %3.\n"
+                           "Gravar nesta placa as configurações da outra?")
+                .arg(FormSettings::stationOf(form->baseLine()),
+                     form->fileIsCopy ? QStringLiteral("uma cópia guardada") : QStringLiteral("um arquivo"),
+                     FormSettings::stationOf(form->boardLine()));
+        if (!toolkit::ask(this, question, toolkit::SafeAnswer::No))
+            return;
+        otherBoardAgreed_ = form->baseLine();
     }
     // No write replaces the board's settings with no way back.
     if (!files->keepCopyBeforeWriting())
@@ -662,27 +742,32 @@ void TForm1::Button2Click()
 
     WriteStep = 0;
     bar->setValue(0);
-    // The line is built at the first tick from what the controls hold then, and the PHG digits
-    // at the last; the user may go on editing meanwhile.
-    writeSession->start(quorvex::WriteSource{[this]() -> std::optional<QByteArray> {
-                                                 if (const auto line = form->verbatimLine()) {
-                                                     ConfigLine = *line;
-                                                     return ConfigLine;
-                                                 }
-                                                 // The user may have edited since the click: check again.
-                                                 refusal_ = writeRefusal();
-                                                 if (!refusal_.isEmpty())
-                                                     return std::nullopt;
-                                                 BuildConfigLine();
-                                                 return ConfigLine;
-                                             },
-                                             [this] {
-                                                 // Columns 109-112 of the board's line: its PHG digits.
-                                                 if (const auto line = form->verbatimLine())
-                                                     return quorvex::columns(*line, 109, 4).toByteArray();
-                                                 return BuildPhgDigits();
-                                             }});
+    sentPieces_.clear();
+    // The line is taken at the first tick and the PHG digits at the last, from what the form
+    // holds then; the settings controls take no edit meanwhile.
+    writeSession->start(quorvex::WriteSource{
+        [this]() -> std::optional<QByteArray> {
+            refusal_ = writeRefusal();
+            const std::optional<QByteArray> outgoing = form->outgoingLine();
+            if (!refusal_.isEmpty() || !outgoing)
+                return std::nullopt;
+            // Columns 109-112 of the outgoing line hold the comment's last four of its 100 bytes,
+            // which are never sent; the received line's PHG digits go at the last tick.
+            const QByteArray comment = quorvex::encodeField(currentSettings(), quorvex::Field::Comment);
+            ConfigLine = outgoing->left(12 + quorvex::kReceivedCommentWidth)
+                         + quorvex::padRight(comment.mid(quorvex::kReceivedCommentWidth, 4), 4, ' ')
+                         + outgoing->mid(12 + quorvex::kReceivedCommentWidth + 4);
+            return ConfigLine;
+        },
+        [this] {
+            const quorvex::ColumnRange power = quorvex::receivedColumns(quorvex::Field::Power);
+            if (const auto outgoing = form->outgoingLine())
+                return quorvex::columns(*outgoing, power.first, 4).toByteArray();
+            return BuildPhgDigits();
+        }});
+    setSettingsControlsEnabled(false);
     enterState(LinkState::Writing);
+    announce(QStringLiteral("Gravando dados na placa."));
 }
 
 void TForm1::Timer2Timer()
@@ -690,27 +775,112 @@ void TForm1::Timer2Timer()
     writeSession->tick();
 }
 
+// After the sixth piece the board is given the time of one more piece to store what it got, then
+// restarted and read back, as the command line verifies a write.
 void TForm1::writeFinished()
 {
-    enterState(LinkState::Completing);
-    QString done = QStringLiteral("Configurações enviadas ao tracker!\n"
-                                  "Desligue-o e religue-o para as novas configurações!");
-    if (!files->copyBeforeWrite().isEmpty())
-        done += QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
-    changes->boardHolds(true);
-    toolkit::showMessage(done);
-    WriteStep = 0;
     writeSession->cancel();
-    enterState(LinkState::Ended);
-    requestTermination();
+    enterState(LinkState::Verifying);
+    announce(QStringLiteral("Todas as partes foram enviadas. Verificando o que a placa guardou."));
+    QTimer::singleShot(Timer2->interval(), this, [this] { toolkit::guarded([&] { startVerify(); }); });
+}
+
+void TForm1::startVerify()
+{
+    if (linkState_ != LinkState::Verifying)
+        return;
+    quorvex::ReadTiming timing;
+    timing.replyInterval = std::chrono::milliseconds(Timer1->interval());
+    // What the board holds now, not a line it sent before the restart.
+    timing.onlyAfterTheRestart = true;
+    timing.acceptWholeLineAtOnce = true;
+    // The read's session hears the port no more: the read back takes every byte that comes.
+    readSession->cancel();
+    delete verifySession_;
+    verifySession_ = new quorvex::ReadSession(LazSerial1, timing, this);
+    connect(verifySession_, &quorvex::ReadSession::accepted, this,
+            [this](const QByteArray &line) { toolkit::guarded([&] { verifyAccepted(line); }); });
+    connect(verifySession_, &quorvex::ReadSession::failed, this,
+            [this](quorvex::ReadFault fault) { if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("verify fault %d ticks %d buffer %s", int(fault), verifySession_->ticks(), verifySession_->buffer().toHex().constData()); toolkit::guarded([&] { verifyUnanswered(); }); });
+    verifySession_->start(LazSerial1->device());
+}
+
+void TForm1::verifyAccepted(const QByteArray &line)
+{
+    verifySession_->cancel();
+    const QByteArray expected = quorvex::receivedLineFromPieces(sentPieces_);
+    const std::vector<quorvex::ColumnDifference> differences = quorvex::compareReceivedLines(expected, line);
+    form->boardNowHolds(line.left(quorvex::kConfigLineLength));
+    const QString copy = files->copyBeforeWrite().isEmpty()
+                             ? QString()
+                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    if (differences.empty()) {
+        enterState(LinkState::Completing);
+        changes->boardHolds(true);
+        const QString done = QStringLiteral("Configurações enviadas ao tracker!\n"
+                                            "Desligue-o e religue-o para as novas configurações!\n"
+                                            "Verificado: a placa guarda o que foi enviado.")
+                             + copy;
+        announce(done);
+        toolkit::showMessage(done);
+        WriteStep = 0;
+        enterState(LinkState::Ended);
+        requestTermination();
+        return;
+    }
+    // The board holds something else: the window stays, marks what a write would still change,
+    // and a write may start again.
+    QStringList fields;
+    for (const quorvex::ColumnDifference &difference : differences)
+        if (const QString name = words::fieldName(difference.field); !fields.contains(name))
+            fields << name;
+    WriteStep = 0;
+    setSettingsControlsEnabled(true);
+    enterState(LinkState::VerifyFailed);
+    changes->boardHolds(false);
+    const QString failed = QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
+                                          "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
+                                          "novamente.")
+                               .arg(fields.join(QStringLiteral(", ")))
+                           + copy;
+    announce(failed);
+    toolkit::showMessage(failed);
+    endIfAsked();
+}
+
+void TForm1::verifyUnanswered()
+{
+    WriteStep = 0;
+    setSettingsControlsEnabled(true);
+    enterState(LinkState::Unverified);
+    const QString copy = files->copyBeforeWrite().isEmpty()
+                             ? QString()
+                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    const QString unverified =
+        QStringLiteral("As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível "
+                       "verificar a gravação.\nFaça a leitura dos dados para conferir o que a placa guarda.")
+        + copy;
+    announce(unverified);
+    toolkit::showMessage(unverified);
+    endIfAsked();
+}
+
+void TForm1::endIfAsked()
+{
+    // The user closed the window during the write and chose to wait for its end.
+    if (closeWhenDone_)
+        requestTermination();
 }
 
 void TForm1::writeFailed(int fault)
 {
+    setSettingsControlsEnabled(true);
     if (quorvex::WriteFault(fault) == quorvex::WriteFault::Refused) {
         WriteStep = 0;
         enterState(LinkState::WriteRefused);
+        announce(refusal_);
         toolkit::showMessage(refusal_);
+        endIfAsked();
         return;
     }
     failWrite();
@@ -722,9 +892,12 @@ void TForm1::failWrite()
     // the board, leads to a write again.
     WriteStep = 0;
     enterState(LinkState::WriteFailed);
-    toolkit::showMessage(QStringLiteral("A configuração não foi gravada por completo no tracker: "
-                                        "a comunicação com a placa falhou.\n"
-                                        "Reconecte a placa, faça a leitura dos dados e grave novamente."));
+    const QString failed = QStringLiteral("A configuração não foi gravada por completo no tracker: "
+                                          "a comunicação com a placa falhou.\n"
+                                          "Reconecte a placa, faça a leitura dos dados e grave novamente.");
+    announce(failed);
+    toolkit::showMessage(failed);
+    endIfAsked();
 }
 
 // ---- settings files and the symbol picture -----------------------------------------------------
@@ -785,6 +958,9 @@ void TForm1::createFileControls()
     changesLine->setObjectName(QStringLiteral("changesLine"));
     changesLine->setGeometry(kChangesLine);
     changesLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Read by rows, the line stands just before the write button.
+    setTabOrder(temperatura, changesLine);
+    setTabOrder(changesLine, Button2);
 
     symbolPicture = new QLabel(this);
     symbolPicture->setObjectName(QStringLiteral("symbolPicture"));

@@ -4,6 +4,7 @@
 // rule between the beacon and position controls, and the read, write and update handlers.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -173,6 +174,10 @@ public:
     QAction *copiesAction;   // Ctrl+H: the copies kept before every write, to open one
     // What changed since the board last told its settings: the marks and the line that names them.
     QLabel *changesLine;
+    // What a screen reader is told of a read or a write as it goes, begins and ends: its
+    // accessible name; nothing on the screen.
+    QLabel *announcer;
+    void announce(const QString &text);
     ChangeMarks *changes;
 
     // The controls as a settings record, and where their values came from; settings files are
@@ -212,6 +217,11 @@ private:
     void readChosenPort(const QString &port);
     void writeFailed(int fault);
     void writeFinished();
+    void startVerify();
+    void verifyAccepted(const QByteArray &line);
+    void verifyUnanswered();
+    void setSettingsControlsEnabled(bool on);
+    void endIfAsked();
     void failWrite();
     QString writeRefusal() const;
     void createFileControls();
@@ -220,6 +230,10 @@ private:
     bool symbolPictureSet_ = false;
     LinkState linkState_ = LinkState::Idle;
     QString refusal_; // why the write's first tick refused it, for the message
+    QByteArrayList sentPieces_;                   // the pieces of the current write, as sent
+    quorvex::ReadSession *verifySession_ = nullptr; // the read back after a write
+    QByteArray otherBoardAgreed_; // the other board's line the user agreed to write over this one
+    bool closeWhenDone_ = false;  // the user closed the window during a write, and chose to wait
 };
 
 extern TForm1 *Form1;

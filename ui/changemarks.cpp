@@ -1,9 +1,12 @@
 #include "changemarks.h"
 
 #include "formsettings.h"
+#include "messagebox.h"
 #include "words.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -40,11 +43,15 @@ ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line)
     });
     line_->clear();
     line_->setAccessibleName(QStringLiteral("Alterações"));
+    // Reached with Tab like any control; Enter, Space or a click shows each change's old and new
+    // value.
+    line_->setFocusPolicy(Qt::StrongFocus);
+    line_->installEventFilter(this);
 }
 
 void ChangeMarks::boardHolds(bool afterWrite)
 {
-    board_ = form_.current();
+    watching_ = true;
     afterWrite_ = afterWrite;
     update();
 }
@@ -52,34 +59,134 @@ void ChangeMarks::boardHolds(bool afterWrite)
 void ChangeMarks::update()
 {
     changed_.clear();
-    if (!board_) {
+    const QByteArray &board = form_.boardLine();
+    if (!watching_ || board.size() < quorvex::kConfigLineLength) {
+        text_.clear();
         line_->clear();
+        line_->setToolTip(QString());
+        line_->setAccessibleDescription(QString());
         return;
     }
-    const quorvex::Settings now = form_.current();
+    // By the bytes a write would send against the board's: a callsign typed again in small
+    // letters is no change, a file's other digipeater flag is one.
+    const std::optional<QByteArray> outgoing = form_.outgoingLine();
+    const std::vector<quorvex::Field> edited = form_.editedFields();
+    auto differs = [&](quorvex::Field field) {
+        if (!outgoing) // an edited text too long for its columns: a write is refused, but it is a change
+            return std::find(edited.begin(), edited.end(), field) != edited.end();
+        const quorvex::ColumnRange place = quorvex::receivedColumns(field);
+        return quorvex::columns(board, place.first, place.width) != quorvex::columns(*outgoing, place.first, place.width);
+    };
     QStringList names;
     for (Mark &mark : marks_) {
-        // By the bytes the write would send: a text typed back as it was is no change, a text the
-        // board sent in Latin-1 and typed again in UTF-8 is one.
-        const bool differs = quorvex::fieldText(now, mark.field) != quorvex::fieldText(*board_, mark.field);
-        setMarked(mark, differs);
-        if (differs) {
+        const bool changed = differs(mark.field);
+        setMarked(mark, changed);
+        if (changed) {
             changed_.push_back(mark.field);
             names << words::fieldName(mark.field);
         }
     }
-    QString text;
+    // The settings the window does not show are named all the same.
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        const bool shown = std::any_of(marks_.begin(), marks_.end(), [&](const Mark &m) { return m.field == info.field; });
+        if (!shown && differs(info.field)) {
+            changed_.push_back(info.field);
+            names << words::fieldName(info.field);
+        }
+    }
+
+    QStringList parts;
     if (!names.isEmpty())
-        text = QStringLiteral("Alterações: ") + names.join(QStringLiteral(", "));
+        parts << QStringLiteral("Alterações: ") + names.join(QStringLiteral(", "));
     else if (afterWrite_)
-        text = QStringLiteral("Nenhuma alteração desde a gravação");
+        parts << QStringLiteral("Nenhuma alteração desde a gravação");
     else
-        text = QStringLiteral("Nenhuma alteração desde a leitura");
-    // A line too long for its place ends in "…"; the whole of it is the hint.
-    const QString shown = line_->fontMetrics().elidedText(text, Qt::ElideRight, line_->width());
+        parts << QStringLiteral("Nenhuma alteração desde a leitura");
+    if (form_.fromAnotherBoard())
+        parts << QStringLiteral("%1 de %2, outra placa")
+                     .arg(form_.fileIsCopy ? QStringLiteral("cópia") : QStringLiteral("arquivo"),
+                          FormSettings::stationOf(form_.baseLine()));
+    if (form_.source() == FormSettings::Source::File && form_.lineAlone())
+        parts << QStringLiteral("a linha guardada vai inteira para a placa");
+    if (!form_.unreadableFields().empty()) {
+        QStringList unread;
+        for (const quorvex::Field field : form_.unreadableFields())
+            unread << words::fieldName(field);
+        parts << QStringLiteral("não lidos, voltam como vieram: ") + unread.join(QStringLiteral(", "));
+    }
+    text_ = parts.join(QStringLiteral(" · "));
+    // A line too long for its place ends in "…"; the whole of it, and each change's old and new
+    // value, are its hint and what a screen reader hears.
+    const QString shown = line_->fontMetrics().elidedText(text_, Qt::ElideRight, line_->width());
     line_->setText(shown);
-    line_->setToolTip(shown == text ? QString() : text);
-    line_->setAccessibleDescription(text);
+    const QStringList more = details();
+    const QString whole = more.isEmpty() ? text_ : text_ + u'\n' + more.join(u'\n');
+    line_->setToolTip(whole == shown ? QString() : whole);
+    line_->setAccessibleDescription(whole);
+}
+
+QString ChangeMarks::valueShown(QByteArrayView line, quorvex::Field field) const
+{
+    const quorvex::ColumnRange place = quorvex::receivedColumns(field);
+    const QByteArrayView raw = quorvex::columns(line, place.first, place.width);
+    const quorvex::FieldInfo &info = quorvex::fieldInfo(field);
+    const auto quoted = [](const QString &text) { return QStringLiteral("“%1”").arg(text); };
+    std::optional<quorvex::DecodeStep> step;
+    if (field == quorvex::Field::Digipeater)
+        step = quorvex::DecodeStep{field, raw.toByteArray(), raw == "1" ? 1 : 0};
+    else
+        step = quorvex::decodeField(line, field);
+    if (!step)
+        return quoted(QString::fromUtf8(raw)) + QStringLiteral(" (não lido)");
+    switch (info.kind) {
+    case quorvex::ValueKind::Text: return quoted(QString::fromUtf8(step->text));
+    case quorvex::ValueKind::OnOff: return step->number == 1 ? QStringLiteral("ligado") : QStringLiteral("desligado");
+    case quorvex::ValueKind::Number: return QString::number(step->number);
+    case quorvex::ValueKind::List:
+        if (const auto *list = qobject_cast<const QComboBox *>(form_.control(field));
+            list && step->number >= info.range.low && step->number <= info.range.high)
+            return list->itemText(step->number);
+        return QStringLiteral("código %1").arg(step->number);
+    }
+    return {};
+}
+
+QStringList ChangeMarks::details() const
+{
+    QStringList lines;
+    const std::optional<QByteArray> outgoing = form_.outgoingLine();
+    if (!outgoing)
+        return lines;
+    for (const quorvex::Field field : changed_)
+        lines << QStringLiteral("%1: %2 → %3")
+                     .arg(words::fieldName(field), valueShown(form_.boardLine(), field), valueShown(*outgoing, field));
+    return lines;
+}
+
+void ChangeMarks::showDetails()
+{
+    if (text_.isEmpty())
+        return;
+    const QStringList more = details();
+    toolkit::showMessage(more.isEmpty() ? text_ : text_ + QStringLiteral("\n\n") + more.join(u'\n'));
+}
+
+bool ChangeMarks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == line_) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            showDetails();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                showDetails();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ChangeMarks::setMarked(Mark &mark, bool marked)

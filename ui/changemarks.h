@@ -1,12 +1,16 @@
 #pragma once
 
-// What the user changed since the board last told its settings (a read, or a completed write):
-// each settings control whose value differs from the board's has its label in bold italics and
-// says so to a screen reader, and one line near the write button names the changed fields ("Alterações:
-// indicativo, comentário"). Nothing is asked and nothing is refused here: it is only shown.
+// What a write would change on the board, against what the board last told (a read, or the read
+// back after a write): each settings control whose field's columns a write would change has its
+// label in bold italics and says so to a screen reader, and one line near the write button names
+// those fields, the hidden digipeater flag included ("Alterações: indicativo, comentário"), says
+// when the form came from another board's file or copy and which of the board's fields could not
+// be read. The line takes the keyboard focus; its hint, and a click or Enter on it, show the old
+// and the new value of each field. Nothing is asked and nothing is refused here.
 
 #include "configline.h"
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -32,8 +36,15 @@ public:
     // Looks at the form again; called whenever a settings control changes.
     void update();
 
-    // The fields whose controls are marked, in the window's reading order.
+    // The fields a write would change, in the window's reading order (the digipeater flag last).
     const std::vector<quorvex::Field> &changed() const { return changed_; }
+    // Each changed field's old and new value, a line each ("indicativo: “N0CALL” → “PY2ABC”").
+    QStringList details() const;
+    // The whole text of the line, before it is cut to its width.
+    const QString &text() const { return text_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Mark {
@@ -50,7 +61,11 @@ private:
     FormSettings &form_;
     QLabel *line_;
     std::vector<Mark> marks_;
-    std::optional<quorvex::Settings> board_;
+    QString valueShown(QByteArrayView line, quorvex::Field field) const;
+    void showDetails();
+
+    bool watching_ = false;
     bool afterWrite_ = false;
     std::vector<quorvex::Field> changed_;
+    QString text_;
 };

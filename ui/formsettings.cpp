@@ -2,11 +2,14 @@
 
 #include "controls.h"
 #include "settingscheck.h"
+#include "writesession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+
+#include <algorithm>
 
 using quorvex::Field;
 using quorvex::Settings;
@@ -39,7 +42,7 @@ Settings FormSettings::current() const
         else if (const auto *list = qobject_cast<const QComboBox *>(shownIn); list && info.text)
             s.*info.text = list->currentText().toUtf8(); // the table: its entry is the text
         else if (list)
-            s.*info.number = list->currentIndex();
+            s.*info.number = list->currentIndex() > info.range.high ? list->currentData().toInt() : list->currentIndex();
     }
     return s;
 }
@@ -90,7 +93,7 @@ void FormSettings::setDecodedText(QLineEdit *box, const QByteArray &bytes)
     received_[box] = ReceivedText{box->text(), bytes};
 }
 
-void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes)
+void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes, bool asItIs)
 {
     if (step.field == Field::Digipeater)
         return; // never read from the board
@@ -103,13 +106,27 @@ void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes)
             box->setText(QString::fromUtf8(step.text));
         }
     } else if (auto *spin = qobject_cast<QSpinBox *>(shownIn)) {
+        if (asItIs)
+            spin->setRange(std::min(spin->minimum(), int(step.number)), std::max(spin->maximum(), int(step.number)));
         spin->setValue(step.number);
     } else if (auto *check = qobject_cast<QCheckBox *>(shownIn)) {
         check->setChecked(step.number == 1);
     } else if (auto *list = qobject_cast<QComboBox *>(shownIn); list && quorvex::fieldInfo(step.field).text) {
         toolkit::setListText(list, QString::fromUtf8(step.text));
     } else if (list) {
-        toolkit::setListIndex(list, step.number);
+        const quorvex::IntRange codes = quorvex::fieldInfo(step.field).range;
+        if (asItIs && (step.number < codes.low || step.number > codes.high)) {
+            // A code the board holds that none of the list's entries stands for: an entry of its
+            // own, after the list's, that goes back as the same code.
+            int entry = list->findData(int(step.number));
+            if (entry <= codes.high) {
+                list->addItem(QStringLiteral("código %1").arg(step.number), int(step.number));
+                entry = list->count() - 1;
+            }
+            list->setCurrentIndex(entry);
+        } else {
+            toolkit::setListIndex(list, step.number);
+        }
     }
 }
 
@@ -169,6 +186,7 @@ void FormSettings::readTaken(const QByteArray &boardLine)
     boardLine_ = boardLine;
     keptLine_ = boardLine_;
     sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
+    takeLine(boardLine_);
     source_ = Source::Read;
     edited_ = false;
 }
@@ -177,15 +195,20 @@ void FormSettings::takeFile(const std::optional<Settings> &settings, const QByte
 {
     // The file's texts are the ones kept now, not those of a board read before it.
     forgetKeptTexts();
-    if (settings) {
-        applySettings(*settings);
-    } else {
-        // The line alone: the form shows what of it decodes, as a read of it would.
+    {
         const Applying applying(*this);
-        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(line).steps)
-            applyStep(step);
-        c_.digipeater->setChecked(quorvex::columns(line, quorvex::kConfigLineLength, 1) == "1");
-        beaconRule_();
+        // The digipeater flag is the file's: what column 146 of its line holds.
+        if (settings)
+            c_.digipeater->setChecked(settings->digipeater);
+        else
+            c_.digipeater->setChecked(quorvex::columns(line, quorvex::kConfigLineLength, 1) == "1");
+    }
+    // An unedited backup, or the line alone, goes back as the board sent it; any other file as
+    // its settings encode.
+    if (!settings || quorvex::isUneditedBackup(*settings, line)) {
+        takeLine(line.left(quorvex::kConfigLineLength));
+    } else {
+        takeLine(quorvex::expectedReceivedLine(*settings));
     }
     source_ = Source::File;
     sourceSettings_ = settings;
@@ -204,26 +227,122 @@ void FormSettings::keepBoardsSettings(const std::optional<Settings> &beforeFile)
             applySettings(*beforeFile, false);
         forgetKeptTexts();
         c_.digipeater->setChecked(true);
-        for (const quorvex::DecodeStep &step : quorvex::decodeConfigLine(boardLine_).steps)
-            applyStep(step);
-        beaconRule_();
     }
+    takeLine(boardLine_);
     source_ = Source::Read;
     sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
     keptLine_ = boardLine_;
     edited_ = false;
 }
 
-std::optional<QByteArray> FormSettings::verbatimLine() const
+QString FormSettings::stationOf(QByteArrayView line)
 {
-    // An opened backup that nobody has touched since: the board gets back the very line it once
-    // sent, numbers the form cannot show (an SSID of 20, an interval written " 60") included.
-    if (source_ != Source::File || edited_ || keptLine_.size() < quorvex::kConfigLineLength)
-        return std::nullopt;
-    // A backup's line is its settings' own; a line kept alone goes as it is.
-    if (sourceSettings_ && !quorvex::isUneditedBackup(*sourceSettings_, keptLine_))
-        return std::nullopt;
-    return keptLine_.left(quorvex::kConfigLineLength);
+    const QByteArray callsign = quorvex::trimmed(quorvex::columns(line, 1, quorvex::kCallsignWidth)).toByteArray().toUpper();
+    const auto ssid = quorvex::decodeField(line, Field::Ssid);
+    const QByteArray ssidText = ssid ? QByteArray::number(ssid->number) : quorvex::columns(line, 11, 2).toByteArray();
+    return QString::fromUtf8(callsign + '-' + ssidText);
+}
+
+bool FormSettings::fromAnotherBoard() const
+{
+    return source_ == Source::File && boardLine_.size() >= quorvex::kConfigLineLength && !baseLine_.isEmpty()
+           && stationOf(baseLine_) != stationOf(boardLine_);
+}
+
+// ---- the line behind the form ------------------------------------------------------------------
+
+void FormSettings::resetRanges()
+{
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        QWidget *shownIn = control(info.field);
+        if (auto *spin = qobject_cast<QSpinBox *>(shownIn)) {
+            spin->setRange(info.range.low, info.range.high);
+        } else if (auto *list = qobject_cast<QComboBox *>(shownIn); list && !info.text) {
+            while (list->count() > info.range.high + 1)
+                list->removeItem(list->count() - 1);
+        }
+    }
+}
+
+void FormSettings::takeLine(const QByteArray &line)
+{
+    unreadable_.clear();
+    if (line.size() < quorvex::kConfigLineLength) {
+        baseLine_.clear();
+        for (QVariant &value : taken_)
+            value = QVariant();
+        return;
+    }
+    baseLine_ = line.left(quorvex::kConfigLineLength);
+    {
+        const Applying applying(*this);
+        // Each field from its own columns: a field that does not convert keeps what its control
+        // held, and the fields after it still show the line's.
+        resetRanges();
+        for (const quorvex::FieldInfo &info : quorvex::kFields) {
+            if (info.field == Field::Digipeater)
+                continue;
+            if (const auto step = quorvex::decodeField(baseLine_, info.field))
+                applyStep(*step, true, true);
+            else
+                unreadable_.push_back(info.field);
+        }
+        beaconRule_();
+    }
+    for (const quorvex::FieldInfo &info : quorvex::kFields)
+        taken_[static_cast<std::size_t>(info.field)] = controlValue(info.field);
+}
+
+QVariant FormSettings::controlValue(Field field) const
+{
+    const QWidget *shownIn = control(field);
+    if (const auto *box = qobject_cast<const QLineEdit *>(shownIn))
+        return box->text();
+    if (const auto *spin = qobject_cast<const QSpinBox *>(shownIn))
+        return spin->value();
+    if (const auto *check = qobject_cast<const QCheckBox *>(shownIn))
+        return check->isChecked();
+    if (const auto *list = qobject_cast<const QComboBox *>(shownIn))
+        return list->currentText() + u'\n' + QString::number(list->currentIndex());
+    return {};
+}
+
+std::vector<Field> FormSettings::editedFields() const
+{
+    std::vector<Field> edited;
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        const QVariant &taken = taken_[static_cast<std::size_t>(info.field)];
+        if (baseLine_.isEmpty() || !taken.isValid() || controlValue(info.field) != taken)
+            edited.push_back(info.field);
+    }
+    return edited;
+}
+
+std::optional<QByteArray> FormSettings::outgoingLine() const
+{
+    const Settings now = current();
+    if (baseLine_.isEmpty()) {
+        if (quorvex::findOverWidthField(now))
+            return std::nullopt;
+        return quorvex::expectedReceivedLine(now);
+    }
+    return quorvex::editReceivedLine(baseLine_, now, editedFields());
+}
+
+Settings FormSettings::editedValues() const
+{
+    const Settings now = current();
+    Settings values;
+    for (const Field field : editedFields()) {
+        const quorvex::FieldInfo &info = quorvex::fieldInfo(field);
+        if (info.text)
+            values.*info.text = now.*info.text;
+        else if (info.number)
+            values.*info.number = now.*info.number;
+        else if (info.flag)
+            values.*info.flag = now.*info.flag;
+    }
+    return values;
 }
 
 void FormSettings::noteEdit()

@@ -11,11 +11,13 @@
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -68,8 +70,11 @@ public:
     QByteArray fieldBytes(const QLineEdit *box) const;
 
     // One decoded field into its control; with keepBytes a text's bytes are kept while its box
-    // shows them, without they are put in as typed text.
-    void applyStep(const quorvex::DecodeStep &step, bool keepBytes = true);
+    // shows them, without they are put in as typed text. With asItIs a number outside a spin
+    // box's range widens the range, and a code outside a list's entries gets an entry of its own,
+    // so that the control shows what the line holds; without, the controls' own rules apply (a
+    // spin box clamps, a list keeps its selection).
+    void applyStep(const quorvex::DecodeStep &step, bool keepBytes = true, bool asItIs = false);
     // A board's line into the controls, field by field as far as it decodes; throws the
     // ConversionError of the field where decoding stopped, after the fields before it.
     void decodeLine(QByteArrayView line);
@@ -97,7 +102,8 @@ public:
     // A read's line is about to fill the form: the bytes kept from an earlier board or file go,
     // and so does a digipeater flag a file set (a read never sets it).
     void startRead();
-    // The read's accepted line is in the form: it is now the form's source.
+    // The read's accepted line is in the form: it is now the form's line, and every control shows
+    // what its columns hold, also where the decoding stopped before them.
     void readTaken(const QByteArray &boardLine);
     // A settings file takes the form's place: its values, its texts' bytes and its line. A
     // settings record, or nothing for a file holding the line alone.
@@ -105,8 +111,38 @@ public:
     // The user kept the board's settings over a file opened before the read: the form as it was
     // before that file (as typed text), then the board's line over it.
     void keepBoardsSettings(const std::optional<quorvex::Settings> &beforeFile);
-    // The line a write sends as it is: a file's line, while the form is that file unedited.
-    std::optional<QByteArray> verbatimLine() const;
+    // The board took a write and sent `line` back: it is what the board holds now. The form and
+    // its line stay as they are.
+    void boardNowHolds(const QByteArray &line) { boardLine_ = line; }
+
+    // ---- the line behind the form ----------------------------------------------------------
+    // The line the form came from, as the board sends it (146 bytes, the PHG digits in columns
+    // 109-112): the board's at the last read, or the opened file's. Empty while the form holds
+    // its defaults.
+    const QByteArray &baseLine() const { return baseLine_; }
+    // The fields whose control holds another value than the one it showed when the form took its
+    // line: the edits. Every field while there is no line.
+    std::vector<quorvex::Field> editedFields() const;
+    // What a write sends now, shaped as the board sends it back: the line's own columns for every
+    // field not edited (a lower-case callsign, " 60", an SSID of 20 all stay), the encoding of
+    // each edited one. Nothing when an edited text does not fit its columns (the checks say which).
+    std::optional<QByteArray> outgoingLine() const;
+    // The edited fields' values over the defaults: what the checks before a write judge. The
+    // line's own columns go back as they came and are not held to them.
+    quorvex::Settings editedValues() const;
+    // The fields whose columns in the line do not convert: their controls could not show them,
+    // and their bytes go back as they came unless the field is edited.
+    const std::vector<quorvex::Field> &unreadableFields() const { return unreadable_; }
+    // The station a line names, as "PY2CCC-9": the callsign's columns without blanks and in
+    // capitals, the SSID as it converts (else its columns as they are).
+    static QString stationOf(QByteArrayView line);
+    // The form came from a file or copy of another station than the board read last.
+    bool fromAnotherBoard() const;
+    // The file the form came from is one of the copies kept before every write.
+    bool fileIsCopy = false;
+    // The form came from a line kept alone, no settings record (a file or copy kept that way, or
+    // a read's line that does not decode whole).
+    bool lineAlone() const { return !baseLine_.isEmpty() && !sourceSettings_.has_value(); }
 
     // While one lives, the program itself sets the controls, and no change counts as an edit.
     class Applying
@@ -123,6 +159,12 @@ public:
 
 private:
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
+    // The line becomes the form's: every field of it into its control as it is, then the beacon
+    // rule, then what each control shows is noted as the value it took.
+    void takeLine(const QByteArray &line);
+    // The lists' own entries and the spin boxes' own ranges again.
+    void resetRanges();
+    QVariant controlValue(quorvex::Field field) const;
     // Notes a change of a settings control that the program did not make itself.
     void noteEdit();
     void watchForEdits();
@@ -144,4 +186,7 @@ private:
     std::optional<quorvex::Settings> sourceSettings_;
     QByteArray keptLine_;
     QByteArray boardLine_;
+    QByteArray baseLine_;
+    std::array<QVariant, quorvex::kFields.size()> taken_;
+    std::vector<quorvex::Field> unreadable_;
 };

@@ -1,5 +1,6 @@
 #include "linklabel.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +17,55 @@ UrlOpener &urlOpener()
     return opener;
 }
 } // namespace
+
+namespace {
+
+// A LinkLabel as a screen reader meets it: a link named by its text, pressed as a click.
+class LinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit LinkAccessible(LinkLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            emit static_cast<LinkLabel *>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface *windowRoles(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("toolkit::LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel *>(widget));
+    // The program's own top-level windows: frames, not plain panes.
+    if (widget->isWindow() && className.startsWith(u'T') && className.size() == 6
+        && className.startsWith(QLatin1String("TForm")))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void describeWindowRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowRoles);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void setUrlOpener(UrlOpener opener)
 {

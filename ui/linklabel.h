@@ -20,6 +20,9 @@ bool openUrl(const QString &address);
 // label's: a QLabel that takes the focus otherwise builds a text document with its editing
 // machinery for its one line, a quarter of a megabyte of the window's memory and nothing on
 // the screen.
+// Screen readers meet the main window as a frame and a LinkLabel as a link they can press.
+void describeWindowRoles();
+
 class LinkLabel : public QLabel
 {
     Q_OBJECT

@@ -18,6 +18,9 @@ const char *linkStateName(LinkState state)
     case LinkState::LostConnection: return "lost connection";
     case LinkState::WriteFailed: return "write failed";
     case LinkState::WriteRefused: return "write refused";
+    case LinkState::Verifying: return "verifying";
+    case LinkState::VerifyFailed: return "verify failed";
+    case LinkState::Unverified: return "unverified";
     }
     return "?";
 }

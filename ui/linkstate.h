@@ -24,10 +24,13 @@ enum class LinkState : std::uint8_t {
     LostConnection,   // fault: the device went away outside a write
     WriteFailed,      // fault: a piece did not reach the board (partial write)
     WriteRefused,     // fault: nothing sent, the settings failed a check at the first tick
+    Verifying,        // every piece sent; the board restarted and read back
+    VerifyFailed,     // fault: the board sent back other bytes than it was sent; a write may start again
+    Unverified,       // fault: every piece sent, but the board did not answer the read back
 };
 
 enum class PortIs : std::uint8_t { Closed, Open };
-enum class Label4Shows : std::uint8_t { Hidden, Reading, NoAnswer };
+enum class Label4Shows : std::uint8_t { Hidden, Reading, NoAnswer, Verifying };
 enum class Label5Is : std::uint8_t { Shown, ShownEmpty, Hidden };
 enum class WriteButton : std::uint8_t { Off, On, Sending };
 
@@ -44,7 +47,7 @@ struct LinkRow {
 };
 
 // clang-format off
-inline constexpr std::array<LinkRow, 15> kLinkRows{{
+inline constexpr std::array<LinkRow, 18> kLinkRows{{
     // state                        port           read   write                 Label4                  Label5                 bar    Timer1 Timer2
     {LinkState::Idle,             PortIs::Closed, true,  WriteButton::Off,     Label4Shows::Hidden,   Label5Is::Shown,      false, false, false},
     {LinkState::Starting,         PortIs::Closed, false, WriteButton::Off,     Label4Shows::Hidden,   Label5Is::Shown,      false, false, false},
@@ -61,6 +64,9 @@ inline constexpr std::array<LinkRow, 15> kLinkRows{{
     {LinkState::LostConnection,   PortIs::Closed, true,  WriteButton::Off,     Label4Shows::Hidden,   Label5Is::ShownEmpty, false, false, false},
     {LinkState::WriteFailed,      PortIs::Closed, true,  WriteButton::Off,     Label4Shows::Hidden,   Label5Is::ShownEmpty, false, false, false},
     {LinkState::WriteRefused,     PortIs::Open,   false, WriteButton::On,      Label4Shows::Hidden,   Label5Is::Shown,      false, false, false},
+    {LinkState::Verifying,        PortIs::Open,   false, WriteButton::Sending, Label4Shows::Verifying, Label5Is::Hidden,    true,  false, false},
+    {LinkState::VerifyFailed,     PortIs::Open,   true,  WriteButton::On,      Label4Shows::Hidden,   Label5Is::Shown,      false, false, false},
+    {LinkState::Unverified,       PortIs::Closed, true,  WriteButton::Off,     Label4Shows::Hidden,   Label5Is::ShownEmpty, false, false, false},
 }};
 // clang-format on
 
@@ -84,7 +90,8 @@ static_assert(rowsInStateOrder(), "kLinkRows must list the states in declaration
 // off from the first piece until the program ends.
 constexpr bool opensFiles(LinkState state)
 {
-    return state != LinkState::Writing && state != LinkState::Completing && state != LinkState::Ended;
+    return state != LinkState::Writing && state != LinkState::Verifying && state != LinkState::Completing
+           && state != LinkState::Ended;
 }
 
 const char *linkStateName(LinkState state);

@@ -150,4 +150,15 @@ QString messageOf(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+bool ask(QWidget *parent, const QString &text, SafeAnswer safe, const QString &yes, const QString &no)
+{
+    QMessageBox box(safe == SafeAnswer::No ? QMessageBox::Warning : QMessageBox::Question, applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(yes);
+    box.button(QMessageBox::No)->setText(no);
+    box.setDefaultButton(safe == SafeAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace toolkit

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <exception>
 
 namespace toolkit {
@@ -16,6 +18,11 @@ QString applicationTitle();
 // The text is shown as shortenForBox leaves it.
 void showMessage(const QString &text);
 QString normalizeLineBreaks(const QString &text);
+// A question with two answers, "Sim" and "Não" unless named otherwise; Esc always answers no. A
+// question whose safe answer is no makes that the default and comes as a warning. True: yes.
+enum class SafeAnswer { Yes, No };
+bool ask(QWidget *parent, const QString &text, SafeAnswer safe, const QString &yes = QStringLiteral("Sim"),
+         const QString &no = QStringLiteral("Não"));
 // A text of more than 8 lines or 400 characters is cut there and ends with "…", so that no box
 // outgrows the screen; a run of more than 40 characters without a space in what is left gets an
 // invisible break chance (a zero-width space) every 40 characters. Every shorter text is

@@ -137,19 +137,11 @@ QString startFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// A yes-or-no question; Esc always answers "Não". A question whose safe answer is no makes that
-// the default and comes as a warning.
 enum class Default { Yes, No };
 
 bool ask(QWidget *parent, const QString &text, Default answer)
 {
-    QMessageBox box(answer == Default::No ? QMessageBox::Warning : QMessageBox::Question, toolkit::applicationTitle(),
-                    text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Não"));
-    box.setDefaultButton(answer == Default::No ? QMessageBox::No : QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return toolkit::ask(parent, text, answer == Default::No ? toolkit::SafeAnswer::No : toolkit::SafeAnswer::Yes);
 }
 
 } // namespace
@@ -236,11 +228,13 @@ bool SettingsFiles::open(const QString &path)
     // file is kept, and the end of the read asks which of the two the window shows. What the form
     // held before the first such file is kept too, for the fields the board's line may not reach.
     const LinkState state = linkState_();
-    const bool afterRead = state == LinkState::ReadDone || state == LinkState::WriteRefused;
+    const bool afterRead =
+        state == LinkState::ReadDone || state == LinkState::WriteRefused || state == LinkState::VerifyFailed;
     if (afterRead)
         beforeFile_.reset();
     else if (!pending_)
         beforeFile_ = form_.shown();
+    form_.fileIsCopy = QFileInfo(path).absoluteDir() == QDir(backupFolder);
     form_.takeFile(opened.settings, line);
     lastFolder() = QFileInfo(path).absolutePath();
     if (afterRead)

@@ -11,6 +11,9 @@
 // booted), silent (nothing), vanish-read (gone when the boot delay has passed, instead of
 // answering), vanish-after (as normal, gone once --vanish-after bytes have come in).
 // --boot-delay-ms is the delay from the open to the answer (300 ms by default, as the simulator's).
+// --line is the line the board holds (the example line by default). Like the simulator, the board
+// stores a write's 146 bytes (everything but the reply ticks' "Z") and sends them back from then on,
+// in its own column order.
 
 #include "fakeport.h"
 #include "settingsfixtures.h"
@@ -30,6 +33,8 @@ public:
         int bootDelayMs = 300;
         int vanishAfter = 1;
         QByteArray received; // every byte written to it since it was plugged in
+        QByteArray line = fixtures::receivedLine();
+        QByteArray incoming; // the write being stored
         bool present = true;
         bool booted = false;
     };
@@ -48,6 +53,8 @@ public:
                 next->bootDelayMs = value.toInt();
             else if (name == QLatin1String("--vanish-after"))
                 next->vanishAfter = value.toInt();
+            else if (name == QLatin1String("--line"))
+                next->line = value.toLatin1();
             else
                 return false;
         }
@@ -103,17 +110,31 @@ public:
             QMetaObject::invokeMethod(this, [this] { unplug(); }, Qt::QueuedConnection);
             return true;
         }
+        store(bytes);
         if (bytes.contains('Z') && board_->booted)
             QMetaObject::invokeMethod(this, [this] { answer(); }, Qt::QueuedConnection);
         return true;
     }
 
 private:
+    // Reply ticks ("Z" alone) come between writes; everything else is part of a write.
+    void store(QByteArrayView bytes)
+    {
+        if (board_->incoming.isEmpty() && bytes.toByteArray().count('Z') == bytes.size())
+            return;
+        board_->incoming += bytes.toByteArray();
+        if (board_->incoming.size() < 146)
+            return;
+        const QByteArray sent = board_->incoming.left(146);
+        board_->incoming.remove(0, 146);
+        board_->line = sent.left(108) + sent.mid(142, 4) + sent.mid(108, 34);
+    }
+
     void answer()
     {
         if (!board_ || !board_->present || !isActive() || board_->mode == QLatin1String("silent"))
             return;
-        receive(fixtures::receivedLine() + "\r\n");
+        receive(board_->line + "\r\n");
     }
 
     std::shared_ptr<Board> board_;

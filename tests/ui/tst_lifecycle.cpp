@@ -66,7 +66,7 @@ QString observedRow(TForm1 &f)
 bool isResting(LinkState s)
 {
     return s != LinkState::Starting && s != LinkState::Choosing && s != LinkState::Reading
-           && s != LinkState::Writing && s != LinkState::Completing;
+           && s != LinkState::Writing && s != LinkState::Verifying && s != LinkState::Completing;
 }
 
 // The windows and the board the steps act on: the simulator on a pseudo-terminal, or a board
