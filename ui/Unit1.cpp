@@ -705,6 +705,7 @@ void TForm1::setSettingsControlsEnabled(bool on)
 void TForm1::announce(const QString &text)
 {
     announcer->setAccessibleName(text);
+    emit announced(text);
     QAccessibleEvent alert(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
@@ -837,7 +838,7 @@ void TForm1::verifyAccepted(const QByteArray &line)
     WriteStep = 0;
     setSettingsControlsEnabled(true);
     enterState(LinkState::VerifyFailed);
-    changes->boardHolds(false);
+    changes->update();
     const QString failed = QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
                                           "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
                                           "novamente.")

@@ -178,6 +178,12 @@ public:
     // accessible name; nothing on the screen.
     QLabel *announcer;
     void announce(const QString &text);
+
+signals:
+    // Each text told to a screen reader, as it is told.
+    void announced(const QString &text);
+
+public:
     ChangeMarks *changes;
 
     // The controls as a settings record, and where their values came from; settings files are

@@ -51,6 +51,9 @@ ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line)
 
 void ChangeMarks::boardHolds(bool afterWrite)
 {
+    // What a write would send now is what the board holds.
+    if (const auto outgoing = form_.outgoingLine(); outgoing && !form_.baseLine().isEmpty())
+        form_.boardNowHolds(*outgoing);
     watching_ = true;
     afterWrite_ = afterWrite;
     update();

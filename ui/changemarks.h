@@ -30,7 +30,7 @@ public:
     // check box is its own), and the line that names the changes.
     ChangeMarks(QWidget *window, FormSettings &form, QLabel *line);
 
-    // The board's settings are what the form shows now: after a read, `afterWrite` false; after a
+    // The board holds what a write would send now: after a read, `afterWrite` false; after a
     // completed write, true. Every mark goes.
     void boardHolds(bool afterWrite);
     // Looks at the form again; called whenever a settings control changes.

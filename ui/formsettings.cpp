@@ -189,6 +189,8 @@ void FormSettings::readTaken(const QByteArray &boardLine)
     takeLine(boardLine_);
     source_ = Source::Read;
     edited_ = false;
+    if (changed)
+        changed();
 }
 
 void FormSettings::takeFile(const std::optional<Settings> &settings, const QByteArray &line)
@@ -214,6 +216,8 @@ void FormSettings::takeFile(const std::optional<Settings> &settings, const QByte
     sourceSettings_ = settings;
     keptLine_ = line;
     edited_ = false;
+    if (changed)
+        changed();
 }
 
 void FormSettings::keepBoardsSettings(const std::optional<Settings> &beforeFile)
@@ -233,6 +237,8 @@ void FormSettings::keepBoardsSettings(const std::optional<Settings> &beforeFile)
     sourceSettings_ = quorvex::settingsOfKeptLine(boardLine_);
     keptLine_ = boardLine_;
     edited_ = false;
+    if (changed)
+        changed();
 }
 
 QString FormSettings::stationOf(QByteArrayView line)

@@ -8,7 +8,7 @@
 //   port.plug({"--mode", "vanish-after", "--vanish-after", "46"});
 //
 // Modes: normal (the line CR LF after the boot delay from the open, and after every "Z" once
-// booted), silent (nothing), vanish-read (gone when the boot delay has passed, instead of
+// booted), silent (nothing), silent-after-write (normal until a write is stored, then nothing), vanish-read (gone when the boot delay has passed, instead of
 // answering), vanish-after (as normal, gone once --vanish-after bytes have come in).
 // --boot-delay-ms is the delay from the open to the answer (300 ms by default, as the simulator's).
 // --line is the line the board holds (the example line by default). Like the simulator, the board
@@ -35,8 +35,11 @@ public:
         QByteArray received; // every byte written to it since it was plugged in
         QByteArray line = fixtures::receivedLine();
         QByteArray incoming; // the write being stored
+        int patchColumn = 0; // every write is stored with `patch` from this column on
+        QByteArray patch;
         bool present = true;
         bool booted = false;
+        bool stored = false; // a whole write has been stored
     };
 
     // A new board, the one port the system lists. False for an option these tests do not use.
@@ -55,6 +58,10 @@ public:
                 next->vanishAfter = value.toInt();
             else if (name == QLatin1String("--line"))
                 next->line = value.toLatin1();
+            else if (name == QLatin1String("--store-patch")) {
+                next->patchColumn = value.section(u':', 0, 0).toInt();
+                next->patch = QByteArray::fromHex(value.section(u':', 1).toLatin1());
+            }
             else
                 return false;
         }
@@ -128,11 +135,17 @@ private:
         const QByteArray sent = board_->incoming.left(146);
         board_->incoming.remove(0, 146);
         board_->line = sent.left(108) + sent.mid(142, 4) + sent.mid(108, 34);
+        if (board_->patchColumn > 0)
+            board_->line.replace(board_->patchColumn - 1, board_->patch.size(), board_->patch);
+        board_->stored = true;
     }
 
     void answer()
     {
         if (!board_ || !board_->present || !isActive() || board_->mode == QLatin1String("silent"))
+            return;
+        // silent-after-write: the board took a write and never speaks again.
+        if (board_->mode == QLatin1String("silent-after-write") && board_->stored)
             return;
         receive(board_->line + "\r\n");
     }

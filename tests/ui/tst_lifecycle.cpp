@@ -270,9 +270,12 @@ class tst_lifecycle : public QObject
                 return false;
             }
         } else if (verb == QLatin1String("whole-write")) {
-            // The board's last 146 bytes are one configuration, with no "Z" in between.
-            (void)QTest::qWaitFor([&] { return rig->received(0).endsWith("2010"); }, 5000);
-            const QByteArray got = rig->received(0);
+            // The board's last 146 bytes before the read back's "Z" are one configuration, with no
+            // "Z" in between.
+            (void)QTest::qWaitFor([&] { return rig->received(0).contains("2010"); }, 5000);
+            QByteArray got = rig->received(0);
+            while (got.endsWith('Z'))
+                got.chop(1);
             const QByteArray tail = got.right(146);
             if (tail.size() != 146 || !tail.startsWith("N0CALL    12") || !tail.endsWith("2010")
                 || got.size() - 146 != got.count('Z')) {
