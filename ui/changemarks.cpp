@@ -43,16 +43,17 @@ ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line)
     });
     line_->clear();
     line_->setAccessibleName(QStringLiteral("Alterações"));
-    // Reached with Tab like any control; Enter, Space or a click shows each change's old and new
-    // value.
-    line_->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab like any control while it says something; Enter, Space or a click shows
+    // each change's old and new value.
     line_->installEventFilter(this);
 }
 
 void ChangeMarks::boardHolds(bool afterWrite)
 {
     // What a write would send now is what the board holds.
-    if (const auto outgoing = form_.outgoingLine(); outgoing && !form_.baseLine().isEmpty())
+    // (A board's own line after a read stays whole, the bytes after its 146 columns included.)
+    if (const auto outgoing = form_.outgoingLine();
+        outgoing && !form_.baseLine().isEmpty() && *outgoing != form_.boardLine().left(quorvex::kConfigLineLength))
         form_.boardNowHolds(*outgoing);
     watching_ = true;
     afterWrite_ = afterWrite;
@@ -66,6 +67,7 @@ void ChangeMarks::update()
     if (!watching_ || board.size() < quorvex::kConfigLineLength) {
         text_.clear();
         line_->clear();
+        line_->setFocusPolicy(Qt::NoFocus);
         line_->setToolTip(QString());
         line_->setAccessibleDescription(QString());
         return;
@@ -118,6 +120,7 @@ void ChangeMarks::update()
         parts << QStringLiteral("não lidos, voltam como vieram: ") + unread.join(QStringLiteral(", "));
     }
     text_ = parts.join(QStringLiteral(" · "));
+    line_->setFocusPolicy(Qt::StrongFocus);
     // A line too long for its place ends in "…"; the whole of it, and each change's old and new
     // value, are its hint and what a screen reader hears.
     const QString shown = line_->fontMetrics().elidedText(text_, Qt::ElideRight, line_->width());

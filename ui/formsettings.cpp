@@ -210,7 +210,10 @@ void FormSettings::takeFile(const std::optional<Settings> &settings, const QByte
     if (!settings || quorvex::isUneditedBackup(*settings, line)) {
         takeLine(line.left(quorvex::kConfigLineLength));
     } else {
-        takeLine(quorvex::expectedReceivedLine(*settings));
+        // Shown as the file holds them (a callsign in small letters, a coordinate as written); the
+        // write sends them as they encode.
+        applySettings(*settings);
+        takeLine(quorvex::expectedReceivedLine(*settings), false);
     }
     source_ = Source::File;
     sourceSettings_ = settings;
@@ -270,7 +273,7 @@ void FormSettings::resetRanges()
     }
 }
 
-void FormSettings::takeLine(const QByteArray &line)
+void FormSettings::takeLine(const QByteArray &line, bool show)
 {
     unreadable_.clear();
     if (line.size() < quorvex::kConfigLineLength) {
@@ -280,7 +283,7 @@ void FormSettings::takeLine(const QByteArray &line)
         return;
     }
     baseLine_ = line.left(quorvex::kConfigLineLength);
-    {
+    if (show) {
         const Applying applying(*this);
         // Each field from its own columns: a field that does not convert keeps what its control
         // held, and the fields after it still show the line's.

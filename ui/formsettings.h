@@ -159,9 +159,10 @@ public:
 
 private:
     void setDecodedText(QLineEdit *box, const QByteArray &bytes);
-    // The line becomes the form's: every field of it into its control as it is, then the beacon
-    // rule, then what each control shows is noted as the value it took.
-    void takeLine(const QByteArray &line);
+    // The line becomes the form's: every field of it into its control as it is (unless the
+    // controls show it already), then the beacon rule, then what each control shows is noted as
+    // the value it took.
+    void takeLine(const QByteArray &line, bool show = true);
     // The lists' own entries and the spin boxes' own ranges again.
     void resetRanges();
     QVariant controlValue(quorvex::Field field) const;

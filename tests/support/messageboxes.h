@@ -46,6 +46,9 @@ private:
             QAbstractButton *button = box->button(m_answer);
             if (!button)
                 button = box->button(QMessageBox::Ok);
+            // A question the test gave no answer for gets its safe answer.
+            if (!button)
+                button = box->escapeButton();
             m_current = nullptr;
             button->click();
         });

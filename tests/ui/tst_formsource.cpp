@@ -93,7 +93,8 @@ class tst_formsource : public QObject
                 .arg(int(form().linkState()))
                 .arg(form().Button2->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
                 .toUtf8();
-        return board.received().mid(before);
+        // The write's 146 bytes; what follows is the read back's "Z".
+        return board.received().mid(before, 146);
     }
 
 private slots:
@@ -117,20 +118,18 @@ void tst_formsource::keptBytesBelongToOneRead_data()
 {
     QTest::addColumn<QByteArray>("earlierComment"); // the bytes board A (or a file) had
     QTest::addColumn<bool>("fromFile");              // a file opened before the read, declined
-    QTest::addColumn<bool>("refused");               // the comment, now text the user gave, is refused
 
-    QTest::newRow("Latin-1 from an earlier board") << QByteArray("Esta\xe7\xe3o") << false << false;
-    QTest::newRow("a control byte from an earlier board") << QByteArray("Linha\x01um") << false << true;
-    QTest::newRow("Latin-1 from a declined file") << QByteArray("Esta\xe7\xe3o") << true << false;
+    QTest::newRow("Latin-1 from an earlier board") << QByteArray("Esta\xe7\xe3o") << false;
+    QTest::newRow("a control byte from an earlier board") << QByteArray("Linha\x01um") << false;
+    QTest::newRow("Latin-1 from a declined file") << QByteArray("Esta\xe7\xe3o") << true;
 }
 
-// Board B's line stops decoding at its SSID: its comment never reaches the form, which still shows
-// the earlier text. That text is no longer anybody's bytes: it is checked and encoded as shown.
+// Board B's line stops decoding at its SSID: the fields after it still show B's own columns, and
+// nothing of an earlier board or file reaches B.
 void tst_formsource::keptBytesBelongToOneRead()
 {
     QFETCH(QByteArray, earlierComment);
     QFETCH(bool, fromFile);
-    QFETCH(bool, refused);
     const QByteArray lineB = receivedLine({{1, "PY2BBB    1X"}});
     MessageBoxes boxes(QMessageBox::No); // the error report goes on; a file is declined
 
@@ -159,18 +158,12 @@ void tst_formsource::keptBytesBelongToOneRead()
     QVERIFY(readFrom(*boardB));
     QTRY_VERIFY(!boxes.texts.isEmpty()); // the conversion error of "1X"
     QCOMPARE(f.indicativo->text(), QStringLiteral("PY2BBB"));
-    QCOMPARE(f.comentario->text(), shown);
-
-    if (refused) {
-        const qsizetype before = boardB->received().size();
-        f.Button2->click();
-        QVERIFY2(boxes.texts.last().contains(QStringLiteral("caractere de controle")), qPrintable(boxes.texts.last()));
-        QTest::qWait(3 * kWriteMs);
-        QCOMPARE(boardB->received().size(), before);
-        return;
-    }
+    // Every field after the SSID shows board B's own columns, never an earlier board's or file's.
+    QCOMPARE(f.comentario->text(), QStringLiteral("Teste"));
+    Q_UNUSED(shown);
+    // Nothing edited: board B gets its own line back, the SSID it could not read included.
     const QByteArray sent = writeTo(*boardB);
-    QCOMPARE(receivedOrder(sent).mid(12, 96), shown.toUtf8().leftJustified(96));
+    QCOMPARE(receivedOrder(sent), lineB);
     QVERIFY(!sent.contains(earlierComment));
 }
 
@@ -242,7 +235,7 @@ void tst_formsource::saveRightAfterAReadIsTheBoards()
     const auto board = startBoard(boardLine);
     QVERIFY(board);
     QVERIFY(readFrom(*board));
-    MessageBoxes boxes;
+    MessageBoxes boxes(QMessageBox::Yes); // an SSID or callsign of its own: another station's file
     const QString name = path(QStringLiteral("as-read.json"));
     QVERIFY(form().saveSettingsFile(name));
     QCOMPARE(boxes.texts, QStringList());
@@ -282,7 +275,7 @@ void tst_formsource::openedBackupGoesBackByteForByte()
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(writeTo(*board), sentForLine(backup));
 
-    // Edited, the form is what goes.
+    // Edited, the edited field is what changes: the rest goes back as the backup holds it.
     w.reset();
     w = std::make_unique<DrivenWindows>();
     const auto other = startBoard(receivedLine());
@@ -291,8 +284,8 @@ void tst_formsource::openedBackupGoesBackByteForByte()
     QVERIFY(form().openSettingsFile(name));
     form().ssid->setValue(9);
     const QByteArray sent = receivedOrder(writeTo(*other));
-    QCOMPARE(sent.left(12), QByteArray("PY2ABC    09"));
-    QCOMPARE(sent.mid(116, 3), QByteArray("045"));
+    QCOMPARE(sent.left(12), QByteArray("py2abc    09"));
+    QCOMPARE(sent.mid(116, 3), QByteArray(" 45"));
 }
 
 // ---- a copy for every accepted line, without a question ---------------------------------------

@@ -32,7 +32,9 @@ namespace {
 
 const QString kReadFailed = QStringLiteral("sem resposta do tracker");
 const QString kWriteCaption = QStringLiteral("3. Gravar Dados no Tracker");
-const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!");
+// After the read back: the board holds what it was sent.
+const QString kDone = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas configurações!"
+                                     "\nVerificado: a placa guarda o que foi enviado.");
 // The write button's refusal: the window's one sentence for the problem, then what to do.
 QString refused(const QString &sentence)
 {
@@ -295,11 +297,13 @@ void tst_readwrite::lineThatDoesNotDecodeThroughTheTick()
     QVERIFY(f.LazSerial1->isActive());
     QVERIFY(!f.Timer1->isActive());
     QCOMPARE(ReadAttempts, 1);
-    // The columns before the bad one were decoded; those after it kept their values.
+    // The columns before the bad one were decoded, and so were those after it, each from its own
+    // columns: the form shows the board's line, never what an earlier one left there.
     QCOMPARE(f.indicativo->text(), QStringLiteral("py2xyz"));
     QCOMPARE(f.wide->currentIndex(), 2);
     QVERIFY(!f.SmartBeacon->isChecked());
-    QCOMPARE(f.preamble->value(), preambleBefore);
+    Q_UNUSED(preambleBefore);
+    QCOMPARE(f.preamble->value(), 800);
 }
 
 void tst_readwrite::acceptsFirstLines_data()
@@ -679,11 +683,15 @@ void tst_readwrite::writesTheWholeCycle()
     QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     QCOMPARE(sent.size(), 146);
-    QCOMPARE(board.received().mid(readBytes), sent);
+    QCOMPARE(board.received().mid(readBytes, 146), sent);
+    // After it, only the read back's "Z".
+    const QByteArray after = board.received().mid(readBytes + 146);
+    QCOMPARE(after.count('Z'), after.size());
     // Six pieces, one a tick.
     QList<QByteArray> pieces;
     for (const auto &chunk : board.receivedChunks())
-        pieces << chunk.second;
+        if (chunk.second.count('Z') != chunk.second.size()) // not a reply tick's "Z"
+            pieces << chunk.second;
     pieces = pieces.mid(pieces.size() - 6);
     QCOMPARE(pieces.size(), 6);
     QList<qsizetype> sizes;
@@ -724,7 +732,7 @@ void tst_readwrite::editsDuringTheWrite()
     f.potencia->setCurrentIndex(9);
     QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
-    const QByteArray sent = board.received().mid(readBytes);
+    const QByteArray sent = board.received().mid(readBytes, 146);
     QCOMPARE(sent.mid(12, 5), QByteArray("Teste"));
     QCOMPARE(sent.right(4), QByteArray("9010"));
 }
@@ -901,7 +909,9 @@ void tst_readwrite::closingTheWindowMidWrite()
     const qsizetype readBytes = board.received().size();
     form().Button2->click();
     QVERIFY(board.waitForReceived(readBytes + 12 + 33));
+    MessageBoxes boxes(QMessageBox::Yes); // asked, the user closes all the same
     form().close();
+    QCOMPARE(boxes.texts.size(), 1);
     const qsizetype sent = board.received().size();
     QTest::qWait(4 * kWriteMs);
     QCOMPARE(board.received().size(), sent);

@@ -120,11 +120,14 @@ class tst_settingsfiles : public QObject
     QString path(const QString &name) const { return dir.filePath(name); }
 
     // The form after a read of `line`, in a window of its own.
+    // The form after a read of the line: every control shows what its columns hold, values
+    // outside the window's ranges included.
     static QStringList stateAfterRead(const QByteArray &line)
     {
         Windows w;
+        w.form1.Memo1 = line + "\r\n";
         w.form1.DecodeConfigLine(line);
-        w.form1.UpdateBeaconControls();
+        w.form1.FinishRead();
         return formState(w.form1);
     }
 
