@@ -473,7 +473,6 @@ QByteArray TForm1::BuildPhgDigits() const
 void TForm1::enterState(LinkState state)
 {
     const LinkRow &row = linkRow(state);
-    if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("state %s", linkStateName(state));
     linkState_ = state;
 
     if (row.port == PortIs::Closed)
@@ -802,7 +801,7 @@ void TForm1::startVerify()
     connect(verifySession_, &quorvex::ReadSession::accepted, this,
             [this](const QByteArray &line) { toolkit::guarded([&] { verifyAccepted(line); }); });
     connect(verifySession_, &quorvex::ReadSession::failed, this,
-            [this](quorvex::ReadFault fault) { if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("verify fault %d ticks %d buffer %s", int(fault), verifySession_->ticks(), verifySession_->buffer().toHex().constData()); toolkit::guarded([&] { verifyUnanswered(); }); });
+            [this](quorvex::ReadFault) { toolkit::guarded([&] { verifyUnanswered(); }); });
     verifySession_->start(LazSerial1->device());
 }
 
@@ -997,7 +996,10 @@ void TForm1::copiesClick()
         toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
         return;
     }
-    CopiesDialog dialog(files->backupFolder, form->current(), this);
+    // Each copy against what a write would send now.
+    const std::optional<QByteArray> outgoing = form->outgoingLine();
+    const std::optional<quorvex::Settings> sending = outgoing ? quorvex::settingsOfKeptLine(*outgoing) : std::nullopt;
+    CopiesDialog dialog(files->backupFolder, sending ? *sending : form->current(), this);
     if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty())
         files->open(dialog.chosen());
 }

@@ -318,10 +318,27 @@ bool SettingsFiles::save(const QString &path)
     // copy before a write keeps it.
     const QByteArray &keptLine = form_.keptLine();
     const std::optional<Settings> &source = form_.sourceSettings();
-    if (!form_.edited() && form_.source() != FormSettings::Source::Defaults && !source
+    const bool edited = !form_.baseLine().isEmpty() ? !form_.editedFields().empty() : form_.edited();
+    if (!edited && form_.source() != FormSettings::Source::Defaults && !source
         && keptLine.size() >= quorvex::kConfigLineLength)
         return saveDocument(path, quorvex::lineDocumentToJson(keptLine));
-    const Settings settings = !form_.edited() && source ? *source : form_.current();
+    if (!form_.baseLine().isEmpty() && edited) {
+        // Edited over a line: what a write would send, the line's own columns for every field not
+        // edited; it opens again, here and in the command line, as exactly that.
+        const Settings values = form_.editedValues();
+        const std::optional<QByteArray> line = form_.outgoingLine();
+        if (const auto problem = quorvex::findSettingsProblem(values); problem || !line) {
+            const auto why = problem ? *problem
+                                     : quorvex::SettingsProblem{quorvex::SettingsProblem::TooWide, Field::Comment};
+            toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
+                                     .arg(name, words::settingsProblemSentence(why, problem ? values : form_.current())));
+            return false;
+        }
+        if (const auto settings = quorvex::settingsOfKeptLine(*line))
+            return saveDocument(path, quorvex::documentToJson(*settings, *line));
+        return saveDocument(path, quorvex::lineDocumentToJson(*line));
+    }
+    const Settings settings = !edited && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
