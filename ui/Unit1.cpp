@@ -440,11 +440,14 @@ void TForm1::idiomaChange()
     toolkit::showMessage(QStringLiteral(" teste "));
 }
 
-void TForm1::indicativoChange() {}
+void TForm1::indicativoChange()
+{}
 
-void TForm1::comentarioKeyPress() {}
+void TForm1::comentarioKeyPress()
+{}
 
-void TForm1::tensaoChange() {}
+void TForm1::tensaoChange()
+{}
 
 // ---- the configuration record ------------------------------------------------------------------
 
@@ -492,7 +495,9 @@ void TForm1::enterState(LinkState state)
     copiesAction->setEnabled(opensFiles(state));
 
     switch (row.label4) {
-    case Label4Shows::Hidden: Label4->hide(); break;
+    case Label4Shows::Hidden:
+        Label4->hide();
+        break;
     case Label4Shows::Reading:
         Label4->setText(QStringLiteral("lendo dados..."));
         Label4->show();
@@ -508,10 +513,17 @@ void TForm1::enterState(LinkState state)
     }
     // The moments a screen reader user cannot see: the ends with a message say them there.
     switch (state) {
-    case LinkState::Reading: announce(QStringLiteral("Lendo dados da placa.")); break;
-    case LinkState::GaveUp: announce(QStringLiteral("Sem resposta do tracker.")); break;
-    case LinkState::LostConnection: announce(QStringLiteral("A conexão com a placa foi perdida.")); break;
-    default: break;
+    case LinkState::Reading:
+        announce(QStringLiteral("Lendo dados da placa."));
+        break;
+    case LinkState::GaveUp:
+        announce(QStringLiteral("Sem resposta do tracker."));
+        break;
+    case LinkState::LostConnection:
+        announce(QStringLiteral("A conexão com a placa foi perdida."));
+        break;
+    default:
+        break;
     }
     if (row.label5 == Label5Is::ShownEmpty)
         Label5->setText(QString());
@@ -644,7 +656,7 @@ void TForm1::readFailed(int fault)
             return;
         }
         toolkit::showMessage(words::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
-                                                      *readSession->openFailure()));
+                                                    *readSession->openFailure()));
         enterState(LinkState::OpenFailed);
         return;
     case quorvex::ReadFault::GaveUp:
@@ -684,7 +696,8 @@ QString TForm1::writeRefusal() const
     // are not held to it.
     const quorvex::Settings values = form->editedValues();
     if (const auto problem = quorvex::findSettingsProblem(values))
-        return words::settingsProblemSentence(*problem, values) + QStringLiteral("\nCorrija o campo e grave novamente.");
+        return words::settingsProblemSentence(*problem, values)
+               + QStringLiteral("\nCorrija o campo e grave novamente.");
     return {};
 }
 
@@ -805,15 +818,21 @@ void TForm1::startVerify()
     verifySession_->start(LazSerial1->device());
 }
 
+// The line of every message after the pieces went out that names the copy kept before them.
+QString TForm1::copyNote() const
+{
+    if (files->copyBeforeWrite().isEmpty())
+        return {};
+    return QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+}
+
 void TForm1::verifyAccepted(const QByteArray &line)
 {
     verifySession_->cancel();
     const QByteArray expected = quorvex::receivedLineFromPieces(sentPieces_);
     const std::vector<quorvex::ColumnDifference> differences = quorvex::compareReceivedLines(expected, line);
     form->boardNowHolds(line.left(quorvex::kConfigLineLength));
-    const QString copy = files->copyBeforeWrite().isEmpty()
-                             ? QString()
-                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    const QString copy = copyNote();
     if (differences.empty()) {
         enterState(LinkState::Completing);
         changes->boardHolds(true);
@@ -838,11 +857,12 @@ void TForm1::verifyAccepted(const QByteArray &line)
     setSettingsControlsEnabled(true);
     enterState(LinkState::VerifyFailed);
     changes->update();
-    const QString failed = QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
-                                          "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
-                                          "novamente.")
-                               .arg(fields.join(QStringLiteral(", ")))
-                           + copy;
+    const QString failed =
+        QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
+                       "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
+                       "novamente.")
+            .arg(fields.join(QStringLiteral(", ")))
+        + copy;
     announce(failed);
     toolkit::showMessage(failed);
     endIfAsked();
@@ -853,9 +873,7 @@ void TForm1::verifyUnanswered()
     WriteStep = 0;
     setSettingsControlsEnabled(true);
     enterState(LinkState::Unverified);
-    const QString copy = files->copyBeforeWrite().isEmpty()
-                             ? QString()
-                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    const QString copy = copyNote();
     const QString unverified =
         QStringLiteral("As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível "
                        "verificar a gravação.\nFaça a leitura dos dados para conferir o que a placa guarda.")
@@ -1035,8 +1053,8 @@ void TForm1::Button3Click()
 {
     // The download goes to a private temporary file of our own, never to a "quorvex.txt" that
     // the user may keep in the working directory.
-    const auto verdict = quorvex::checkForUpdate(Memo1, AppVersion, quorvex::updateFileUrl(updateHost),
-                                                 quorvex::processNumberFormat());
+    const auto verdict =
+        quorvex::checkForUpdate(Memo1, AppVersion, quorvex::updateFileUrl(updateHost), quorvex::processNumberFormat());
     if (verdict == quorvex::UpdateVerdict::NoDownload)
         return;
     const QByteArray page = quorvex::makerPageUrl(updateHost);
