@@ -5,6 +5,7 @@
 #include "copies.h"
 #include "diff.h"
 #include "files.h"
+#include "position.h"
 #include "readsession.h"
 #include "readrules.h"
 #include "serialport.h"
@@ -253,7 +254,18 @@ SettingsFile readSettingsFile(const QByteArray &path)
         fail(BadInput, fileProblemText(*file.fileProblem));
     if (file.problem)
         fail(BadInput, settingsFileProblemText(path, *file.problem));
-    return SettingsFile{path, file.document.settings, file.document.receivedLine};
+    SettingsFile result{path, file.document.settings, file.document.receivedLine};
+    // A position written by hand becomes the board's decimal text; one equal to the kept line's
+    // came from the board and stays as it is.
+    if (result.settings) {
+        const std::optional<Settings> kept = quorvex::settingsOfKeptLine(result.receivedLine);
+        for (const Field field : {Field::Latitude, Field::Longitude}) {
+            QByteArray &text = (*result.settings).*quorvex::fieldInfo(field).text;
+            if (!kept || (*kept).*quorvex::fieldInfo(field).text != text)
+                text = quorvex::givenCoordinateText(field, text);
+        }
+    }
+    return result;
 }
 
 // What a write sends, as pieces and as the source the write session takes them from. The verify
@@ -750,7 +762,22 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
     return options;
 }
 
-// FIELD=VALUE arguments, checked before anything is read or sent.
+// The latitude and the longitude of a pair given for either of them ("-23.5505, -46.6333").
+std::optional<std::vector<quorvex::Coordinate>> positionPair(Field field, const QByteArray &value)
+{
+    if (field != Field::Latitude && field != Field::Longitude)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(value);
+    if (text.toUtf8() != value)
+        return std::nullopt;
+    quorvex::PositionReading reading = quorvex::readPosition(text, field);
+    if (reading.coordinates.size() != 2)
+        return std::nullopt;
+    return std::move(reading.coordinates);
+}
+
+// FIELD=VALUE arguments, checked before anything is read or sent. A latitude or longitude may be
+// written as people write positions (position.h); what is kept is the board's decimal text.
 std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList &args)
 {
     std::vector<std::pair<Field, QByteArray>> assignments;
@@ -766,6 +793,14 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
                                  .arg(shownPath(arg), keys.join(QStringLiteral(", "))));
         }
         const QByteArray value = arg.mid(eq + 1);
+        // A position pasted whole into either field gives both.
+        if (const auto pair = positionPair(info->field, value)) {
+            for (const quorvex::Coordinate &c : *pair) {
+                setFieldFromText(probe, c.field, c.text);
+                assignments.emplace_back(c.field, c.text);
+            }
+            continue;
+        }
         if (!setFieldFromText(probe, info->field, value))
             fail(BadInput, quorvex::hasRange(*info)
                                ? Cli::tr("%1: must be a whole number, not %2.").arg(QLatin1String(info->key), shownText(value))

@@ -1,6 +1,7 @@
 #include "words.h"
 
 #include "cli.h"
+#include "position.h"
 
 #include <QJsonParseError>
 
@@ -26,6 +27,43 @@ QString shownPath(const FileProblem &problem)
 }
 
 } // namespace
+
+QString coordinateProblemText(quorvex::Field field, const QByteArray &value)
+{
+    using quorvex::PositionProblem;
+    const QString key = fieldKey(field);
+    const QString shown = shownText(value);
+    const bool latitude = field == quorvex::Field::Latitude;
+    const QString text = QString::fromUtf8(value);
+    const quorvex::PositionReading reading =
+        text.toUtf8() == value ? quorvex::readPosition(text, field) : quorvex::PositionReading{};
+    if (reading.coordinates.size() == 2)
+        return Cli::tr("%1: %2 is a latitude and a longitude; give each its own field (latitude=%3 longitude=%4).")
+            .arg(key, shown, QString::fromLatin1(reading.coordinates[0].text),
+                 QString::fromLatin1(reading.coordinates[1].text));
+    switch (reading.problem ? reading.problem->kind : PositionProblem::NotUnderstood) {
+    case PositionProblem::WrongHemisphere:
+        return latitude
+                   ? Cli::tr("%1: %2 is a longitude (E or W); a latitude is north or south (N or S).").arg(key, shown)
+                   : Cli::tr("%1: %2 is a latitude (N or S); a longitude is east or west (E, W, or L, O).")
+                         .arg(key, shown);
+    case PositionProblem::SignAndHemisphere:
+        return Cli::tr("%1: %2 has both a sign and a hemisphere letter; give one of them.").arg(key, shown);
+    case PositionProblem::MinutesOrSeconds:
+        return Cli::tr("%1: %2 has minutes or seconds of 60 or more.").arg(key, shown);
+    case PositionProblem::OutOfRange:
+        return Cli::tr("%1: %2 is beyond %3 degrees.").arg(key, shown).arg(quorvex::coordinateLimit(field));
+    case PositionProblem::Empty:
+    case PositionProblem::NotUnderstood:
+        break;
+    }
+    return latitude ? Cli::tr("%1: %2 is not a latitude; write it like -23.5505, -23,5505, 23°33'01.8\"S, "
+                              "23 33.03 S or 2333.03S.")
+                          .arg(key, shown)
+                    : Cli::tr("%1: %2 is not a longitude; write it like -46.6333, -46,6333, 46°37'59.9\"W, "
+                              "46 38.00 W or 04637.99W.")
+                          .arg(key, shown);
+}
 
 QString shownText(const QByteArray &bytes)
 {
@@ -65,9 +103,7 @@ QString settingsProblemText(const quorvex::SettingsProblem &problem, const Setti
                        "carries nothing else).")
             .arg(key, shownText(settings.callsign));
     case quorvex::SettingsProblem::BadCoordinate:
-        return Cli::tr("%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, "
-                       "digits, no blanks).")
-            .arg(key, shownText(fieldText(settings, problem.field)));
+        return coordinateProblemText(problem.field, fieldText(settings, problem.field));
     }
     return {};
 }

@@ -19,6 +19,11 @@ namespace cli {
 // not (a line end shown as it is would break the message, and would not show).
 QString shownText(const QByteArray &bytes);
 
+// Why a latitude or longitude given as `value` is no coordinate of that field, naming the field:
+// not a position (with examples of the forms understood), a pair in one field, a hemisphere letter
+// of the other field, both a sign and a letter, minutes or seconds of 60 or more.
+QString coordinateProblemText(quorvex::Field field, const QByteArray &value);
+
 // "ssid: 20 is out of range; it must be from 0 to 15."
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);
 

@@ -4,26 +4,26 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../words.cpp" line="43"/>
-        <location filename="../words.cpp" line="100"/>
+        <location filename="../words.cpp" line="80"/>
+        <location filename="../words.cpp" line="135"/>
         <source>%1: %2 is out of range; it must be from %3 to %4.</source>
         <translation>%1: %2 está fora da faixa; deve ser de %3 a %4.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="47"/>
+        <location filename="../words.cpp" line="84"/>
         <source>%1: %2 bytes is too long; at most %3 bytes fit (accented letters take more than one byte).</source>
         <translation>%1: %2 bytes é longo demais; cabem no máximo %3 bytes (letras acentuadas ocupam mais de um byte).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="52"/>
+        <location filename="../words.cpp" line="89"/>
         <source>%1: must be &quot;/&quot; or &quot;\&quot;, not %2.</source>
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="286"/>
-        <location filename="../cli.cpp" line="292"/>
-        <location filename="../cli.cpp" line="779"/>
-        <location filename="../cli.cpp" line="878"/>
+        <location filename="../cli.cpp" line="298"/>
+        <location filename="../cli.cpp" line="304"/>
+        <location filename="../cli.cpp" line="814"/>
+        <location filename="../cli.cpp" line="913"/>
         <location filename="../workshop.cpp" line="70"/>
         <location filename="../workshop.cpp" line="678"/>
         <location filename="../workshop.cpp" line="759"/>
@@ -31,145 +31,140 @@
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="234"/>
+        <location filename="../cli.cpp" line="235"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="234"/>
+        <location filename="../cli.cpp" line="235"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="134"/>
+        <location filename="../words.cpp" line="169"/>
         <source>%1 is not a JSON file: %2 at byte %3.</source>
         <translation>%1 não é um arquivo JSON: %2 no byte %3.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="138"/>
+        <location filename="../words.cpp" line="173"/>
         <source>%1 is not a JSON file: its text is not UTF-8 (a file saved as UTF-16 or Latin-1?).</source>
         <translation>%1 não é um arquivo JSON: o texto não é UTF-8 (um arquivo salvo como UTF-16 ou Latin-1?).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="141"/>
+        <location filename="../words.cpp" line="176"/>
         <source>%1: the file must hold one JSON object.</source>
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="426"/>
+        <location filename="../cli.cpp" line="438"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="446"/>
+        <location filename="../cli.cpp" line="458"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="64"/>
+        <location filename="../words.cpp" line="101"/>
         <source>%1: %2 may hold only the letters A to Z and digits, like PY2ABC (an APRS address carries nothing else).</source>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="68"/>
-        <source>%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, digits, no blanks).</source>
-        <translation>%1: %2 não é um número decimal com ponto, como -23.558 (sinal, algarismos, ponto, algarismos, sem espaços).</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="449"/>
+        <location filename="../cli.cpp" line="461"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="726"/>
-        <location filename="../cli.cpp" line="729"/>
+        <location filename="../cli.cpp" line="738"/>
+        <location filename="../cli.cpp" line="741"/>
         <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
         <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="736"/>
-        <location filename="../cli.cpp" line="739"/>
+        <location filename="../cli.cpp" line="748"/>
+        <location filename="../cli.cpp" line="751"/>
         <source>%1 needs a FILE; see quorvex-cli --help.</source>
         <translation>%1 precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="892"/>
+        <location filename="../cli.cpp" line="927"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="911"/>
+        <location filename="../cli.cpp" line="946"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="941"/>
+        <location filename="../cli.cpp" line="976"/>
         <location filename="../workshop.cpp" line="669"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="967"/>
+        <location filename="../cli.cpp" line="1002"/>
         <location filename="../workshop.cpp" line="844"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="981"/>
+        <location filename="../cli.cpp" line="1016"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="992"/>
+        <location filename="../cli.cpp" line="1027"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="996"/>
+        <location filename="../cli.cpp" line="1031"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1000"/>
+        <location filename="../cli.cpp" line="1035"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1011"/>
+        <location filename="../cli.cpp" line="1046"/>
         <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1015"/>
+        <location filename="../cli.cpp" line="1050"/>
         <source>--table and --report are for a workshop: restore --each FILE --table BOARDS.csv --report REPORT.csv.</source>
         <translation>--table e --report são para uma oficina: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1018"/>
+        <location filename="../cli.cpp" line="1053"/>
         <source>--without-read does not go with --table or --report: a workshop reads every tracker before writing it.</source>
         <translation>--without-read não combina com --table nem com --report: uma oficina lê cada tracker antes de gravá-lo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1021"/>
+        <location filename="../cli.cpp" line="1056"/>
         <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
         <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1088"/>
+        <location filename="../cli.cpp" line="1123"/>
         <source>ports [--json]                       list the serial ports</source>
         <translation>ports [--json]                       lista as portas seriais</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1090"/>
+        <location filename="../cli.cpp" line="1125"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1092"/>
+        <location filename="../cli.cpp" line="1127"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify (--dry-run: print what would change)</source>
@@ -178,14 +173,14 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        grava e confere (--dry-run: mostra o que mudaria)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1096"/>
+        <location filename="../cli.cpp" line="1131"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1099"/>
+        <location filename="../cli.cpp" line="1134"/>
         <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
           FILE | --copy N              read the tracker, keep a copy, write the settings of a
                                        JSON file or of kept copy N to it and verify
@@ -212,22 +207,22 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        novo com a mesma tabela e relatório pula as linhas feitas</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1113"/>
+        <location filename="../cli.cpp" line="1148"/>
         <source>copies [--json]                      the copies kept before every write, newest first</source>
         <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1122"/>
+        <location filename="../cli.cpp" line="1157"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1124"/>
+        <location filename="../cli.cpp" line="1159"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1149"/>
+        <location filename="../cli.cpp" line="1184"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -240,7 +235,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1155"/>
+        <location filename="../cli.cpp" line="1190"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -295,124 +290,124 @@ errada é 2, os outros como acima).
 </translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="188"/>
+        <location filename="../words.cpp" line="223"/>
         <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
         <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="191"/>
+        <location filename="../words.cpp" line="226"/>
         <source>Cannot open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="454"/>
+        <location filename="../cli.cpp" line="466"/>
         <location filename="../workshop.cpp" line="753"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="114"/>
+        <location filename="../cli.cpp" line="115"/>
         <source>Cannot write to standard output: %1</source>
         <translation>Não foi possível gravar na saída padrão: %1</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="54"/>
+        <location filename="../words.cpp" line="91"/>
         <source>%1: %2 holds a control character (a line end, a tab or the like); the tracker&apos;s line cannot carry it and would not be read back.</source>
         <translation>%1: %2 tem um caractere de controle (quebra de linha, tabulação ou semelhante); a linha do tracker não o comporta e não seria lida de volta.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="59"/>
+        <location filename="../words.cpp" line="96"/>
         <source>%1: must not be empty.</source>
         <translation>%1: não pode ficar vazio.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="60"/>
+        <location filename="../words.cpp" line="97"/>
         <source>%1: %2 must begin with a letter or a digit; the tracker&apos;s line would be read back shifted.</source>
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="458"/>
+        <location filename="../cli.cpp" line="470"/>
         <location filename="../workshop.cpp" line="757"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="474"/>
+        <location filename="../cli.cpp" line="486"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="402"/>
+        <location filename="../cli.cpp" line="414"/>
         <location filename="../workshop.cpp" line="625"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="490"/>
+        <location filename="../cli.cpp" line="502"/>
         <location filename="../workshop.cpp" line="612"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="516"/>
+        <location filename="../cli.cpp" line="528"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="527"/>
+        <location filename="../cli.cpp" line="539"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="533"/>
+        <location filename="../cli.cpp" line="545"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="535"/>
+        <location filename="../cli.cpp" line="547"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="558"/>
+        <location filename="../cli.cpp" line="570"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="568"/>
+        <location filename="../cli.cpp" line="580"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="578"/>
+        <location filename="../cli.cpp" line="590"/>
         <location filename="../workshop.cpp" line="619"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="585"/>
+        <location filename="../cli.cpp" line="597"/>
         <location filename="../workshop.cpp" line="693"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="617"/>
+        <location filename="../cli.cpp" line="629"/>
         <location filename="../workshop.cpp" line="725"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="605"/>
+        <location filename="../cli.cpp" line="617"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="607"/>
+        <location filename="../cli.cpp" line="619"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="624"/>
+        <location filename="../cli.cpp" line="636"/>
         <location filename="../workshop.cpp" line="737"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
@@ -420,89 +415,89 @@ errada é 2, os outros como acima).
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="626"/>
+        <location filename="../cli.cpp" line="638"/>
         <location filename="../workshop.cpp" line="741"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="643"/>
+        <location filename="../cli.cpp" line="655"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="649"/>
+        <location filename="../cli.cpp" line="661"/>
         <location filename="../workshop.cpp" line="682"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="651"/>
+        <location filename="../cli.cpp" line="663"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="661"/>
+        <location filename="../cli.cpp" line="673"/>
         <location filename="../workshop.cpp" line="710"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="706"/>
+        <location filename="../cli.cpp" line="718"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="718"/>
+        <location filename="../cli.cpp" line="730"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="745"/>
+        <location filename="../cli.cpp" line="757"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="765"/>
+        <location filename="../cli.cpp" line="792"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="771"/>
+        <location filename="../cli.cpp" line="806"/>
         <location filename="../workshop.cpp" line="161"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="772"/>
+        <location filename="../cli.cpp" line="807"/>
         <location filename="../workshop.cpp" line="162"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="821"/>
+        <location filename="../cli.cpp" line="856"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="837"/>
+        <location filename="../cli.cpp" line="872"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="839"/>
+        <location filename="../cli.cpp" line="874"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="860"/>
+        <location filename="../cli.cpp" line="895"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="875"/>
+        <location filename="../cli.cpp" line="910"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
@@ -557,220 +552,260 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="916"/>
+        <location filename="../cli.cpp" line="951"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="936"/>
+        <location filename="../cli.cpp" line="971"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="973"/>
+        <location filename="../cli.cpp" line="1008"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1002"/>
+        <location filename="../cli.cpp" line="1037"/>
         <location filename="../workshop.cpp" line="859"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1013"/>
+        <location filename="../cli.cpp" line="1048"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1051"/>
+        <location filename="../cli.cpp" line="1086"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1060"/>
+        <location filename="../cli.cpp" line="1095"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1069"/>
+        <location filename="../cli.cpp" line="1104"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1117"/>
+        <location filename="../cli.cpp" line="1152"/>
         <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
                                        copy:N (a kept copy) or board</source>
         <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
                                        copy:N (uma cópia guardada) ou board (a placa)</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="196"/>
+        <location filename="../words.cpp" line="231"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="200"/>
+        <location filename="../words.cpp" line="235"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1301"/>
+        <location filename="../cli.cpp" line="1336"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="88"/>
+        <location filename="../words.cpp" line="123"/>
         <source>%1: unknown key</source>
         <translation>%1: chave desconhecida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="90"/>
+        <location filename="../words.cpp" line="125"/>
         <source>%1: missing</source>
         <translation>%1: ausente</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="92"/>
+        <location filename="../words.cpp" line="127"/>
         <source>%1: holds half of a UTF-16 surrogate pair (a \u escape from D800 to DFFF without its other half), which is no character</source>
         <translation>%1: tem metade de um par substituto UTF-16 (um escape \u de D800 a DFFF sem a outra metade), que não é caractere</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="96"/>
+        <location filename="../words.cpp" line="131"/>
         <source>%1: must be a string or {&quot;hex&quot;: &quot;...&quot;} with an even number of hex digits</source>
         <translation>%1: deve ser um texto ou {&quot;hex&quot;: &quot;...&quot;} com um número par de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="98"/>
+        <location filename="../words.cpp" line="133"/>
         <source>%1: must be a whole number</source>
         <translation>%1: deve ser um número inteiro</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="104"/>
+        <location filename="../words.cpp" line="139"/>
         <source>%1: must be true or false</source>
         <translation>%1: deve ser true ou false</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="120"/>
+        <location filename="../words.cpp" line="155"/>
         <source>%1: %2 bytes; a tracker&apos;s line has at least %3, so this one cannot be given back</source>
         <translation>%1: %2 bytes; a linha de um tracker tem pelo menos %3, então esta não pode ser devolvida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="129"/>
+        <location filename="../words.cpp" line="164"/>
         <source>The file</source>
         <translation>O arquivo</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="132"/>
+        <location filename="../words.cpp" line="167"/>
         <source>%1 is empty: not a settings file.</source>
         <translation>%1 está vazio: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="165"/>
+        <location filename="../words.cpp" line="200"/>
         <source>Cannot read %1: %2</source>
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="167"/>
+        <location filename="../words.cpp" line="202"/>
         <source>Cannot write %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="169"/>
+        <location filename="../words.cpp" line="204"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 não é um arquivo comum.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="171"/>
+        <location filename="../words.cpp" line="206"/>
         <source>%1 is not a regular file; a settings file is written only to a regular file or a new one.</source>
         <translation>%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo comum ou num novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="174"/>
+        <location filename="../words.cpp" line="209"/>
         <source>%1 already exists; give --force to replace it.</source>
         <translation>%1 já existe; use --force para substituí-lo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="176"/>
+        <location filename="../words.cpp" line="211"/>
         <source>%1 is larger than %2 KiB: not a settings file.</source>
         <translation>%1 tem mais de %2 KiB: não é um arquivo de configurações.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="178"/>
+        <location filename="../words.cpp" line="213"/>
         <source>Cannot make the folder %1.</source>
         <translation>Não foi possível criar a pasta %1.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="180"/>
+        <location filename="../words.cpp" line="215"/>
         <source>%1 already holds too many copies made in the same second.</source>
         <translation>%1 já tem cópias demais feitas no mesmo segundo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="112"/>
+        <location filename="../words.cpp" line="147"/>
         <source>%1: must not be empty in a file without settings</source>
         <translation>%1: não pode estar vazio num arquivo sem settings</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="114"/>
+        <location filename="../words.cpp" line="149"/>
         <source>%1: must be an object</source>
         <translation>%1: deve ser um objeto</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="110"/>
+        <location filename="../words.cpp" line="145"/>
         <source>%1: must be a string of hex digits</source>
         <translation>%1: deve ser um texto de dígitos hexadecimais</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="25"/>
+        <location filename="../words.cpp" line="26"/>
         <source>standard input</source>
         <translation>a entrada padrão</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="106"/>
+        <location filename="../words.cpp" line="41"/>
+        <source>%1: %2 is a latitude and a longitude; give each its own field (latitude=%3 longitude=%4).</source>
+        <translation>%1: %2 é uma latitude e uma longitude; dê cada uma no seu campo (latitude=%3 longitude=%4).</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="46"/>
+        <source>%1: %2 is a longitude (E or W); a latitude is north or south (N or S).</source>
+        <translation>%1: %2 é uma longitude (E ou W); uma latitude é norte ou sul (N ou S).</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="47"/>
+        <source>%1: %2 is a latitude (N or S); a longitude is east or west (E, W, or L, O).</source>
+        <translation>%1: %2 é uma latitude (N ou S); uma longitude é leste ou oeste (E, W, ou L, O).</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="50"/>
+        <source>%1: %2 has both a sign and a hemisphere letter; give one of them.</source>
+        <translation>%1: %2 tem sinal e letra de hemisfério ao mesmo tempo; dê só um dos dois.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="52"/>
+        <source>%1: %2 has minutes or seconds of 60 or more.</source>
+        <translation>%1: %2 tem minutos ou segundos de 60 ou mais.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="54"/>
+        <source>%1: %2 is beyond %3 degrees.</source>
+        <translation>%1: %2 passa de %3 graus.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="59"/>
+        <source>%1: %2 is not a latitude; write it like -23.5505, -23,5505, 23°33&apos;01.8&quot;S, 23 33.03 S or 2333.03S.</source>
+        <translation>%1: %2 não é uma latitude; escreva como -23.5505, -23,5505, 23°33&apos;01.8&quot;S, 23 33.03 S ou 2333.03S.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="62"/>
+        <source>%1: %2 is not a longitude; write it like -46.6333, -46,6333, 46°37&apos;59.9&quot;W, 46 38.00 W or 04637.99W.</source>
+        <translation>%1: %2 não é uma longitude; escreva como -46.6333, -46,6333, 46°37&apos;59.9&quot;O, 46 38.00 O ou 04637.99W.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="141"/>
         <source>%1: must be &quot;%2&quot;</source>
         <translation>%1: deve ser &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="108"/>
+        <location filename="../words.cpp" line="143"/>
         <source>%1: only version %2 is known</source>
         <translation>%1: só a versão %2 é conhecida</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="116"/>
+        <location filename="../words.cpp" line="151"/>
         <source>%1: missing; the file holds only the line a tracker sent, and that line does not decode into settings</source>
         <translation>%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se decodifica em configurações</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="86"/>
+        <location filename="../words.cpp" line="121"/>
         <source>%1: given more than once; a key may appear only once in its object</source>
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="413"/>
+        <location filename="../cli.cpp" line="425"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="416"/>
+        <location filename="../cli.cpp" line="428"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="423"/>
+        <location filename="../cli.cpp" line="435"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="599"/>
+        <location filename="../cli.cpp" line="611"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="600"/>
+        <location filename="../cli.cpp" line="612"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1004"/>
+        <location filename="../cli.cpp" line="1039"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>

@@ -168,6 +168,8 @@ class TestCli : public QObject
 
 private slots:
     void readPrintsTheBoard_data();
+    void settingsFilesTakePositionsAsPeopleWriteThem_data();
+    void settingsFilesTakePositionsAsPeopleWriteThem();
     void readPrintsTheBoard();
     void writeVerifiesEqual();
     void verifyOutcomes_data();
@@ -497,13 +499,27 @@ void TestCli::refusedValuesSendNothing_data()
                                            << "callsign: \"pu2ção\" " + letters;
     QTest::newRow("callsign with a hyphen") << "callsign" << QJsonValue("PY2-AB") << "callsign=PY2-AB"
                                             << "callsign: \"PY2-AB\" " + letters;
-    const QByteArray notANumber = "is not a decimal number with a point, like -23.558";
-    QTest::newRow("latitude with a blank inside") << "latitude" << QJsonValue("-23 33.48") << "latitude=-23 33.48"
-                                                  << "latitude: \"-23 33.48\" " + notANumber;
-    QTest::newRow("latitude without a point") << "latitude" << QJsonValue("-23") << "latitude=-23"
-                                              << "latitude: \"-23\" " + notANumber;
-    QTest::newRow("longitude with a comma") << "longitude" << QJsonValue("-46,6") << "longitude=-46,6"
-                                            << "longitude: \"-46,6\" " + notANumber;
+    // A coordinate is a position as people write it, on Earth.
+    QTest::newRow("latitude with two points")
+        << "latitude" << QJsonValue("-23.5.5") << "latitude=-23.5.5"
+        << QByteArray("latitude: \"-23.5.5\" is not a latitude; write it like -23.5505");
+    QTest::newRow("longitude that is a word")
+        << "longitude" << QJsonValue("oeste") << "longitude=oeste"
+        << QByteArray("longitude: \"oeste\" is not a longitude; write it like -46.6333");
+    QTest::newRow("latitude beyond 90") << "latitude" << QJsonValue("-90.5") << "latitude=-90.5"
+                                        << QByteArray("latitude: -90.5 is out of range; it must be from -90 to 90.");
+    QTest::newRow("longitude beyond 180")
+        << "longitude" << QJsonValue("181.0") << "longitude=181.0"
+        << QByteArray("longitude: 181.0 is out of range; it must be from -180 to 180.");
+    QTest::newRow("latitude beyond 90 in DMS")
+        << "latitude" << QJsonValue("90°30'N") << "latitude=90°30'N"
+        << QByteArray("latitude: 90.5 is out of range; it must be from -90 to 90.");
+    QTest::newRow("a longitude in the latitude") << "latitude" << QJsonValue("46.6W") << "latitude=46.6W"
+                                                 << QByteArray("latitude: \"46.6W\" is a longitude (E or W)");
+    QTest::newRow("a sign and a letter") << "latitude" << QJsonValue("-23.5S") << "latitude=-23.5S"
+                                         << QByteArray("latitude: \"-23.5S\" has both a sign and a hemisphere letter");
+    QTest::newRow("sixty minutes") << "longitude" << QJsonValue("46°60'W") << "longitude=46°60'W"
+                                   << QByteArray("longitude: \"46°60'W\" has minutes or seconds of 60 or more.");
 }
 
 void TestCli::refusedValuesSendNothing()
@@ -1002,6 +1018,44 @@ void TestCli::decodeAndEncode()
     const Run bad = runCli({"decode"}, {}, "N0CALL    AB" + QByteArray(134, ' ') + "\n");
     QCOMPARE(bad.status, 2);
     QVERIFY2(bad.err.contains("\"AB\" is an invalid integer"), bad.err);
+}
+
+// A settings file may hold a position as people write it: it is encoded as its decimal form
+// would be. A backup's coordinates, equal to its kept line's, go back as the board sent them.
+void TestCli::settingsFilesTakePositionsAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QByteArray>("decimalLatitude");
+    QTest::addColumn<QByteArray>("decimalLongitude");
+    QTest::newRow("decimal commas") << "-22,9"
+                                    << "-43,2" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("degrees minutes seconds") << "22°54'00\"S"
+                                             << "43°12'00\"W" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("APRS form") << "2254.00S"
+                               << "04312.00W" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("letters before, minutes") << "S 22 54"
+                                             << "O 43 12.0" << QByteArray("-22.9") << QByteArray("-43.2");
+}
+
+void TestCli::settingsFilesTakePositionsAsPeopleWriteThem()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QByteArray, decimalLatitude);
+    QFETCH(QByteArray, decimalLongitude);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QJsonObject settings = validSettings();
+    settings.insert("latitude", latitude);
+    settings.insert("longitude", longitude);
+    QVERIFY(writeFile(file, document(settings)));
+    quorvex::Settings expected = validAsSettings();
+    expected.latitude = decimalLatitude;
+    expected.longitude = decimalLongitude;
+    const Run encoded = runCli({"encode", file});
+    QVERIFY2(encoded.status == 0, encoded.err);
+    QCOMPARE(encoded.out, quorvex::writePieces(expected).join('\n') + '\n');
 }
 
 void TestCli::messagesFollowTheLocale_data()
@@ -2106,6 +2160,13 @@ void TestCli::writeChangesOnlyTheFieldsGiven_data()
     QTest::newRow("ssid") << "ssid=7" << 11 << QByteArray("07");
     QTest::newRow("callsign") << "callsign=py2abc" << 1 << QByteArray("PY2ABC    ");
     QTest::newRow("latitude") << "latitude=-22.9" << 121 << QByteArray("-22.900000");
+    // Positions as people write them reach the board as the decimal form would.
+    QTest::newRow("latitude, decimal comma") << "latitude=-22,9" << 121 << QByteArray("-22.900000");
+    QTest::newRow("latitude, degrees minutes seconds") << "latitude=23°33'01.8\"S" << 121 << QByteArray("-23.550500");
+    QTest::newRow("latitude, degrees and minutes, S before")
+        << "latitude=S 23 33.03" << 121 << QByteArray("-23.550500");
+    QTest::newRow("longitude, APRS form") << "longitude=04637.99W" << 131 << QByteArray("-46.633167");
+    QTest::newRow("a pair in the longitude") << "longitude=-22.9, -43.2" << 121 << QByteArray("-22.900000-43.200000");
     QTest::newRow("direction") << "direction=3" << 110 << QByteArray("3");
     QTest::newRow("digipeater") << "digipeater=off" << 146 << QByteArray("0");
 }
