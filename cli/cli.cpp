@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "advice.h"
 #include "backupcopies.h"
 #include "commandsupport.h"
 #include "copies.h"
@@ -305,6 +306,29 @@ Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
         fail(BadInput, message);
     }
     return outgoingFromSettings(*file.settings);
+}
+
+// The settings a file gives a board: its own, or those its kept line decodes to.
+std::optional<Settings> settingsOfFile(const SettingsFile &file)
+{
+    return file.settings ? file.settings : quorvex::settingsOfKeptLine(file.receivedLine);
+}
+
+QStringList adviceLines(const Settings &settings, const QString &where)
+{
+    QStringList lines;
+    for (const quorvex::AdviceRule rule : quorvex::adviceFor(settings))
+        lines << (where.isEmpty() ? QString() : where + QStringLiteral(": ")) + adviceText(rule, settings);
+    return lines;
+}
+
+// Advice on what is about to be sent goes to standard error and changes nothing.
+void sayAdvice(const std::optional<Settings> &settings)
+{
+    if (!settings)
+        return;
+    for (const QString &line : adviceLines(*settings, {}))
+        say(Cli::tr("Advice: %1").arg(line));
 }
 
 // ---- the board ---------------------------------------------------------------------------------
@@ -904,6 +928,7 @@ int commandWrite(const Options &options, const Setup &setup)
         setFieldFromText(settings, field, value);
         changed.push_back(field);
     }
+    sayAdvice(settings);
     const std::optional<QByteArray> line = quorvex::editReceivedLine(read.line, settings, changed);
     if (!line) { // the checks let through no value that does not fit its columns: a short line
         board.port.close();
@@ -1064,7 +1089,9 @@ int commandRestore(const Options &options, const Setup &setup)
     if (options.each && (!options.table.isNull() || !options.report.isNull()))
         return runWorkshop(WorkshopRequest{path, options.table, options.report, !options.noVerify, !options.noBackup},
                            setup);
-    const Outgoing outgoing = outgoingFromFile(readSettingsFile(path), true);
+    const SettingsFile file = readSettingsFile(path);
+    const Outgoing outgoing = outgoingFromFile(file, true);
+    sayAdvice(settingsOfFile(file));
     if (options.dryRun) {
         InterruptCatcher catcher;
         Board board(setup, options.port);
@@ -1104,6 +1131,35 @@ int commandEncode(const Options &options, const Setup &)
         fail(UsageError, Cli::tr("encode needs one FILE; see quorvex-cli --help."));
     printPieces(outgoingFromFile(readSettingsFile(options.rest.first()), false).pieces);
     return Success;
+}
+
+// The network's advice on a settings file or on what a tracker holds, a line each on standard
+// output; 1 when there is any, as diff(1) says 1 for a difference.
+int commandCheck(const Options &options, const Setup &setup)
+{
+    if (options.rest.size() > 1 || (options.rest.size() == 1 && !options.port.isEmpty()))
+        fail(BadInput, Cli::tr("check takes one FILE, or a tracker (--port P); see quorvex-cli --help."));
+    std::optional<Settings> settings;
+    if (!options.rest.isEmpty()) {
+        const SettingsFile file = readSettingsFile(options.rest.first());
+        settings = settingsOfFile(file);
+        if (!settings)
+            fail(BadInput, Cli::tr("%1 holds a tracker's line that does not decode: there are no settings to check.")
+                               .arg(shownPath(options.rest.first())));
+    } else {
+        Board board(setup, options.port);
+        ReadResult result;
+        {
+            InterruptCatcher catcher;
+            result = readSettingsOfBoard(board);
+            board.port.close();
+        }
+        settings = result.settings;
+    }
+    const QStringList lines = adviceLines(*settings, {});
+    for (const QString &line : lines)
+        out(line.toUtf8() + '\n');
+    return lines.isEmpty() ? Success : 1;
 }
 
 // ---- the command table -------------------------------------------------------------------------
@@ -1158,6 +1214,9 @@ const std::vector<Command> &commands()
          {}, commandDecode},
         {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
          {}, commandEncode},
+        {"check", QT_TRANSLATE_NOOP("Cli", "check [--port P | FILE]              the network's advice on a tracker or a settings\n"
+                                           "                                       file, a line each (status 1 when there is any)"),
+         {"--port"}, commandCheck, BadInput},
     };
     return table;
 }
@@ -1212,7 +1271,7 @@ QString helpText()
         "     finished first)\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n"
         "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
-        "is 2, the others as above).\n")
+        "is 2, the others as above); so does check: 0 no advice, 1 advice.\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
     return text;
 }
@@ -1252,6 +1311,11 @@ QString shownText(const QByteArray &bytes)
 const QStringList &listLabels(Field field)
 {
     return ::cli::listLabels(field);
+}
+
+QStringList adviceLines(const quorvex::Settings &settings, const QString &where)
+{
+    return ::cli::adviceLines(settings, where);
 }
 
 SettingsFile readSettingsFile(const QByteArray &path)

@@ -65,6 +65,55 @@ QString coordinateProblemText(quorvex::Field field, const QByteArray &value)
                           .arg(key, shown);
 }
 
+QString adviceText(quorvex::AdviceRule rule, const Settings &settings)
+{
+    using quorvex::AdviceRule;
+    const QString key = fieldKey(quorvex::adviceRuleInfo(rule).field);
+    switch (rule) {
+    case AdviceRule::PlaceholderCallsign:
+        return Cli::tr("%1: %2 is the callsign every new tracker comes with; set your own before it goes on the air.")
+            .arg(key, shownText(settings.callsign));
+    case AdviceRule::ShortFixedInterval:
+        return Cli::tr("%1: a beacon every %2 s crowds the channel everyone shares; a fixed interval of %3 s or "
+                       "more, or SmartBeacon, serves a moving station.")
+            .arg(key)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedInterval);
+    case AdviceRule::FixedStationTooOften:
+        return Cli::tr("%1: a station that does not move is sent every %2 s; every %3 s (10 minutes) or more is "
+                       "enough.")
+            .arg(key)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedStationInterval);
+    case AdviceRule::WideThreeThree:
+        return Cli::tr("%1: WIDE3-3 repeats every beacon over three hops all around, and many digipeaters refuse "
+                       "it; WIDE1-1 or WIDE2-1 serves.")
+            .arg(key);
+    case AdviceRule::WideTwoTwoOnMobile:
+        return Cli::tr("%1: WIDE2-2 on a station that moves repeats every beacon twice over a wide area; WIDE1-1 "
+                       "or WIDE2-1 serves.")
+            .arg(key);
+    case AdviceRule::MobileSsidOnFixed:
+        return Cli::tr("%1: -%2 tells other stations this one moves (-9 a vehicle, -7 a handheld); a fixed station "
+                       "usually has no SSID.")
+            .arg(key)
+            .arg(settings.ssid);
+    case AdviceRule::NoSsidOnMobile:
+        return Cli::tr("%1: no SSID is a home station's; a station that moves usually has -9 (a vehicle) or -7 (a "
+                       "handheld).")
+            .arg(key);
+    case AdviceRule::PositionZeroZero:
+        return Cli::tr("%1: the fixed position 0, 0 is in the sea off Africa; give the station's own latitude and "
+                       "longitude.")
+            .arg(key);
+    case AdviceRule::PhgWithoutFixedPosition:
+        return Cli::tr("%1: PHG (power, height, gain, direction) describes a fixed station; on a station that moves "
+                       "it tells nothing true. Set power, direction, gain and height to 0, or give a fixed position.")
+            .arg(key);
+    }
+    return {};
+}
+
 QString shownText(const QByteArray &bytes)
 {
     const QString text = QString::fromUtf8(bytes);

@@ -5,6 +5,7 @@
 // that does not open. English in the source, Portuguese in i18n/quorvex-cli_pt.ts (context "Cli").
 // The window has its own words (ui/words.h).
 
+#include "advice.h"
 #include "files.h"
 #include "serialport.h"
 #include "settingscheck.h"
@@ -23,6 +24,10 @@ QString shownText(const QByteArray &bytes);
 // not a position (with examples of the forms understood), a pair in one field, a hemisphere letter
 // of the other field, both a sign and a letter, minutes or seconds of 60 or more.
 QString coordinateProblemText(quorvex::Field field, const QByteArray &value);
+
+// One piece of the network's advice, naming its field and saying why:
+// "interval: a beacon every 30 s crowds ...".
+QString adviceText(quorvex::AdviceRule rule, const quorvex::Settings &settings);
 
 // "ssid: 20 is out of range; it must be from 0 to 15."
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);

@@ -169,6 +169,9 @@ class TestCli : public QObject
 private slots:
     void readPrintsTheBoard_data();
     void settingsFilesTakePositionsAsPeopleWriteThem_data();
+    void checkGivesTheNetworksAdvice_data();
+    void checkGivesTheNetworksAdvice();
+    void checkReadsTheTracker();
     void settingsFilesTakePositionsAsPeopleWriteThem();
     void readPrintsTheBoard();
     void writeVerifiesEqual();
@@ -1056,6 +1059,84 @@ void TestCli::settingsFilesTakePositionsAsPeopleWriteThem()
     const Run encoded = runCli({"encode", file});
     QVERIFY2(encoded.status == 0, encoded.err);
     QCOMPARE(encoded.out, quorvex::writePieces(expected).join('\n') + '\n');
+}
+
+// check gives the network's advice a line each, and says 1 when there is any; write and restore
+// say it on standard error and send all the same.
+void TestCli::checkGivesTheNetworksAdvice_data()
+{
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<QByteArrayList>("lines");
+    const QJsonObject mobile{{"ssid", 9}, {"smartBeacon", true}, {"fixedPosition", false},
+                             {"path", 0}, {"power", 0},          {"direction", 0},
+                             {"gain", 0}, {"height", 0}};
+    auto with = [](QJsonObject object, const QJsonObject &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            object.insert(it.key(), it.value());
+        return object;
+    };
+    QTest::newRow("a sound mobile") << mobile << QByteArrayList{};
+    QTest::newRow("a sound fixed station") << QJsonObject{{"ssid", 0}, {"interval", 900}} << QByteArrayList{};
+    QTest::newRow("N0CALL") << with(mobile, {{"callsign", "N0CALL"}})
+                            << QByteArrayList{"callsign: \"N0CALL\" is the callsign every new tracker comes with"};
+    QTest::newRow("a 30 s beacon") << with(mobile, {{"smartBeacon", false}, {"interval", 30}})
+                                   << QByteArrayList{"interval: a beacon every 30 s crowds the channel"};
+    QTest::newRow("N0CALL and a 30 s beacon")
+        << with(mobile, {{"callsign", "N0CALL"}, {"smartBeacon", false}, {"interval", 30}})
+        << QByteArrayList{"callsign: \"N0CALL\"", "interval: a beacon every 30 s"};
+    QTest::newRow("WIDE3-3") << with(mobile, {{"path", 3}}) << QByteArrayList{"path: WIDE3-3 repeats"};
+    QTest::newRow("a fixed station every 2 minutes, as a mobile")
+        << QJsonObject{}
+        << QByteArrayList{"interval: a station that does not move is sent every 120 s", "ssid: -9 tells"};
+    QTest::newRow("position 0, 0") << QJsonObject{{"ssid", 0},
+                                                  {"interval", 900},
+                                                  {"latitude", "0.0"},
+                                                  {"longitude", "0.0"}}
+                                   << QByteArrayList{"latitude: the fixed position 0, 0"};
+}
+
+void TestCli::checkGivesTheNetworksAdvice()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(QByteArrayList, lines);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QJsonObject settings = validSettings();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        settings.insert(it.key(), it.value());
+    QVERIFY(writeFile(file, document(settings)));
+    const Run check = runCli({"check", file});
+    QCOMPARE(check.status, lines.isEmpty() ? 0 : 1);
+    const QByteArrayList printed = check.out.isEmpty() ? QByteArrayList() : check.out.chopped(1).split('\n');
+    QCOMPARE(printed.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(printed.at(i).startsWith(lines.at(i)), printed.at(i));
+    QVERIFY2(check.err.isEmpty(), check.err);
+
+    // Advice never stops a write: a dry run of the same file says it and goes on.
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run restore = runCli({"restore", "--dry-run", "--port", board.devicePath(), file});
+    QCOMPARE(restore.status, 0);
+    for (const QByteArray &line : lines)
+        QVERIFY2(restore.err.contains("Advice: " + line), restore.err);
+    QCOMPARE(restore.err.count("Advice: "), lines.size());
+}
+
+void TestCli::checkReadsTheTracker()
+{
+    BoardSimulator board; // a new board's settings: N0CALL, PHG on a moving station
+    QVERIFY(board.start());
+    const Run check = runCli({"check", "--port", board.devicePath()});
+    QCOMPARE(check.status, 1);
+    QVERIFY2(check.out.startsWith("callsign: \"N0CALL\""), check.out);
+    QVERIFY2(check.out.contains("\npower: PHG"), check.out);
+    const Run write = runCli({"write", "--dry-run", "--port", board.devicePath(), "callsign=PY2ABC", "path=3"});
+    QCOMPARE(write.status, 0);
+    QVERIFY2(write.err.contains("Advice: path: WIDE3-3"), write.err);
+    QVERIFY2(!write.err.contains("N0CALL"), write.err); // advice on what would be sent
+    const Run both = runCli({"check", "--port", board.devicePath(), "file.json"});
+    QCOMPARE(both.status, 2);
 }
 
 void TestCli::messagesFollowTheLocale_data()
