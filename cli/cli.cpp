@@ -6,6 +6,7 @@
 #include "copies.h"
 #include "diff.h"
 #include "files.h"
+#include "portsearch.h"
 #include "position.h"
 #include "readsession.h"
 #include "readrules.h"
@@ -719,6 +720,7 @@ struct Options {
     bool force = false;
     bool withoutRead = false;
     bool noBackup = false;
+    bool why = false;
     QByteArray copy; // restore --copy: a copy's number, or a path
     QByteArray table;  // restore --each --table FILE
     QByteArray report; // restore --each --report FILE
@@ -730,6 +732,7 @@ constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
     {"--json", &Options::json},         {"--line", &Options::line},   {"--dry-run", &Options::dryRun},
     {"--no-verify", &Options::noVerify}, {"--each", &Options::each},   {"--force", &Options::force},
     {"--without-read", &Options::withoutRead}, {"--no-backup", &Options::noBackup},
+    {"--why", &Options::why},
 };
 
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
@@ -853,17 +856,30 @@ int commandPorts(const Options &options, const Setup &setup)
     struct Port {
         QString path, description, manufacturer, serial;
         std::optional<quint16> vendor, product;
+        quorvex::AdapterChip chip;
     };
     const QStringList names = listPorts(setup);
     const QList<quorvex::SerialPort::PortDetails> details = quorvex::SerialPort::describePorts(names);
     QList<Port> ports;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const quorvex::SerialPort::PortDetails &d = details.at(i);
-        ports.append(Port{names.at(i), d.description, d.manufacturer, d.serialNumber, d.vendorId, d.productId});
+        ports.append(Port{names.at(i), d.description, d.manufacturer, d.serialNumber, d.vendorId, d.productId,
+                          quorvex::adapterChipOfPort(names.at(i), d)});
     }
     auto hex = [](std::optional<quint16> id) {
         return id ? QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0')) : QString();
     };
+    auto chipName = [](quorvex::AdapterChip chip) {
+        const QString name = QLatin1String(quorvex::adapterChipName(chip));
+        return name.isEmpty() ? QJsonValue() : QJsonValue(name);
+    };
+    // Why a port may be missing: only where the system's tables tell it (Linux).
+    std::optional<quorvex::PortSearch> search;
+#ifdef Q_OS_LINUX
+    if (options.why)
+        search = quorvex::searchUsbSerialAdapters(setup.systemRoot.isEmpty() ? QStringLiteral("/") : setup.systemRoot,
+                                                  setup.mayUse);
+#endif
     if (options.json) {
         QJsonArray array;
         for (const Port &p : ports)
@@ -872,21 +888,62 @@ int commandPorts(const Options &options, const Setup &setup)
                                      {"manufacturer", p.manufacturer},
                                      {"serialNumber", p.serial},
                                      {"vendorId", p.vendor ? QJsonValue(hex(p.vendor)) : QJsonValue()},
-                                     {"productId", p.product ? QJsonValue(hex(p.product)) : QJsonValue()}});
-        out(QJsonDocument(array).toJson(QJsonDocument::Indented));
+                                     {"productId", p.product ? QJsonValue(hex(p.product)) : QJsonValue()},
+                                     {"chip", chipName(p.chip)}});
+        if (!options.why) {
+            out(QJsonDocument(array).toJson(QJsonDocument::Indented));
+            return Success;
+        }
+        QJsonArray adapters, causes;
+        if (search) {
+            for (const quorvex::UsbSerialAdapter &a : search->adapters)
+                adapters.append(QJsonObject{{"usbPath", a.usbPath},
+                                            {"vendorId", hex(a.vendorId)},
+                                            {"productId", hex(a.productId)},
+                                            {"manufacturer", a.manufacturer},
+                                            {"product", a.product},
+                                            {"chip", chipName(a.chip)},
+                                            {"drivers", QJsonArray::fromStringList(a.drivers)},
+                                            {"ports", QJsonArray::fromStringList(a.ports)}});
+            for (const quorvex::PortCause &c : search->causes) {
+                QJsonObject cause{{"cause", QLatin1String(portCauseKey(c.kind))},
+                                  {"adapter", c.adapter >= 0 ? QJsonValue(c.adapter) : QJsonValue()}};
+                if (!c.device.isEmpty())
+                    cause.insert("device", c.device);
+                if (c.denied)
+                    cause.insert("group", c.denied->group);
+                cause.insert("text", portCauseText(c, *search));
+                causes.append(cause);
+            }
+        }
+        out(QJsonDocument(QJsonObject{{"ports", array}, {"adapters", adapters}, {"causes", causes}})
+                .toJson(QJsonDocument::Indented));
         return Success;
     }
-    if (ports.isEmpty()) {
+    if (ports.isEmpty())
         say(Cli::tr("No serial port found."));
-        return Success;
-    }
     for (const Port &p : ports) {
         QString line = p.path;
         const QString ids = p.vendor || p.product ? hex(p.vendor) + u':' + hex(p.product) : QString();
         for (const QString &part : {p.description, p.manufacturer, p.serial, ids})
             line += u'\t' + (part.isEmpty() ? QStringLiteral("-") : part);
+        if (options.why)
+            line += u'\t'
+                    + (p.chip == quorvex::AdapterChip::Unknown ? QStringLiteral("-")
+                                                               : QLatin1String(quorvex::adapterChipName(p.chip)));
         out(line.toUtf8() + '\n');
     }
+    if (!options.why)
+        return Success;
+    if (!search) {
+        if (ports.isEmpty())
+            say(noPortChecklist());
+        return Success;
+    }
+    for (const quorvex::UsbSerialAdapter &a : search->adapters)
+        say(adapterText(a));
+    for (const quorvex::PortCause &c : search->causes)
+        say(portCauseText(c, *search));
     return Success;
 }
 
@@ -1176,8 +1233,9 @@ struct Command {
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
-        {"ports", QT_TRANSLATE_NOOP("Cli", "ports [--json]                       list the serial ports"),
-         {"--json"}, commandPorts},
+        {"ports", QT_TRANSLATE_NOOP("Cli", "ports [--why] [--json]               list the serial ports (--why: with the adapters\n"
+                                           "                                       plugged in and why one gives no port)"),
+         {"--json", "--why"}, commandPorts},
         {"read", QT_TRANSLATE_NOOP("Cli", "read [--port P] [--json | --line]    read the tracker and print its settings"),
          {"--port", "--json", "--line"}, commandRead},
         {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...\n"

@@ -267,6 +267,65 @@ QString fileProblemText(const FileProblem &problem)
     return {};
 }
 
+QString adapterText(const quorvex::UsbSerialAdapter &adapter)
+{
+    const auto hex = [](quint16 id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); };
+    const QString told = QStringList{adapter.manufacturer, adapter.product}.join(u' ').trimmed();
+    return Cli::tr("USB %1: a %2 adapter (%3:%4%5); driver: %6; port: %7.")
+        .arg(adapter.usbPath, QLatin1String(quorvex::adapterChipName(adapter.chip)), hex(adapter.vendorId),
+             hex(adapter.productId), told.isEmpty() ? QString() : QStringLiteral(", ") + told,
+             adapter.drivers.isEmpty() ? Cli::tr("none", "no driver") : adapter.drivers.join(QStringLiteral(", ")),
+             adapter.ports.isEmpty() ? Cli::tr("none", "no port") : adapter.ports.join(QStringLiteral(", ")));
+}
+
+QString noPortChecklist()
+{
+    return Cli::tr("No USB serial adapter is connected. Check that the cable carries data (a charge-only cable "
+                   "gives no port), that the board is powered, and try another USB socket; unplug the board and "
+                   "plug it in again to see which port appears.");
+}
+
+QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch &search)
+{
+    using quorvex::PortCause;
+    const quorvex::UsbSerialAdapter *adapter = cause.adapter >= 0 && std::size_t(cause.adapter) < search.adapters.size()
+                                                   ? &search.adapters[cause.adapter]
+                                                   : nullptr;
+    const QString chip = adapter ? QLatin1String(quorvex::adapterChipName(adapter->chip)) : QString();
+    const QString where = adapter ? adapter->usbPath : QString();
+    switch (cause.kind) {
+    case PortCause::NoAdapter:
+        return noPortChecklist();
+    case PortCause::AdapterWithoutDriver:
+        return Cli::tr("The %1 adapter on USB %2 has no driver, so no port came of it: load its driver (sudo "
+                       "modprobe %3) or install it, then unplug the board and plug it in again.")
+            .arg(chip, where,
+                 QLatin1String(quorvex::adapterDriverName(adapter ? adapter->chip : quorvex::AdapterChip::Unknown)));
+    case PortCause::AdapterWithoutPort:
+        return Cli::tr("The %1 adapter on USB %2 is held by %3, but no port came of it: unplug the board and "
+                       "plug it in again.")
+            .arg(chip, where, adapter ? adapter->drivers.join(QStringLiteral(", ")) : QString());
+    case PortCause::TakenByBrltty:
+        return Cli::tr("The %1 adapter on USB %2 has no port because brltty (a service for braille displays) "
+                       "took it: remove brltty (sudo apt remove brltty) or stop it (sudo systemctl mask "
+                       "brltty-udev.service), then unplug the board and plug it in again.")
+            .arg(chip, where);
+    case PortCause::ModemManagerRunning:
+        return Cli::tr("ModemManager is running: it opens every new serial port for a while to see whether a "
+                       "modem is there, and the port is busy meanwhile. Wait half a minute after plugging the "
+                       "board in, or stop it (sudo systemctl stop ModemManager).");
+    case PortCause::NoPermission:
+        if (cause.denied && cause.denied->groupMayReadWrite)
+            return Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "
+                           "and log in again.")
+                .arg(cause.device, cause.denied->group, cause.denied->user);
+        return Cli::tr("Your user may not use %1: ask the system administrator for read and write "
+                       "access to it.")
+            .arg(cause.device);
+    }
+    return {};
+}
+
 QString openFailureMessage(const quorvex::SerialError &error)
 {
     if (error.busy())

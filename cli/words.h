@@ -7,6 +7,7 @@
 
 #include "advice.h"
 #include "files.h"
+#include "portsearch.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
@@ -28,6 +29,13 @@ QString coordinateProblemText(quorvex::Field field, const QByteArray &value);
 // One piece of the network's advice, naming its field and saying why:
 // "interval: a beacon every 30 s crowds ...".
 QString adviceText(quorvex::AdviceRule rule, const quorvex::Settings &settings);
+
+// What the system shows of a USB serial adapter: its place, chip, ids, driver and ports.
+QString adapterText(const quorvex::UsbSerialAdapter &adapter);
+// Why a port may be missing, and what to do about it.
+QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch &search);
+// The usual checks when no adapter shows at all: the cable, the power, the socket.
+QString noPortChecklist();
 
 // "ssid: 20 is out of range; it must be from 0 to 15."
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);

@@ -169,6 +169,8 @@ class TestCli : public QObject
 private slots:
     void readPrintsTheBoard_data();
     void settingsFilesTakePositionsAsPeopleWriteThem_data();
+    void portsWhyNamesTheCause_data();
+    void portsWhyNamesTheCause();
     void checkGivesTheNetworksAdvice_data();
     void checkGivesTheNetworksAdvice();
     void checkReadsTheTracker();
@@ -911,11 +913,89 @@ void TestCli::portsListsWhatIsPlugged()
     const QJsonArray ports = QJsonDocument::fromJson(json.out).array();
     QCOMPARE(ports.size(), 1);
     QCOMPARE(ports.at(0).toObject().value("path").toString(), dir.filePath("ttyA"));
-    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId"})
+    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId", "chip"})
         QVERIFY2(ports.at(0).toObject().contains(key), key);
     const Run text = runCli({"ports"}, {"QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(text.status, 0);
     QCOMPARE(text.out, dir.filePath("ttyA").toUtf8() + "\t-\t-\t-\t-\n");
+}
+
+// ports --why names the adapters the system sees and why none gives a port, from the system's
+// own tables: here a tree laid out as sysfs and procfs are.
+void TestCli::portsWhyNamesTheCause_data()
+{
+    QTest::addColumn<QStringList>("tree"); // FILE=TEXT, or LINK->TARGET, under the root
+    QTest::addColumn<QString>("denied");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QByteArray>("said");
+    const QString ch340 = "sys/bus/usb/devices/1-1";
+    QTest::newRow("nothing plugged in") << QStringList{} << QString() << "no-adapter"
+                                        << QByteArray("a charge-only cable gives no port");
+    QTest::newRow("a CH340 brltty took") << QStringList{ch340 + "/idVendor=1a86", ch340 + "/idProduct=7523",
+                                                        ch340 + ":1.0/bInterfaceClass=ff",
+                                                        ch340 + ":1.0/driver->sys/bus/usb/drivers/usbfs",
+                                                        "proc/812/comm=brltty"}
+                                         << QString() << "brltty"
+                                         << QByteArray("The CH340/CH341 adapter on USB 1-1 has no port because brltty");
+    QTest::newRow("a CP2102 without its driver")
+        << QStringList{"sys/bus/usb/devices/3-2/idVendor=10c4", "sys/bus/usb/devices/3-2/idProduct=ea60",
+                       "sys/bus/usb/devices/3-2:1.0/bInterfaceClass=ff"}
+        << QString() << "adapter-without-driver" << QByteArray("sudo modprobe cp210x");
+    QTest::newRow("an FTDI port the user may not use")
+        << QStringList{"sys/bus/usb/devices/1-4/idVendor=0403", "sys/bus/usb/devices/1-4/idProduct=6001",
+                       "sys/bus/usb/devices/1-4:1.0/ttyUSB0/uevent=", "dev/ttyUSB0="}
+        << "/dev/ttyUSB0"
+        << "no-permission" << QByteArray("Your user may not use /dev/ttyUSB0");
+    QTest::newRow("a board's own USB while ModemManager runs")
+        << QStringList{"sys/bus/usb/devices/1-3/idVendor=2e8a",
+                       "sys/bus/usb/devices/1-3/idProduct=000a",
+                       "sys/bus/usb/devices/1-3:1.0/bInterfaceClass=02",
+                       "sys/bus/usb/devices/1-3:1.0/bInterfaceSubClass=02",
+                       "sys/bus/usb/devices/1-3:1.0/tty/ttyACM0/uevent=",
+                       "dev/ttyACM0=",
+                       "proc/640/comm=ModemManager"}
+        << QString() << "modemmanager" << QByteArray("ModemManager is running");
+}
+
+void TestCli::portsWhyNamesTheCause()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, denied);
+    QFETCH(QString, cause);
+    QFETCH(QByteArray, said);
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("ports"));
+    for (const QString &item : tree) {
+        const bool link = item.contains("->");
+        const QString path = root.filePath(item.section(link ? "->" : "=", 0, 0));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (link) {
+            const QString target = root.filePath(item.section("->", 1));
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(writeFile(path, item.section('=', 1).toUtf8() + '\n'));
+        }
+    }
+    const QStringList env{"QUORVEX_TEST_PORTS_DIR=" + root.filePath("ports"), "QUORVEX_TEST_SYSTEM_ROOT=" + root.path(),
+                          "QUORVEX_TEST_DENIED=" + denied};
+    const Run text = runCli({"ports", "--why"}, env);
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.err.startsWith("No serial port found.\n"), text.err);
+    QVERIFY2(text.err.contains(said), text.err);
+    const Run json = runCli({"ports", "--why", "--json"}, env);
+    QCOMPARE(json.status, 0);
+    const QJsonObject found = QJsonDocument::fromJson(json.out).object();
+    const QJsonArray causes = found.value("causes").toArray();
+    QCOMPARE(causes.size(), 1);
+    QCOMPARE(causes.at(0).toObject().value("cause").toString(), cause);
+    QVERIFY(causes.at(0).toObject().value("text").toString().toUtf8().contains(said));
+    QCOMPARE(found.value("adapters").toArray().size(), tree.isEmpty() ? 0 : 1);
+    if (!denied.isEmpty())
+        QCOMPARE(causes.at(0).toObject().value("device").toString(), denied);
+    // Without --why the list is what it always was.
+    const Run plain = runCli({"ports", "--json"}, env);
+    QCOMPARE(QJsonDocument::fromJson(plain.out).array().size(), 0);
 }
 
 void TestCli::linkFaults_data()
@@ -2141,7 +2221,8 @@ void TestCli::shippedProgramReadsNoTestHook()
     QFile binary(QStringLiteral(QUORVEX_SHIPPED_CLI));
     QVERIFY(binary.open(QIODevice::ReadOnly));
     const QByteArray bytes = binary.readAll();
-    for (const char *hook : {"QUORVEX_CLI_INTERVALS", "QUORVEX_TEST_INTERVALS", "QUORVEX_CLI_PORTS_DIR", "QUORVEX_TEST_PORTS_DIR"})
+    for (const char *hook : {"QUORVEX_CLI_INTERVALS", "QUORVEX_TEST_INTERVALS", "QUORVEX_CLI_PORTS_DIR",
+                             "QUORVEX_TEST_PORTS_DIR", "QUORVEX_TEST_SYSTEM_ROOT", "QUORVEX_TEST_DENIED"})
         QVERIFY2(!bytes.contains(hook), hook);
 }
 
