@@ -1,10 +1,13 @@
 #include "cli.h"
 
+#include "advice.h"
 #include "backupcopies.h"
 #include "commandsupport.h"
 #include "copies.h"
 #include "diff.h"
 #include "files.h"
+#include "portsearch.h"
+#include "position.h"
 #include "readsession.h"
 #include "readrules.h"
 #include "serialport.h"
@@ -253,7 +256,18 @@ SettingsFile readSettingsFile(const QByteArray &path)
         fail(BadInput, fileProblemText(*file.fileProblem));
     if (file.problem)
         fail(BadInput, settingsFileProblemText(path, *file.problem));
-    return SettingsFile{path, file.document.settings, file.document.receivedLine};
+    SettingsFile result{path, file.document.settings, file.document.receivedLine};
+    // A position written by hand becomes the board's decimal text; one equal to the kept line's
+    // came from the board and stays as it is.
+    if (result.settings) {
+        const std::optional<Settings> kept = quorvex::settingsOfKeptLine(result.receivedLine);
+        for (const Field field : {Field::Latitude, Field::Longitude}) {
+            QByteArray &text = (*result.settings).*quorvex::fieldInfo(field).text;
+            if (!kept || (*kept).*quorvex::fieldInfo(field).text != text)
+                text = quorvex::givenCoordinateText(field, text);
+        }
+    }
+    return result;
 }
 
 // What a write sends, as pieces and as the source the write session takes them from. The verify
@@ -293,6 +307,29 @@ Outgoing outgoingFromFile(const SettingsFile &file, bool toTheBoard)
         fail(BadInput, message);
     }
     return outgoingFromSettings(*file.settings);
+}
+
+// The settings a file gives a board: its own, or those its kept line decodes to.
+std::optional<Settings> settingsOfFile(const SettingsFile &file)
+{
+    return file.settings ? file.settings : quorvex::settingsOfKeptLine(file.receivedLine);
+}
+
+QStringList adviceLines(const Settings &settings, const QString &where)
+{
+    QStringList lines;
+    for (const quorvex::AdviceRule rule : quorvex::adviceFor(settings))
+        lines << (where.isEmpty() ? QString() : where + QStringLiteral(": ")) + adviceText(rule, settings);
+    return lines;
+}
+
+// Advice on what is about to be sent goes to standard error and changes nothing.
+void sayAdvice(const std::optional<Settings> &settings)
+{
+    if (!settings)
+        return;
+    for (const QString &line : adviceLines(*settings, {}))
+        say(Cli::tr("Advice: %1").arg(line));
 }
 
 // ---- the board ---------------------------------------------------------------------------------
@@ -683,6 +720,7 @@ struct Options {
     bool force = false;
     bool withoutRead = false;
     bool noBackup = false;
+    bool why = false;
     QByteArray copy; // restore --copy: a copy's number, or a path
     QByteArray table;  // restore --each --table FILE
     QByteArray report; // restore --each --report FILE
@@ -694,6 +732,7 @@ constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
     {"--json", &Options::json},         {"--line", &Options::line},   {"--dry-run", &Options::dryRun},
     {"--no-verify", &Options::noVerify}, {"--each", &Options::each},   {"--force", &Options::force},
     {"--without-read", &Options::withoutRead}, {"--no-backup", &Options::noBackup},
+    {"--why", &Options::why},
 };
 
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
@@ -750,7 +789,22 @@ Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
     return options;
 }
 
-// FIELD=VALUE arguments, checked before anything is read or sent.
+// The latitude and the longitude of a pair given for either of them ("-23.5505, -46.6333").
+std::optional<std::vector<quorvex::Coordinate>> positionPair(Field field, const QByteArray &value)
+{
+    if (field != Field::Latitude && field != Field::Longitude)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(value);
+    if (text.toUtf8() != value)
+        return std::nullopt;
+    quorvex::PositionReading reading = quorvex::readPosition(text, field);
+    if (reading.coordinates.size() != 2)
+        return std::nullopt;
+    return std::move(reading.coordinates);
+}
+
+// FIELD=VALUE arguments, checked before anything is read or sent. A latitude or longitude may be
+// written as people write positions (position.h); what is kept is the board's decimal text.
 std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList &args)
 {
     std::vector<std::pair<Field, QByteArray>> assignments;
@@ -766,6 +820,14 @@ std::vector<std::pair<Field, QByteArray>> parseAssignments(const QByteArrayList 
                                  .arg(shownPath(arg), keys.join(QStringLiteral(", "))));
         }
         const QByteArray value = arg.mid(eq + 1);
+        // A position pasted whole into either field gives both.
+        if (const auto pair = positionPair(info->field, value)) {
+            for (const quorvex::Coordinate &c : *pair) {
+                setFieldFromText(probe, c.field, c.text);
+                assignments.emplace_back(c.field, c.text);
+            }
+            continue;
+        }
         if (!setFieldFromText(probe, info->field, value))
             fail(BadInput, quorvex::hasRange(*info)
                                ? Cli::tr("%1: must be a whole number, not %2.").arg(QLatin1String(info->key), shownText(value))
@@ -794,17 +856,30 @@ int commandPorts(const Options &options, const Setup &setup)
     struct Port {
         QString path, description, manufacturer, serial;
         std::optional<quint16> vendor, product;
+        quorvex::AdapterChip chip;
     };
     const QStringList names = listPorts(setup);
     const QList<quorvex::SerialPort::PortDetails> details = quorvex::SerialPort::describePorts(names);
     QList<Port> ports;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const quorvex::SerialPort::PortDetails &d = details.at(i);
-        ports.append(Port{names.at(i), d.description, d.manufacturer, d.serialNumber, d.vendorId, d.productId});
+        ports.append(Port{names.at(i), d.description, d.manufacturer, d.serialNumber, d.vendorId, d.productId,
+                          quorvex::adapterChipOfPort(names.at(i), d)});
     }
     auto hex = [](std::optional<quint16> id) {
         return id ? QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0')) : QString();
     };
+    auto chipName = [](quorvex::AdapterChip chip) {
+        const QString name = QLatin1String(quorvex::adapterChipName(chip));
+        return name.isEmpty() ? QJsonValue() : QJsonValue(name);
+    };
+    // Why a port may be missing: only where the system's tables tell it (Linux).
+    std::optional<quorvex::PortSearch> search;
+#ifdef Q_OS_LINUX
+    if (options.why)
+        search = quorvex::searchUsbSerialAdapters(setup.systemRoot.isEmpty() ? QStringLiteral("/") : setup.systemRoot,
+                                                  setup.mayUse);
+#endif
     if (options.json) {
         QJsonArray array;
         for (const Port &p : ports)
@@ -813,21 +888,62 @@ int commandPorts(const Options &options, const Setup &setup)
                                      {"manufacturer", p.manufacturer},
                                      {"serialNumber", p.serial},
                                      {"vendorId", p.vendor ? QJsonValue(hex(p.vendor)) : QJsonValue()},
-                                     {"productId", p.product ? QJsonValue(hex(p.product)) : QJsonValue()}});
-        out(QJsonDocument(array).toJson(QJsonDocument::Indented));
+                                     {"productId", p.product ? QJsonValue(hex(p.product)) : QJsonValue()},
+                                     {"chip", chipName(p.chip)}});
+        if (!options.why) {
+            out(QJsonDocument(array).toJson(QJsonDocument::Indented));
+            return Success;
+        }
+        QJsonArray adapters, causes;
+        if (search) {
+            for (const quorvex::UsbSerialAdapter &a : search->adapters)
+                adapters.append(QJsonObject{{"usbPath", a.usbPath},
+                                            {"vendorId", hex(a.vendorId)},
+                                            {"productId", hex(a.productId)},
+                                            {"manufacturer", a.manufacturer},
+                                            {"product", a.product},
+                                            {"chip", chipName(a.chip)},
+                                            {"drivers", QJsonArray::fromStringList(a.drivers)},
+                                            {"ports", QJsonArray::fromStringList(a.ports)}});
+            for (const quorvex::PortCause &c : search->causes) {
+                QJsonObject cause{{"cause", QLatin1String(portCauseKey(c.kind))},
+                                  {"adapter", c.adapter >= 0 ? QJsonValue(c.adapter) : QJsonValue()}};
+                if (!c.device.isEmpty())
+                    cause.insert("device", c.device);
+                if (c.denied)
+                    cause.insert("group", c.denied->group);
+                cause.insert("text", portCauseText(c, *search));
+                causes.append(cause);
+            }
+        }
+        out(QJsonDocument(QJsonObject{{"ports", array}, {"adapters", adapters}, {"causes", causes}})
+                .toJson(QJsonDocument::Indented));
         return Success;
     }
-    if (ports.isEmpty()) {
+    if (ports.isEmpty())
         say(Cli::tr("No serial port found."));
-        return Success;
-    }
     for (const Port &p : ports) {
         QString line = p.path;
         const QString ids = p.vendor || p.product ? hex(p.vendor) + u':' + hex(p.product) : QString();
         for (const QString &part : {p.description, p.manufacturer, p.serial, ids})
             line += u'\t' + (part.isEmpty() ? QStringLiteral("-") : part);
+        if (options.why)
+            line += u'\t'
+                    + (p.chip == quorvex::AdapterChip::Unknown ? QStringLiteral("-")
+                                                               : QLatin1String(quorvex::adapterChipName(p.chip)));
         out(line.toUtf8() + '\n');
     }
+    if (!options.why)
+        return Success;
+    if (!search) {
+        if (ports.isEmpty())
+            say(noPortChecklist());
+        return Success;
+    }
+    for (const quorvex::UsbSerialAdapter &a : search->adapters)
+        say(adapterText(a));
+    for (const quorvex::PortCause &c : search->causes)
+        say(portCauseText(c, *search));
     return Success;
 }
 
@@ -869,6 +985,7 @@ int commandWrite(const Options &options, const Setup &setup)
         setFieldFromText(settings, field, value);
         changed.push_back(field);
     }
+    sayAdvice(settings);
     const std::optional<QByteArray> line = quorvex::editReceivedLine(read.line, settings, changed);
     if (!line) { // the checks let through no value that does not fit its columns: a short line
         board.port.close();
@@ -1029,7 +1146,9 @@ int commandRestore(const Options &options, const Setup &setup)
     if (options.each && (!options.table.isNull() || !options.report.isNull()))
         return runWorkshop(WorkshopRequest{path, options.table, options.report, !options.noVerify, !options.noBackup},
                            setup);
-    const Outgoing outgoing = outgoingFromFile(readSettingsFile(path), true);
+    const SettingsFile file = readSettingsFile(path);
+    const Outgoing outgoing = outgoingFromFile(file, true);
+    sayAdvice(settingsOfFile(file));
     if (options.dryRun) {
         InterruptCatcher catcher;
         Board board(setup, options.port);
@@ -1071,6 +1190,35 @@ int commandEncode(const Options &options, const Setup &)
     return Success;
 }
 
+// The network's advice on a settings file or on what a tracker holds, a line each on standard
+// output; 1 when there is any, as diff(1) says 1 for a difference.
+int commandCheck(const Options &options, const Setup &setup)
+{
+    if (options.rest.size() > 1 || (options.rest.size() == 1 && !options.port.isEmpty()))
+        fail(BadInput, Cli::tr("check takes one FILE, or a tracker (--port P); see quorvex-cli --help."));
+    std::optional<Settings> settings;
+    if (!options.rest.isEmpty()) {
+        const SettingsFile file = readSettingsFile(options.rest.first());
+        settings = settingsOfFile(file);
+        if (!settings)
+            fail(BadInput, Cli::tr("%1 holds a tracker's line that does not decode: there are no settings to check.")
+                               .arg(shownPath(options.rest.first())));
+    } else {
+        Board board(setup, options.port);
+        ReadResult result;
+        {
+            InterruptCatcher catcher;
+            result = readSettingsOfBoard(board);
+            board.port.close();
+        }
+        settings = result.settings;
+    }
+    const QStringList lines = adviceLines(*settings, {});
+    for (const QString &line : lines)
+        out(line.toUtf8() + '\n');
+    return lines.isEmpty() ? Success : 1;
+}
+
 // ---- the command table -------------------------------------------------------------------------
 
 struct Command {
@@ -1085,8 +1233,9 @@ struct Command {
 const std::vector<Command> &commands()
 {
     static const std::vector<Command> table{
-        {"ports", QT_TRANSLATE_NOOP("Cli", "ports [--json]                       list the serial ports"),
-         {"--json"}, commandPorts},
+        {"ports", QT_TRANSLATE_NOOP("Cli", "ports [--why] [--json]               list the serial ports (--why: with the adapters\n"
+                                           "                                       plugged in and why one gives no port)"),
+         {"--json", "--why"}, commandPorts},
         {"read", QT_TRANSLATE_NOOP("Cli", "read [--port P] [--json | --line]    read the tracker and print its settings"),
          {"--port", "--json", "--line"}, commandRead},
         {"write", QT_TRANSLATE_NOOP("Cli", "write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...\n"
@@ -1123,6 +1272,9 @@ const std::vector<Command> &commands()
          {}, commandDecode},
         {"encode", QT_TRANSLATE_NOOP("Cli", "encode FILE                          a JSON file to the six pieces a write sends"),
          {}, commandEncode},
+        {"check", QT_TRANSLATE_NOOP("Cli", "check [--port P | FILE]              the network's advice on a tracker or a settings\n"
+                                           "                                       file, a line each (status 1 when there is any)"),
+         {"--port"}, commandCheck, BadInput},
     };
     return table;
 }
@@ -1177,7 +1329,7 @@ QString helpText()
         "     finished first)\n"
         "  9  interrupted (Ctrl+C or SIGTERM); the message says what the tracker may hold\n"
         "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
-        "is 2, the others as above).\n")
+        "is 2, the others as above); so does check: 0 no advice, 1 advice.\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
     return text;
 }
@@ -1217,6 +1369,11 @@ QString shownText(const QByteArray &bytes)
 const QStringList &listLabels(Field field)
 {
     return ::cli::listLabels(field);
+}
+
+QStringList adviceLines(const quorvex::Settings &settings, const QString &where)
+{
+    return ::cli::adviceLines(settings, where);
 }
 
 SettingsFile readSettingsFile(const QByteArray &path)

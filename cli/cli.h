@@ -43,6 +43,10 @@ struct Setup {
     std::function<QStringList()> listPorts;
     // Where the copy made before every write goes; empty: the user's (quorvex::backupFolder()).
     QString backupFolder;
+    // The folder whose sys/, proc/ and dev/ tell why no port appears (ports --why); empty: "/".
+    QString systemRoot;
+    // Whether the user may read and write a device node; unset: the system's own answer.
+    quorvex::SerialPort::AccessCheck mayUse;
 };
 
 class Cli

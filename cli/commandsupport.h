@@ -39,6 +39,10 @@ struct SettingsFile {
 };
 SettingsFile readSettingsFile(const QByteArray &path);
 
+// The network's advice on settings about to be sent, a line each, after `where` and a colon when
+// it is given (a table's row); never a reason not to send them.
+QStringList adviceLines(const quorvex::Settings &settings, const QString &where = {});
+
 // The board's line as `read --line` takes it (the read's messages, Ctrl+C, the port closed after),
 // whether it decodes or not; a read that fails ends the command with read's status and message.
 QByteArray readBoardLine(const Setup &setup, const QString &port);

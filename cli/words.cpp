@@ -1,6 +1,7 @@
 #include "words.h"
 
 #include "cli.h"
+#include "position.h"
 
 #include <QJsonParseError>
 
@@ -26,6 +27,92 @@ QString shownPath(const FileProblem &problem)
 }
 
 } // namespace
+
+QString coordinateProblemText(quorvex::Field field, const QByteArray &value)
+{
+    using quorvex::PositionProblem;
+    const QString key = fieldKey(field);
+    const QString shown = shownText(value);
+    const bool latitude = field == quorvex::Field::Latitude;
+    const QString text = QString::fromUtf8(value);
+    const quorvex::PositionReading reading =
+        text.toUtf8() == value ? quorvex::readPosition(text, field) : quorvex::PositionReading{};
+    if (reading.coordinates.size() == 2)
+        return Cli::tr("%1: %2 is a latitude and a longitude; give each its own field (latitude=%3 longitude=%4).")
+            .arg(key, shown, QString::fromLatin1(reading.coordinates[0].text),
+                 QString::fromLatin1(reading.coordinates[1].text));
+    switch (reading.problem ? reading.problem->kind : PositionProblem::NotUnderstood) {
+    case PositionProblem::WrongHemisphere:
+        return latitude
+                   ? Cli::tr("%1: %2 is a longitude (E or W); a latitude is north or south (N or S).").arg(key, shown)
+                   : Cli::tr("%1: %2 is a latitude (N or S); a longitude is east or west (E, W, or L, O).")
+                         .arg(key, shown);
+    case PositionProblem::SignAndHemisphere:
+        return Cli::tr("%1: %2 has both a sign and a hemisphere letter; give one of them.").arg(key, shown);
+    case PositionProblem::MinutesOrSeconds:
+        return Cli::tr("%1: %2 has minutes or seconds of 60 or more.").arg(key, shown);
+    case PositionProblem::OutOfRange:
+        return Cli::tr("%1: %2 is beyond %3 degrees.").arg(key, shown).arg(quorvex::coordinateLimit(field));
+    case PositionProblem::Empty:
+    case PositionProblem::NotUnderstood:
+        break;
+    }
+    return latitude ? Cli::tr("%1: %2 is not a latitude; write it like -23.5505, -23,5505, 23°33'01.8\"S, "
+                              "23 33.03 S or 2333.03S.")
+                          .arg(key, shown)
+                    : Cli::tr("%1: %2 is not a longitude; write it like -46.6333, -46,6333, 46°37'59.9\"W, "
+                              "46 38.00 W or 04637.99W.")
+                          .arg(key, shown);
+}
+
+QString adviceText(quorvex::AdviceRule rule, const Settings &settings)
+{
+    using quorvex::AdviceRule;
+    const QString key = fieldKey(quorvex::adviceRuleInfo(rule).field);
+    switch (rule) {
+    case AdviceRule::PlaceholderCallsign:
+        return Cli::tr("%1: %2 is the callsign every new tracker comes with; set your own before it goes on the air.")
+            .arg(key, shownText(settings.callsign));
+    case AdviceRule::ShortFixedInterval:
+        return Cli::tr("%1: a beacon every %2 s crowds the channel everyone shares; a fixed interval of %3 s or "
+                       "more, or SmartBeacon, serves a moving station.")
+            .arg(key)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedInterval);
+    case AdviceRule::FixedStationTooOften:
+        return Cli::tr("%1: a station that does not move is sent every %2 s; every %3 s (10 minutes) or more is "
+                       "enough.")
+            .arg(key)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedStationInterval);
+    case AdviceRule::WideThreeThree:
+        return Cli::tr("%1: WIDE3-3 repeats every beacon over three hops all around, and many digipeaters refuse "
+                       "it; WIDE1-1 or WIDE2-1 serves.")
+            .arg(key);
+    case AdviceRule::WideTwoTwoOnMobile:
+        return Cli::tr("%1: WIDE2-2 on a station that moves repeats every beacon twice over a wide area; WIDE1-1 "
+                       "or WIDE2-1 serves.")
+            .arg(key);
+    case AdviceRule::MobileSsidOnFixed:
+        return Cli::tr("%1: -%2 tells other stations this one moves (-9 a vehicle, -7 a handheld); a fixed station "
+                       "usually has no SSID.")
+            .arg(key)
+            .arg(settings.ssid);
+    case AdviceRule::NoSsidOnMobile:
+        return Cli::tr("%1: no SSID is a home station's; a station that moves usually has -9 (a vehicle) or -7 (a "
+                       "handheld).")
+            .arg(key);
+    case AdviceRule::PositionZeroZero:
+        return Cli::tr("%1: the fixed position 0, 0 is in the sea off Africa; give the station's own latitude and "
+                       "longitude.")
+            .arg(key);
+    case AdviceRule::PhgWithoutFixedPosition:
+        return Cli::tr("%1: PHG (power, height, gain, direction) describes a fixed station; on a station that moves "
+                       "it tells nothing true. Set power, direction, gain and height to 0, or give a fixed position.")
+            .arg(key);
+    }
+    return {};
+}
 
 QString shownText(const QByteArray &bytes)
 {
@@ -65,9 +152,7 @@ QString settingsProblemText(const quorvex::SettingsProblem &problem, const Setti
                        "carries nothing else).")
             .arg(key, shownText(settings.callsign));
     case quorvex::SettingsProblem::BadCoordinate:
-        return Cli::tr("%1: %2 is not a decimal number with a point, like -23.558 (a sign, digits, a point, "
-                       "digits, no blanks).")
-            .arg(key, shownText(fieldText(settings, problem.field)));
+        return coordinateProblemText(problem.field, fieldText(settings, problem.field));
     }
     return {};
 }
@@ -178,6 +263,65 @@ QString fileProblemText(const FileProblem &problem)
         return Cli::tr("Cannot make the folder %1.").arg(name);
     case Kind::NoFreeName:
         return Cli::tr("%1 already holds too many copies made in the same second.").arg(name);
+    }
+    return {};
+}
+
+QString adapterText(const quorvex::UsbSerialAdapter &adapter)
+{
+    const auto hex = [](quint16 id) { return QStringLiteral("%1").arg(id, 4, 16, QLatin1Char('0')); };
+    const QString told = QStringList{adapter.manufacturer, adapter.product}.join(u' ').trimmed();
+    return Cli::tr("USB %1: a %2 adapter (%3:%4%5); driver: %6; port: %7.")
+        .arg(adapter.usbPath, QLatin1String(quorvex::adapterChipName(adapter.chip)), hex(adapter.vendorId),
+             hex(adapter.productId), told.isEmpty() ? QString() : QStringLiteral(", ") + told,
+             adapter.drivers.isEmpty() ? Cli::tr("none", "no driver") : adapter.drivers.join(QStringLiteral(", ")),
+             adapter.ports.isEmpty() ? Cli::tr("none", "no port") : adapter.ports.join(QStringLiteral(", ")));
+}
+
+QString noPortChecklist()
+{
+    return Cli::tr("No USB serial adapter is connected. Check that the cable carries data (a charge-only cable "
+                   "gives no port), that the board is powered, and try another USB socket; unplug the board and "
+                   "plug it in again to see which port appears.");
+}
+
+QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch &search)
+{
+    using quorvex::PortCause;
+    const quorvex::UsbSerialAdapter *adapter = cause.adapter >= 0 && std::size_t(cause.adapter) < search.adapters.size()
+                                                   ? &search.adapters[cause.adapter]
+                                                   : nullptr;
+    const QString chip = adapter ? QLatin1String(quorvex::adapterChipName(adapter->chip)) : QString();
+    const QString where = adapter ? adapter->usbPath : QString();
+    switch (cause.kind) {
+    case PortCause::NoAdapter:
+        return noPortChecklist();
+    case PortCause::AdapterWithoutDriver:
+        return Cli::tr("The %1 adapter on USB %2 has no driver, so no port came of it: load its driver (sudo "
+                       "modprobe %3) or install it, then unplug the board and plug it in again.")
+            .arg(chip, where,
+                 QLatin1String(quorvex::adapterDriverName(adapter ? adapter->chip : quorvex::AdapterChip::Unknown)));
+    case PortCause::AdapterWithoutPort:
+        return Cli::tr("The %1 adapter on USB %2 is held by %3, but no port came of it: unplug the board and "
+                       "plug it in again.")
+            .arg(chip, where, adapter ? adapter->drivers.join(QStringLiteral(", ")) : QString());
+    case PortCause::TakenByBrltty:
+        return Cli::tr("The %1 adapter on USB %2 has no port because brltty (a service for braille displays) "
+                       "took it: remove brltty (sudo apt remove brltty) or stop it (sudo systemctl mask "
+                       "brltty-udev.service), then unplug the board and plug it in again.")
+            .arg(chip, where);
+    case PortCause::ModemManagerRunning:
+        return Cli::tr("ModemManager is running: it opens every new serial port for a while to see whether a "
+                       "modem is there, and the port is busy meanwhile. Wait half a minute after plugging the "
+                       "board in, or stop it (sudo systemctl stop ModemManager).");
+    case PortCause::NoPermission:
+        if (cause.denied && cause.denied->groupMayReadWrite)
+            return Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "
+                           "and log in again.")
+                .arg(cause.device, cause.denied->group, cause.denied->user);
+        return Cli::tr("Your user may not use %1: ask the system administrator for read and write "
+                       "access to it.")
+            .arg(cause.device);
     }
     return {};
 }

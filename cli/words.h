@@ -5,7 +5,9 @@
 // that does not open. English in the source, Portuguese in i18n/quorvex-cli_pt.ts (context "Cli").
 // The window has its own words (ui/words.h).
 
+#include "advice.h"
 #include "files.h"
+#include "portsearch.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
@@ -18,6 +20,22 @@ namespace cli {
 // A text for a message: quoted when its bytes are UTF-8 with no control byte, as hex digits when
 // not (a line end shown as it is would break the message, and would not show).
 QString shownText(const QByteArray &bytes);
+
+// Why a latitude or longitude given as `value` is no coordinate of that field, naming the field:
+// not a position (with examples of the forms understood), a pair in one field, a hemisphere letter
+// of the other field, both a sign and a letter, minutes or seconds of 60 or more.
+QString coordinateProblemText(quorvex::Field field, const QByteArray &value);
+
+// One piece of the network's advice, naming its field and saying why:
+// "interval: a beacon every 30 s crowds ...".
+QString adviceText(quorvex::AdviceRule rule, const quorvex::Settings &settings);
+
+// What the system shows of a USB serial adapter: its place, chip, ids, driver and ports.
+QString adapterText(const quorvex::UsbSerialAdapter &adapter);
+// Why a port may be missing, and what to do about it.
+QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch &search);
+// The usual checks when no adapter shows at all: the cable, the power, the socket.
+QString noPortChecklist();
 
 // "ssid: 20 is out of range; it must be from 0 to 15."
 QString settingsProblemText(const quorvex::SettingsProblem &problem, const quorvex::Settings &settings);

@@ -147,6 +147,7 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
     QStringList problems;
     std::vector<Plan> plans;
     std::map<QByteArray, int> rowOfCallsign;
+    QStringList advice;
     for (const BoardRow &row : table.rows) {
         auto where = [&](Field field) {
             return Cli::tr("%1, row %2 (line %3), column %4").arg(tableName).arg(row.number).arg(row.line).arg(fieldKey(field));
@@ -189,6 +190,8 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
                             .arg(row.line)
                             .arg(QString::fromUtf8(plans.back().callsign))
                             .arg(at->second);
+        advice += support::adviceLines(settings,
+                                       Cli::tr("%1, row %2 (line %3)").arg(tableName).arg(row.number).arg(row.line));
     }
     if (!problems.isEmpty()) {
         constexpr qsizetype kShown = 20;
@@ -197,6 +200,8 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
             message += u'\n' + Cli::tr("... and %1 more.").arg(problems.size() - kShown);
         fail(BadInput, message + u'\n' + Cli::tr("Nothing was sent to any tracker."));
     }
+    for (const QString &line : advice)
+        support::say(Cli::tr("Advice: %1").arg(line));
     return plans;
 }
 

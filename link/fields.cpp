@@ -1,5 +1,7 @@
 #include "fields.h"
 
+#include "position.h"
+
 namespace quorvex {
 
 const FieldInfo *fieldByKey(QByteArrayView key)
@@ -24,7 +26,7 @@ bool setFieldFromText(Settings &settings, Field field, const QByteArray &value)
 {
     const FieldInfo &info = fieldInfo(field);
     if (info.text) {
-        settings.*info.text = value;
+        settings.*info.text = givenCoordinateText(field, value);
         return true;
     }
     if (info.number) {

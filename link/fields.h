@@ -176,7 +176,9 @@ constexpr bool hasRange(const FieldInfo &info)
 QByteArray fieldText(const Settings &settings, Field field);
 // The field's value from bytes of that form; false (and nothing changed) when they are not of
 // the field's kind: a number must be a whole decimal number, on/off 1/0, true/false, on/off or
-// yes/no in any case. Texts are taken as the bytes given. Ranges are the checks' to judge.
+// yes/no in any case. Texts are taken as the bytes given, but for a latitude or longitude written
+// as people write positions, which becomes the board's decimal text (position.h:
+// givenCoordinateText). Ranges are the checks' to judge.
 bool setFieldFromText(Settings &settings, Field field, const QByteArray &value);
 
 } // namespace quorvex

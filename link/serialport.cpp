@@ -130,6 +130,16 @@ bool SerialPort::userMayReadWrite(const QString &device)
 #endif
 }
 
+std::optional<SerialError::DeniedDevice> SerialPort::deniedAccess(const QString &device)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(device);
+    return std::nullopt;
+#else
+    return deniedDevice(device);
+#endif
+}
+
 void SerialPort::setAccessCheck(AccessCheck check)
 {
     accessCheck_ = check ? std::move(check) : AccessCheck(&SerialPort::userMayReadWrite);

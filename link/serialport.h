@@ -91,6 +91,9 @@ public:
     // The system's own answer (the effective user's read and write access). Root passes every
     // check, so tests that run as root put their own in its place.
     static bool userMayReadWrite(const QString &device);
+    // Who owns a device node, as the node tells (its group, whether that group may read and
+    // write it, the user's login name); nothing on Windows or when there is no such node.
+    static std::optional<SerialError::DeniedDevice> deniedAccess(const QString &device);
     void setAccessCheck(AccessCheck check);
 
     void setDevice(const QString &device) override;

@@ -1,5 +1,6 @@
 #include "settingscheck.h"
 
+#include "position.h"
 #include "readrules.h"
 
 #include <algorithm>
@@ -95,10 +96,15 @@ std::optional<SettingsProblem> findTextProblem(const Settings &s, const Settings
     const auto given = [&](QByteArray Settings::*text) { return !asReceived || s.*text != asReceived->*text; };
     if (given(&Settings::callsign) && !isCallsignText(s.callsign))
         return SettingsProblem{SettingsProblem::CallsignLetters, Field::Callsign};
-    if (given(&Settings::latitude) && !isCoordinateText(s.latitude))
-        return SettingsProblem{SettingsProblem::BadCoordinate, Field::Latitude};
-    if (given(&Settings::longitude) && !isCoordinateText(s.longitude))
-        return SettingsProblem{SettingsProblem::BadCoordinate, Field::Longitude};
+    for (const Field field : {Field::Latitude, Field::Longitude}) {
+        QByteArray Settings::*text = fieldInfo(field).text;
+        if (!given(text))
+            continue;
+        if (!isCoordinateText(s.*text))
+            return SettingsProblem{SettingsProblem::BadCoordinate, field};
+        if (isCoordinateOutOfRange(field, s.*text))
+            return SettingsProblem{SettingsProblem::OutOfRange, field, -coordinateLimit(field), coordinateLimit(field)};
+    }
     return std::nullopt;
 }
 

@@ -58,7 +58,7 @@ bool isCoordinateText(QByteArrayView coordinate);
 struct SettingsProblem {
     enum Kind {
         TooWide,
-        OutOfRange,
+        OutOfRange, // also a latitude beyond ±90, a longitude beyond ±180 (low, high: the limits)
         BadTable,
         ControlByte,
         CallsignStart,
@@ -73,9 +73,10 @@ struct SettingsProblem {
 
 // The first text the user gave that no write may send: first the texts the read could not give
 // back (findUnreadableText), then a callsign that is not letters and digits, then a latitude or
-// longitude that is not a decimal number. Texts equal to those of `asReceived` came from the
-// board and go back as they are. Widths are not checked here (findOverWidthField). Both front
-// ends refuse a write with this before anything is sent.
+// longitude that is not a decimal number or is beyond ±90 or ±180 degrees (OutOfRange). Texts
+// equal to those of `asReceived` came from the board and go back as they are. Widths are not
+// checked here (findOverWidthField). Both front ends refuse a write with this before anything is
+// sent.
 std::optional<SettingsProblem> findTextProblem(const Settings &settings, const Settings *asReceived = nullptr);
 
 // The first problem, or nothing when the settings may be sent: ranges, then the table, then the

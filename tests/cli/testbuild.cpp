@@ -4,6 +4,9 @@
 //   QUORVEX_TEST_INTERVALS="reply=MS,pulse=MS,piece=MS"
 //   QUORVEX_TEST_PORTS_DIR=DIR   entries (links to devices) stand for the plugged-in ports; a
 //                                link whose device is gone is a port unplugged
+//   QUORVEX_TEST_SYSTEM_ROOT=DIR the sys/, proc/ and dev/ that ports --why reads
+//   QUORVEX_TEST_DENIED=A,B      device paths (under that root) the user may not read and write;
+//                                the tests run as root, who may use every one
 
 #include "cli.h"
 
@@ -38,6 +41,12 @@ int main(int argc, char **argv)
                     ports.append(entry.absoluteFilePath());
             return ports;
         };
+    }
+    setup.systemRoot = qEnvironmentVariable("QUORVEX_TEST_SYSTEM_ROOT");
+    if (qEnvironmentVariableIsSet("QUORVEX_TEST_DENIED")) {
+        const QStringList denied = qEnvironmentVariable("QUORVEX_TEST_DENIED").split(u',', Qt::SkipEmptyParts);
+        const QString root = setup.systemRoot;
+        setup.mayUse = [denied, root](const QString &node) { return !denied.contains(node.mid(root.size())); };
     }
     return cli::runMain(argc, argv, setup);
 }

@@ -168,6 +168,13 @@ class TestCli : public QObject
 
 private slots:
     void readPrintsTheBoard_data();
+    void settingsFilesTakePositionsAsPeopleWriteThem_data();
+    void portsWhyNamesTheCause_data();
+    void portsWhyNamesTheCause();
+    void checkGivesTheNetworksAdvice_data();
+    void checkGivesTheNetworksAdvice();
+    void checkReadsTheTracker();
+    void settingsFilesTakePositionsAsPeopleWriteThem();
     void readPrintsTheBoard();
     void writeVerifiesEqual();
     void verifyOutcomes_data();
@@ -497,13 +504,27 @@ void TestCli::refusedValuesSendNothing_data()
                                            << "callsign: \"pu2ção\" " + letters;
     QTest::newRow("callsign with a hyphen") << "callsign" << QJsonValue("PY2-AB") << "callsign=PY2-AB"
                                             << "callsign: \"PY2-AB\" " + letters;
-    const QByteArray notANumber = "is not a decimal number with a point, like -23.558";
-    QTest::newRow("latitude with a blank inside") << "latitude" << QJsonValue("-23 33.48") << "latitude=-23 33.48"
-                                                  << "latitude: \"-23 33.48\" " + notANumber;
-    QTest::newRow("latitude without a point") << "latitude" << QJsonValue("-23") << "latitude=-23"
-                                              << "latitude: \"-23\" " + notANumber;
-    QTest::newRow("longitude with a comma") << "longitude" << QJsonValue("-46,6") << "longitude=-46,6"
-                                            << "longitude: \"-46,6\" " + notANumber;
+    // A coordinate is a position as people write it, on Earth.
+    QTest::newRow("latitude with two points")
+        << "latitude" << QJsonValue("-23.5.5") << "latitude=-23.5.5"
+        << QByteArray("latitude: \"-23.5.5\" is not a latitude; write it like -23.5505");
+    QTest::newRow("longitude that is a word")
+        << "longitude" << QJsonValue("oeste") << "longitude=oeste"
+        << QByteArray("longitude: \"oeste\" is not a longitude; write it like -46.6333");
+    QTest::newRow("latitude beyond 90") << "latitude" << QJsonValue("-90.5") << "latitude=-90.5"
+                                        << QByteArray("latitude: -90.5 is out of range; it must be from -90 to 90.");
+    QTest::newRow("longitude beyond 180")
+        << "longitude" << QJsonValue("181.0") << "longitude=181.0"
+        << QByteArray("longitude: 181.0 is out of range; it must be from -180 to 180.");
+    QTest::newRow("latitude beyond 90 in DMS")
+        << "latitude" << QJsonValue("90°30'N") << "latitude=90°30'N"
+        << QByteArray("latitude: 90.5 is out of range; it must be from -90 to 90.");
+    QTest::newRow("a longitude in the latitude") << "latitude" << QJsonValue("46.6W") << "latitude=46.6W"
+                                                 << QByteArray("latitude: \"46.6W\" is a longitude (E or W)");
+    QTest::newRow("a sign and a letter") << "latitude" << QJsonValue("-23.5S") << "latitude=-23.5S"
+                                         << QByteArray("latitude: \"-23.5S\" has both a sign and a hemisphere letter");
+    QTest::newRow("sixty minutes") << "longitude" << QJsonValue("46°60'W") << "longitude=46°60'W"
+                                   << QByteArray("longitude: \"46°60'W\" has minutes or seconds of 60 or more.");
 }
 
 void TestCli::refusedValuesSendNothing()
@@ -892,11 +913,89 @@ void TestCli::portsListsWhatIsPlugged()
     const QJsonArray ports = QJsonDocument::fromJson(json.out).array();
     QCOMPARE(ports.size(), 1);
     QCOMPARE(ports.at(0).toObject().value("path").toString(), dir.filePath("ttyA"));
-    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId"})
+    for (const char *key : {"description", "manufacturer", "serialNumber", "vendorId", "productId", "chip"})
         QVERIFY2(ports.at(0).toObject().contains(key), key);
     const Run text = runCli({"ports"}, {"QUORVEX_TEST_PORTS_DIR=" + dir.path()});
     QCOMPARE(text.status, 0);
     QCOMPARE(text.out, dir.filePath("ttyA").toUtf8() + "\t-\t-\t-\t-\n");
+}
+
+// ports --why names the adapters the system sees and why none gives a port, from the system's
+// own tables: here a tree laid out as sysfs and procfs are.
+void TestCli::portsWhyNamesTheCause_data()
+{
+    QTest::addColumn<QStringList>("tree"); // FILE=TEXT, or LINK->TARGET, under the root
+    QTest::addColumn<QString>("denied");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QByteArray>("said");
+    const QString ch340 = "sys/bus/usb/devices/1-1";
+    QTest::newRow("nothing plugged in") << QStringList{} << QString() << "no-adapter"
+                                        << QByteArray("a charge-only cable gives no port");
+    QTest::newRow("a CH340 brltty took") << QStringList{ch340 + "/idVendor=1a86", ch340 + "/idProduct=7523",
+                                                        ch340 + ":1.0/bInterfaceClass=ff",
+                                                        ch340 + ":1.0/driver->sys/bus/usb/drivers/usbfs",
+                                                        "proc/812/comm=brltty"}
+                                         << QString() << "brltty"
+                                         << QByteArray("The CH340/CH341 adapter on USB 1-1 has no port because brltty");
+    QTest::newRow("a CP2102 without its driver")
+        << QStringList{"sys/bus/usb/devices/3-2/idVendor=10c4", "sys/bus/usb/devices/3-2/idProduct=ea60",
+                       "sys/bus/usb/devices/3-2:1.0/bInterfaceClass=ff"}
+        << QString() << "adapter-without-driver" << QByteArray("sudo modprobe cp210x");
+    QTest::newRow("an FTDI port the user may not use")
+        << QStringList{"sys/bus/usb/devices/1-4/idVendor=0403", "sys/bus/usb/devices/1-4/idProduct=6001",
+                       "sys/bus/usb/devices/1-4:1.0/ttyUSB0/uevent=", "dev/ttyUSB0="}
+        << "/dev/ttyUSB0"
+        << "no-permission" << QByteArray("Your user may not use /dev/ttyUSB0");
+    QTest::newRow("a board's own USB while ModemManager runs")
+        << QStringList{"sys/bus/usb/devices/1-3/idVendor=2e8a",
+                       "sys/bus/usb/devices/1-3/idProduct=000a",
+                       "sys/bus/usb/devices/1-3:1.0/bInterfaceClass=02",
+                       "sys/bus/usb/devices/1-3:1.0/bInterfaceSubClass=02",
+                       "sys/bus/usb/devices/1-3:1.0/tty/ttyACM0/uevent=",
+                       "dev/ttyACM0=",
+                       "proc/640/comm=ModemManager"}
+        << QString() << "modemmanager" << QByteArray("ModemManager is running");
+}
+
+void TestCli::portsWhyNamesTheCause()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(QString, denied);
+    QFETCH(QString, cause);
+    QFETCH(QByteArray, said);
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath("ports"));
+    for (const QString &item : tree) {
+        const bool link = item.contains("->");
+        const QString path = root.filePath(item.section(link ? "->" : "=", 0, 0));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (link) {
+            const QString target = root.filePath(item.section("->", 1));
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QFile::link(target, path));
+        } else {
+            QVERIFY(writeFile(path, item.section('=', 1).toUtf8() + '\n'));
+        }
+    }
+    const QStringList env{"QUORVEX_TEST_PORTS_DIR=" + root.filePath("ports"), "QUORVEX_TEST_SYSTEM_ROOT=" + root.path(),
+                          "QUORVEX_TEST_DENIED=" + denied};
+    const Run text = runCli({"ports", "--why"}, env);
+    QCOMPARE(text.status, 0);
+    QVERIFY2(text.err.startsWith("No serial port found.\n"), text.err);
+    QVERIFY2(text.err.contains(said), text.err);
+    const Run json = runCli({"ports", "--why", "--json"}, env);
+    QCOMPARE(json.status, 0);
+    const QJsonObject found = QJsonDocument::fromJson(json.out).object();
+    const QJsonArray causes = found.value("causes").toArray();
+    QCOMPARE(causes.size(), 1);
+    QCOMPARE(causes.at(0).toObject().value("cause").toString(), cause);
+    QVERIFY(causes.at(0).toObject().value("text").toString().toUtf8().contains(said));
+    QCOMPARE(found.value("adapters").toArray().size(), tree.isEmpty() ? 0 : 1);
+    if (!denied.isEmpty())
+        QCOMPARE(causes.at(0).toObject().value("device").toString(), denied);
+    // Without --why the list is what it always was.
+    const Run plain = runCli({"ports", "--json"}, env);
+    QCOMPARE(QJsonDocument::fromJson(plain.out).array().size(), 0);
 }
 
 void TestCli::linkFaults_data()
@@ -1002,6 +1101,122 @@ void TestCli::decodeAndEncode()
     const Run bad = runCli({"decode"}, {}, "N0CALL    AB" + QByteArray(134, ' ') + "\n");
     QCOMPARE(bad.status, 2);
     QVERIFY2(bad.err.contains("\"AB\" is an invalid integer"), bad.err);
+}
+
+// A settings file may hold a position as people write it: it is encoded as its decimal form
+// would be. A backup's coordinates, equal to its kept line's, go back as the board sent them.
+void TestCli::settingsFilesTakePositionsAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QByteArray>("decimalLatitude");
+    QTest::addColumn<QByteArray>("decimalLongitude");
+    QTest::newRow("decimal commas") << "-22,9"
+                                    << "-43,2" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("degrees minutes seconds") << "22°54'00\"S"
+                                             << "43°12'00\"W" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("APRS form") << "2254.00S"
+                               << "04312.00W" << QByteArray("-22.9") << QByteArray("-43.2");
+    QTest::newRow("letters before, minutes") << "S 22 54"
+                                             << "O 43 12.0" << QByteArray("-22.9") << QByteArray("-43.2");
+}
+
+void TestCli::settingsFilesTakePositionsAsPeopleWriteThem()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QByteArray, decimalLatitude);
+    QFETCH(QByteArray, decimalLongitude);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QJsonObject settings = validSettings();
+    settings.insert("latitude", latitude);
+    settings.insert("longitude", longitude);
+    QVERIFY(writeFile(file, document(settings)));
+    quorvex::Settings expected = validAsSettings();
+    expected.latitude = decimalLatitude;
+    expected.longitude = decimalLongitude;
+    const Run encoded = runCli({"encode", file});
+    QVERIFY2(encoded.status == 0, encoded.err);
+    QCOMPARE(encoded.out, quorvex::writePieces(expected).join('\n') + '\n');
+}
+
+// check gives the network's advice a line each, and says 1 when there is any; write and restore
+// say it on standard error and send all the same.
+void TestCli::checkGivesTheNetworksAdvice_data()
+{
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<QByteArrayList>("lines");
+    const QJsonObject mobile{{"ssid", 9}, {"smartBeacon", true}, {"fixedPosition", false},
+                             {"path", 0}, {"power", 0},          {"direction", 0},
+                             {"gain", 0}, {"height", 0}};
+    auto with = [](QJsonObject object, const QJsonObject &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            object.insert(it.key(), it.value());
+        return object;
+    };
+    QTest::newRow("a sound mobile") << mobile << QByteArrayList{};
+    QTest::newRow("a sound fixed station") << QJsonObject{{"ssid", 0}, {"interval", 900}} << QByteArrayList{};
+    QTest::newRow("N0CALL") << with(mobile, {{"callsign", "N0CALL"}})
+                            << QByteArrayList{"callsign: \"N0CALL\" is the callsign every new tracker comes with"};
+    QTest::newRow("a 30 s beacon") << with(mobile, {{"smartBeacon", false}, {"interval", 30}})
+                                   << QByteArrayList{"interval: a beacon every 30 s crowds the channel"};
+    QTest::newRow("N0CALL and a 30 s beacon")
+        << with(mobile, {{"callsign", "N0CALL"}, {"smartBeacon", false}, {"interval", 30}})
+        << QByteArrayList{"callsign: \"N0CALL\"", "interval: a beacon every 30 s"};
+    QTest::newRow("WIDE3-3") << with(mobile, {{"path", 3}}) << QByteArrayList{"path: WIDE3-3 repeats"};
+    QTest::newRow("a fixed station every 2 minutes, as a mobile")
+        << QJsonObject{}
+        << QByteArrayList{"interval: a station that does not move is sent every 120 s", "ssid: -9 tells"};
+    QTest::newRow("position 0, 0") << QJsonObject{{"ssid", 0},
+                                                  {"interval", 900},
+                                                  {"latitude", "0.0"},
+                                                  {"longitude", "0.0"}}
+                                   << QByteArrayList{"latitude: the fixed position 0, 0"};
+}
+
+void TestCli::checkGivesTheNetworksAdvice()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(QByteArrayList, lines);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("club.json");
+    QJsonObject settings = validSettings();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        settings.insert(it.key(), it.value());
+    QVERIFY(writeFile(file, document(settings)));
+    const Run check = runCli({"check", file});
+    QCOMPARE(check.status, lines.isEmpty() ? 0 : 1);
+    const QByteArrayList printed = check.out.isEmpty() ? QByteArrayList() : check.out.chopped(1).split('\n');
+    QCOMPARE(printed.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(printed.at(i).startsWith(lines.at(i)), printed.at(i));
+    QVERIFY2(check.err.isEmpty(), check.err);
+
+    // Advice never stops a write: a dry run of the same file says it and goes on.
+    BoardSimulator board;
+    QVERIFY(board.start());
+    const Run restore = runCli({"restore", "--dry-run", "--port", board.devicePath(), file});
+    QCOMPARE(restore.status, 0);
+    for (const QByteArray &line : lines)
+        QVERIFY2(restore.err.contains("Advice: " + line), restore.err);
+    QCOMPARE(restore.err.count("Advice: "), lines.size());
+}
+
+void TestCli::checkReadsTheTracker()
+{
+    BoardSimulator board; // a new board's settings: N0CALL, PHG on a moving station
+    QVERIFY(board.start());
+    const Run check = runCli({"check", "--port", board.devicePath()});
+    QCOMPARE(check.status, 1);
+    QVERIFY2(check.out.startsWith("callsign: \"N0CALL\""), check.out);
+    QVERIFY2(check.out.contains("\npower: PHG"), check.out);
+    const Run write = runCli({"write", "--dry-run", "--port", board.devicePath(), "callsign=PY2ABC", "path=3"});
+    QCOMPARE(write.status, 0);
+    QVERIFY2(write.err.contains("Advice: path: WIDE3-3"), write.err);
+    QVERIFY2(!write.err.contains("N0CALL"), write.err); // advice on what would be sent
+    const Run both = runCli({"check", "--port", board.devicePath(), "file.json"});
+    QCOMPARE(both.status, 2);
 }
 
 void TestCli::messagesFollowTheLocale_data()
@@ -2006,7 +2221,8 @@ void TestCli::shippedProgramReadsNoTestHook()
     QFile binary(QStringLiteral(QUORVEX_SHIPPED_CLI));
     QVERIFY(binary.open(QIODevice::ReadOnly));
     const QByteArray bytes = binary.readAll();
-    for (const char *hook : {"QUORVEX_CLI_INTERVALS", "QUORVEX_TEST_INTERVALS", "QUORVEX_CLI_PORTS_DIR", "QUORVEX_TEST_PORTS_DIR"})
+    for (const char *hook : {"QUORVEX_CLI_INTERVALS", "QUORVEX_TEST_INTERVALS", "QUORVEX_CLI_PORTS_DIR",
+                             "QUORVEX_TEST_PORTS_DIR", "QUORVEX_TEST_SYSTEM_ROOT", "QUORVEX_TEST_DENIED"})
         QVERIFY2(!bytes.contains(hook), hook);
 }
 
@@ -2106,6 +2322,13 @@ void TestCli::writeChangesOnlyTheFieldsGiven_data()
     QTest::newRow("ssid") << "ssid=7" << 11 << QByteArray("07");
     QTest::newRow("callsign") << "callsign=py2abc" << 1 << QByteArray("PY2ABC    ");
     QTest::newRow("latitude") << "latitude=-22.9" << 121 << QByteArray("-22.900000");
+    // Positions as people write them reach the board as the decimal form would.
+    QTest::newRow("latitude, decimal comma") << "latitude=-22,9" << 121 << QByteArray("-22.900000");
+    QTest::newRow("latitude, degrees minutes seconds") << "latitude=23°33'01.8\"S" << 121 << QByteArray("-23.550500");
+    QTest::newRow("latitude, degrees and minutes, S before")
+        << "latitude=S 23 33.03" << 121 << QByteArray("-23.550500");
+    QTest::newRow("longitude, APRS form") << "longitude=04637.99W" << 131 << QByteArray("-46.633167");
+    QTest::newRow("a pair in the longitude") << "longitude=-22.9, -43.2" << 121 << QByteArray("-22.900000-43.200000");
     QTest::newRow("direction") << "direction=3" << 110 << QByteArray("3");
     QTest::newRow("digipeater") << "digipeater=off" << 146 << QByteArray("0");
 }
