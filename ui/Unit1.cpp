@@ -5,6 +5,7 @@
 #include "buildconfig.h"
 #include "changemarks.h"
 #include "copiesdialog.h"
+#include "firsthour.h"
 #include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
@@ -101,7 +102,24 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
         [this] { UpdateBeaconControls(); }, this);
     files = new SettingsFiles(this, *form, [this] { return linkState_; });
     changes = new ChangeMarks(this, *form, changesLine);
-    form->changed = [this] { changes->update(); };
+    firstHour = new FirstHour(this, *form);
+    form->changed = [this] {
+        changes->update();
+        firstHour->update();
+    };
+    firstHour->update();
+    // Read by rows: the map link after the longitude, the advice just before the write button.
+    setTabOrder(long_, firstHour->mapLink);
+    setTabOrder(firstHour->mapLink, tabela);
+    setTabOrder(changesLine, firstHour->adviceLine);
+    setTabOrder(firstHour->adviceLine, Button2);
+    searchPorts = [] {
+#ifdef Q_OS_LINUX
+        return quorvex::searchUsbSerialAdapters();
+#else
+        return quorvex::PortSearch{};
+#endif
+    };
 }
 
 TForm1::~TForm1()
@@ -570,6 +588,10 @@ void TForm1::btCarregarConfClick()
                                             "Cheque as conexões, veja se a placa está ligada e se os drivers "
                                             "estão devidamente instalados!"));
         enterState(LinkState::NoPort);
+        // Then what the system shows of the adapters plugged in, or what to check.
+        const QString causes = words::noPortCauses(searchPorts ? searchPorts() : quorvex::PortSearch{});
+        announce(causes);
+        toolkit::showMessage(causes);
     } else if (readSession->fault() == quorvex::ReadFault::SeveralPorts) {
         choosePort();
     }

@@ -12,10 +12,12 @@
 #include "configline.h"
 #include "formsettings.h"
 #include "linkstate.h"
+#include "portsearch.h"
 
 class QCheckBox;
 class QComboBox;
 class ChangeMarks;
+class FirstHour;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -183,6 +185,10 @@ signals:
 
 public:
     ChangeMarks *changes;
+    // A position pasted in any usual form, the map link, and advice beside the fields.
+    FirstHour *firstHour;
+    // Why no port came, as the system shows it; tests put their own in its place.
+    std::function<quorvex::PortSearch()> searchPorts;
 
     // The controls as a settings record, and where their values came from; settings files are
     // opened into it and saved from it.
