@@ -19,6 +19,8 @@ struct WorkshopRequest {
     QByteArray reportPath;   // empty: no report
     bool verify = true;
     bool keepCopy = true;
+    // A board holding the callsign and SSID of a row done, with other settings, is written too.
+    bool overwriteDone = false;
 };
 
 // Runs until Ctrl+C, or until every row of the table is done. Returns the exit status: 0 when

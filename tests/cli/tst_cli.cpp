@@ -838,10 +838,17 @@ void TestCli::copiesListNewestFirstAndRestoreTakesOne()
     const Run missing = runCli({"restore", "--copy", "9", "--port", board.devicePath()});
     QCOMPARE(missing.status, 2);
     QVERIFY2(missing.err.contains("There is no copy 9: 4 are kept; see quorvex-cli copies."), missing.err);
-    for (const QStringList &wrong : {QStringList{"--copy", "0"}, QStringList{"--copy", "1", paths.at(0)},
-                                      QStringList{"--copy"}, QStringList{"--copy="}}) {
+    // Copy 0 is a number no copy has (status 2); the rest is a wrong command line (status 1).
+    const std::vector<std::pair<QStringList, int>> wrongs{{{"--copy", "0"}, 2},
+                                                          {{"--copy", "000"}, 2},
+                                                          {{"--copy", "1", paths.at(0)}, 1},
+                                                          {{"--copy"}, 1},
+                                                          {{"--copy="}, 1}};
+    for (const auto &[wrong, status] : wrongs) {
         const Run refused = runCli(QStringList{"restore", "--port", board.devicePath()} + wrong);
-        QVERIFY2(refused.status == 1, qPrintable(wrong.join(' ') + ": " + refused.err));
+        QVERIFY2(refused.status == status, qPrintable(wrong.join(' ') + ": " + refused.err));
+        if (status == 2)
+            QVERIFY2(refused.err.contains("is no copy's number: copies are numbered from 1"), refused.err);
     }
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("open"), opened);
