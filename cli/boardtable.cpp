@@ -124,10 +124,10 @@ namespace {
 
 // Windows-1252's characters for bytes 0x80 to 0x9F; the five it leaves out are taken as the C1
 // control characters of the same number, which the checks before a write refuse in a text.
-constexpr std::array<char16_t, 32> kWindows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kWindows1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString fromWindows1252(const QByteArray &bytes)
 {
@@ -300,6 +300,10 @@ std::vector<BoardTableProblem> readBoardTable(const QByteArray &bytes, BoardTabl
             // Blanks around a number or a switch are a spreadsheet's; a text keeps its bytes.
             if (quorvex::fieldInfo(field).kind != quorvex::ValueKind::Text)
                 value = trimmedBlanks(value);
+            // A spreadsheet where the comma is the decimal point writes a coordinate with one.
+            if ((field == quorvex::Field::Latitude || field == quorvex::Field::Longitude) && value.count(',') == 1
+                && !value.contains('.'))
+                value.replace(',', '.');
             if (!value.isEmpty())
                 row.values.emplace_back(field, value);
         }

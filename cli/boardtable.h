@@ -12,7 +12,8 @@
 // line holds; the text is UTF-8 with or without a byte order mark, UTF-16 with one ("Unicode
 // text"), or, when it is not UTF-8, Windows-1252 (the "CSV" of a Windows spreadsheet in Western
 // Europe and the Americas). Every value is then UTF-8, as the window sends a text: the checks
-// before a write judge it as they judge the same value given any other way. Empty lines, and
+// before a write judge it as they judge the same value given any other way; only a latitude or
+// longitude with a decimal comma ("-22,9") is taken with the board's point. Empty lines, and
 // lines of empty fields only, are no rows.
 
 #include "fields.h"

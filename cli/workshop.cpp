@@ -148,11 +148,21 @@ QString tableReadingText(const QByteArray &path, const BoardTable &table)
 {
     QString encoding;
     switch (table.encoding) {
-    case TableEncoding::Utf8: encoding = Cli::tr("UTF-8"); break;
-    case TableEncoding::Utf8WithBom: encoding = Cli::tr("UTF-8 with a byte order mark"); break;
-    case TableEncoding::Utf16LittleEndian: encoding = Cli::tr("UTF-16 little-endian"); break;
-    case TableEncoding::Utf16BigEndian: encoding = Cli::tr("UTF-16 big-endian"); break;
-    case TableEncoding::Windows1252: encoding = Cli::tr("Windows-1252 (it is not UTF-8)"); break;
+    case TableEncoding::Utf8:
+        encoding = Cli::tr("UTF-8");
+        break;
+    case TableEncoding::Utf8WithBom:
+        encoding = Cli::tr("UTF-8 with a byte order mark");
+        break;
+    case TableEncoding::Utf16LittleEndian:
+        encoding = Cli::tr("UTF-16 little-endian");
+        break;
+    case TableEncoding::Utf16BigEndian:
+        encoding = Cli::tr("UTF-16 big-endian");
+        break;
+    case TableEncoding::Windows1252:
+        encoding = Cli::tr("Windows-1252 (it is not UTF-8)");
+        break;
     }
     const QString separator = table.separator == ';'    ? Cli::tr("\";\" (semicolon)")
                               : table.separator == '\t' ? Cli::tr("TAB")
@@ -181,7 +191,8 @@ std::vector<quorvex::SettingsProblem> allSettingsProblems(Settings settings, con
 {
     std::vector<quorvex::SettingsProblem> problems;
     while (const auto problem = quorvex::findFileSettingsProblem(settings, receivedLine)) {
-        if (std::any_of(problems.begin(), problems.end(), [&](const auto &seen) { return seen.field == problem->field; }))
+        if (std::any_of(problems.begin(), problems.end(),
+                        [&](const auto &seen) { return seen.field == problem->field; }))
             break; // the template's own value: said once
         problems.push_back(*problem);
         quorvex::setFieldFromText(settings, problem->field, quorvex::fieldText(base, problem->field));
@@ -191,8 +202,8 @@ std::vector<quorvex::SettingsProblem> allSettingsProblems(Settings settings, con
 
 // Every row over the template, each checked as a settings file is; all that is wrong is said,
 // and then nothing starts.
-std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &templatePath, const QByteArray &tablePath,
-                           const BoardTable &table, QStringList problems)
+std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &templatePath,
+                           const QByteArray &tablePath, const BoardTable &table, QStringList problems)
 {
     std::optional<Settings> base = file.settings;
     if (!base)
@@ -221,13 +232,14 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
                 good = false;
             }
         }
-        if (!good)
-            continue;
         if (row.values.empty()) {
             Plan plan = templatePlan(file, templatePath);
             plan.row = row.number;
             plans.push_back(plan);
-        } else if (const auto found = allSettingsProblems(settings, *base, file.receivedLine); !found.empty()) {
+        } else if (const auto found = allSettingsProblems(settings, *base, file.receivedLine);
+                   !found.empty() || !good) {
+            // A value that is no number or switch keeps the template's: the row's other fields are
+            // still checked, so that one run names them all.
             for (const quorvex::SettingsProblem &problem : found) {
                 const bool inTable = std::any_of(row.values.begin(), row.values.end(),
                                                  [&](const auto &value) { return value.first == problem.field; });
@@ -288,9 +300,9 @@ int open(const QByteArray &path)
 {
     const QString name = quorvex::shownPath(path);
     int fd = -1;
-    const errno_t error = ::_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(name.utf16()),
-                                      _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYWR,
-                                      _S_IREAD | _S_IWRITE);
+    const errno_t error =
+        ::_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(name.utf16()),
+                    _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, _S_IREAD | _S_IWRITE);
     if (error != 0) {
         errno = error;
         return -1;
@@ -672,7 +684,8 @@ const char *resultWord(Result result)
     case Result::Sent: return "sent";
     case Result::Failed: return "failed";
     case Result::Interrupted: return "interrupted";
-    case Result::LeftAlone: return "left alone";
+    case Result::LeftAlone:
+        return "left alone";
     }
     return "";
 }
@@ -687,11 +700,12 @@ public:
     enum class Stage { Reading, Writing, Settling, Verifying, Ended };
 
     // Why a board just read is not to be written, or nothing when it is.
-    using Check = std::function<std::optional<QString>(const QByteArray &line, const std::optional<Settings> &settings)>;
+    using Check =
+        std::function<std::optional<QString>(const QByteArray &line, const std::optional<Settings> &settings)>;
 
     Job(const Setup &setup, QString device, Plan plan, const WorkshopRequest &request,
-        std::function<void(const QString &)> note, std::function<void(Job *)> changed,
-        std::function<void(Job *)> ended, Check check)
+        std::function<void(const QString &)> note, std::function<void(Job *)> changed, std::function<void(Job *)> ended,
+        Check check)
         : setup_(setup)
         , device_(std::move(device))
         , plan_(std::move(plan))
