@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -33,15 +35,19 @@ namespace quorvex {
 
 namespace {
 
-// The names of the copies this program made, oldest first, one a line. A name is the program's
-// only as long as it is listed here and a regular file of that name is in the folder.
+// The names of the copies this program made, oldest first, one a line, each with a TAB and the
+// time it was kept in UTC ("2026-12-16T17:30:05.123Z"; a line of the name alone, as the first
+// indexes were written, has its time from the name). The order of the lines is the order the
+// copies were made in, whatever the clock or the time zone did meanwhile. A name is the
+// program's only as long as it is listed here and a regular file of that name is in the folder.
 // Anyone who can write in the folder can write this file too, so what it says is checked before
 // anything is removed, and it is only ever replaced, never written into.
 constexpr char kIndexName[] = ".copies";
 
-// Room for 200 names of the longest a file system allows (255 bytes) and more: anything larger was
-// not written by this program, and is not read into memory.
-constexpr qsizetype kIndexLimit = 64 * 1024;
+// Room for every copy the folder may keep (kCopiesFolderBytes of copies of 1 KiB and more, each
+// line under 300 bytes) and more: anything larger was not written by this program, and is not
+// read into memory.
+constexpr qsizetype kIndexLimit = 16 * 1024 * 1024;
 
 // A name of the shape backupFileName() gives (and ".json" alone, as the first copies were named):
 // no "/", "\" or "..", never empty, so it can only name an entry of the folder itself.
@@ -148,6 +154,16 @@ public:
                && S_ISREG(info.st_mode);
     }
 
+    // The bytes of a regular file of the folder (not a link); -1 for anything else.
+    qint64 regularFileSize(const QString &name) const
+    {
+        struct stat info {};
+        if (::fstatat(fd_, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode))
+            return -1;
+        return qint64(info.st_size);
+    }
+
     void remove(const QString &name) const { ::unlinkat(fd_, QFile::encodeName(name).constData(), 0); }
 
     // A new file in the folder takes the index's name with one rename once it is whole on the
@@ -231,6 +247,12 @@ public:
         return !info.isSymLink() && info.isFile();
     }
 
+    qint64 regularFileSize(const QString &name) const
+    {
+        const QFileInfo info(folder_.filePath(name));
+        return !info.isSymLink() && info.isFile() ? info.size() : -1;
+    }
+
     void remove(const QString &name) const { QFile::remove(folder_.filePath(name)); }
 
     bool writeIndex(const QByteArray &bytes) const
@@ -249,48 +271,96 @@ private:
 
 #endif
 
+// What a copy's name says of its time: the clock of the place it was kept, in that time zone;
+// an invalid time for a name of another shape.
+QDateTime timeInName(const QString &name);
+
+// A copy of the program's as the index lists it.
+struct IndexEntry {
+    QString name;
+    QDateTime utc; // when it was kept
+};
+
+QString indexTimeText(const QDateTime &when)
+{
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
 // The names the index lists that are still copies of the program's in the folder, oldest first.
 // A line that is no name of the program's shape, or that names anything but a regular file (a
 // link, a FIFO, a folder), is ignored; so is a copy the user renamed or moved away. An index that
 // cannot be read as a regular file counts as empty: the copies it listed are kept for good.
-QStringList ownCopies(const Folder &folder)
+std::vector<IndexEntry> ownCopies(const Folder &folder)
 {
-    QStringList names;
+    std::vector<IndexEntry> entries;
     const std::optional<QByteArray> index = folder.readIndex();
     if (!index)
-        return names;
+        return entries;
+    QSet<QString> seen;
     for (const QByteArray &line : index->split('\n')) {
-        const QString name = QString::fromUtf8(line);
-        if (isCopyName(name) && !names.contains(name) && folder.isRegularFile(name))
-            names << name;
+        const qsizetype tab = line.indexOf('\t');
+        const QString name = QString::fromUtf8(tab < 0 ? line : line.left(tab));
+        if (!isCopyName(name) || seen.contains(name) || !folder.isRegularFile(name))
+            continue;
+        QDateTime utc;
+        if (tab >= 0)
+            utc = QDateTime::fromString(QString::fromLatin1(line.mid(tab + 1)), Qt::ISODateWithMs);
+        if (!utc.isValid())
+            utc = timeInName(name);
+        if (!utc.isValid())
+            continue;
+        seen.insert(name);
+        entries.push_back({name, utc.toUTC()});
     }
-    return names;
+    return entries;
 }
 
-// Lets go of the oldest until `keep` are left, then lists the rest. The index not written (a full
-// disk) loses no copy: one left out of it is only never deleted.
-void keepNewest(const Folder &folder, QStringList names, int keep)
+bool writeIndex(const Folder &folder, const std::vector<IndexEntry> &entries)
 {
-    while (names.size() > std::max(keep, 0))
-        folder.remove(names.takeFirst());
     QByteArray text;
-    for (const QString &name : names)
-        text += name.toUtf8() + '\n';
-    folder.writeIndex(text);
+    for (const IndexEntry &entry : entries)
+        text += entry.name.toUtf8() + '\t' + indexTimeText(entry.utc).toLatin1() + '\n';
+    return folder.writeIndex(text);
 }
 
+// Lets go of the oldest copies kept longer than `keptDays` before `now`, until the copies take no
+// more than `folderBytes`; the younger ones stay whatever they take. Then lists the rest. The
+// index not written (a full disk) loses no copy: one left out of it is only never deleted.
+void pruneOldest(const Folder &folder, std::vector<IndexEntry> entries, const QDateTime &now, int keptDays,
+                 qint64 folderBytes)
+{
+    std::vector<qint64> sizes;
+    qint64 total = 0;
+    for (const IndexEntry &entry : entries) {
+        sizes.push_back(std::max<qint64>(folder.regularFileSize(entry.name), 0));
+        total += sizes.back();
+    }
+    const QDateTime oldestKept = now.toUTC().addDays(-std::max(keptDays, 0));
+    std::vector<IndexEntry> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (total > folderBytes && entries[i].utc < oldestKept) {
+            folder.remove(entries[i].name);
+            total -= sizes[i];
+            continue;
+        }
+        kept.push_back(entries[i]);
+    }
+    writeIndex(folder, kept);
+}
 
-// What a copy's name says: when it was kept, and which copy of that second it is.
+// A copy in the folder, with what tells where it comes in the list.
 struct CopyName {
     QByteArray name;
-    QDateTime time;
-    int attempt = 1;
+    QDateTime utc;     // when it was kept: the index's time, or the name's
+    int attempt = 1;   // the "-2", "-3" of a second copy in the same second
+    int sequence = -1; // its line in the index; -1 when the index does not list it
 
-    // Newest first; the last copy of a second before the first; by name when all else is equal.
+    // By the name's time and number, for copies the index does not list: newest first; by name
+    // when all else is equal.
     bool newerThan(const CopyName &other) const
     {
-        if (time != other.time)
-            return time > other.time;
+        if (utc != other.utc)
+            return utc > other.utc;
         if (attempt != other.attempt)
             return attempt > other.attempt;
         return name > other.name;
@@ -298,7 +368,8 @@ struct CopyName {
 };
 
 // A name of backupFileName()'s shape whose time is a real one; nothing for anything else (a name
-// that is not ASCII, another file, a date that no calendar has).
+// that is not ASCII, another file, a date that no calendar has). Its time is the name's, taken
+// as this computer's local time.
 std::optional<CopyName> parseCopyName(QByteArrayView bytes)
 {
     // The longest name a copy ever gets, with room to spare; and only ASCII.
@@ -320,7 +391,13 @@ std::optional<CopyName> parseCopyName(QByteArrayView bytes)
     const int attempt = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt(&ok);
     if (!ok)
         return std::nullopt;
-    return CopyName{bytes.toByteArray(), QDateTime(date, time), attempt};
+    return CopyName{bytes.toByteArray(), QDateTime(date, time).toUTC(), attempt};
+}
+
+QDateTime timeInName(const QString &name)
+{
+    const std::optional<CopyName> parsed = parseCopyName(name.toLatin1());
+    return parsed ? parsed->utc : QDateTime();
 }
 
 // The callsign a copy names and whether it holds settings, when its bytes are a settings file
@@ -399,11 +476,13 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
         }
         const Folder own(folderPath);
         if (own.isOpen()) {
-            QStringList names = ownCopies(own);
+            std::vector<IndexEntry> entries = ownCopies(own);
             const QString name = QFileInfo(path).fileName();
-            if (!names.contains(name) && own.isRegularFile(name))
-                names << name;
-            keepNewest(own, names, kBackupCopiesKept);
+            const bool listed = std::any_of(entries.begin(), entries.end(),
+                                            [&](const IndexEntry &entry) { return entry.name == name; });
+            if (!listed && own.isRegularFile(name))
+                entries.push_back({name, when.toUTC()});
+            pruneOldest(own, std::move(entries), when, kCopiesKeptDays, kCopiesFolderBytes);
         }
         return {QDir::toNativeSeparators(path), {}};
     }
@@ -435,32 +514,56 @@ KeptCopies listBackupCopies(const QString &folderPath, int limit)
         result.folderError = folder.openError();
         return result;
     }
-    // Only the newest `limit` names are kept while the folder is listed, so that a folder of a
-    // million files costs no more memory than one of a few.
-    const std::size_t keep = std::size_t(std::max(limit, 0));
-    std::vector<CopyName> names;
+    // The index's copies in its order, the latest made first; the others (copied in by the
+    // user, or left out of an index a full disk did not take) by their names' time, each put
+    // before the first of the index's that is older.
+    QHash<QByteArray, std::pair<int, QDateTime>> indexed;
+    {
+        const std::vector<IndexEntry> entries = ownCopies(folder);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            indexed.insert(entries[i].name.toLatin1(), {int(i), entries[i].utc});
+    }
+    std::vector<CopyName> own;
+    std::vector<CopyName> others;
     std::size_t seen = 0;
-    auto newestFirst = [](const CopyName &a, const CopyName &b) { return a.newerThan(b); };
-    auto trim = [&] {
-        std::sort(names.begin(), names.end(), newestFirst);
-        if (names.size() > keep)
-            names.resize(keep);
-    };
     result.folderError = folder.forEachName([&](QByteArrayView name) {
         std::optional<CopyName> copy = parseCopyName(name);
         if (!copy)
             return;
-        ++seen;
-        names.push_back(std::move(*copy));
-        if (names.size() >= 2 * keep + 64)
-            trim();
+        // A folder of a million names costs no more than this many.
+        if (++seen > kCopyNamesLooked)
+            return;
+        if (const auto at = indexed.constFind(copy->name); at != indexed.cend()) {
+            copy->sequence = at->first;
+            copy->utc = at->second;
+            own.push_back(std::move(*copy));
+        } else {
+            others.push_back(std::move(*copy));
+        }
     });
-    trim();
-    result.more = seen > names.size();
+    std::sort(own.begin(), own.end(), [](const CopyName &a, const CopyName &b) { return a.sequence > b.sequence; });
+    std::sort(others.begin(), others.end(), [](const CopyName &a, const CopyName &b) { return a.newerThan(b); });
+    std::vector<CopyName> names;
+    names.reserve(own.size() + others.size());
+    {
+        auto a = own.begin();
+        auto b = others.begin();
+        while (a != own.end() || b != others.end()) {
+            if (b == others.end() || (a != own.end() && !(b->utc > a->utc)))
+                names.push_back(std::move(*a++));
+            else
+                names.push_back(std::move(*b++));
+        }
+    }
+
+    // Each read as the index is (no link followed, no FIFO waited for, no more than a settings
+    // file may hold) until `limit` copies are found: a file that only has a copy's name takes no
+    // copy's place.
+    const std::size_t wanted = std::size_t(std::max(limit, 0));
     const QDir dir(folderPath);
-    for (const CopyName &name : names) {
-        // Read as the index is: no link followed, no FIFO waited for, no more than a settings
-        // file may hold.
+    std::size_t next = 0;
+    for (; next < names.size() && result.copies.size() < wanted; ++next) {
+        const CopyName &name = names[next];
         const std::optional<QByteArray> bytes = folder.readFile(name.name.constData(), kInputLimit);
         if (!bytes)
             continue;
@@ -468,17 +571,18 @@ KeptCopies listBackupCopies(const QString &folderPath, int limit)
         if (!copy)
             continue;
         copy->path = QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name.name)));
-        copy->time = name.time;
+        copy->time = name.utc.toLocalTime();
         result.copies.push_back(std::move(*copy));
     }
+    result.more = next < names.size() || seen > kCopyNamesLooked;
     return result;
 }
 
-void pruneBackupCopies(const QString &folderPath, int keep)
+void pruneBackupCopies(const QString &folderPath, const QDateTime &now, int keptDays, qint64 folderBytes)
 {
     const Folder folder(folderPath);
     if (folder.isOpen())
-        keepNewest(folder, ownCopies(folder), keep);
+        pruneOldest(folder, ownCopies(folder), now, keptDays, folderBytes);
 }
 
 } // namespace quorvex
