@@ -1340,6 +1340,9 @@ int runWorkshop(const WorkshopRequest &request, const Setup &setup)
                                    .arg(quorvex::shownPath(request.reportPath))
                                    + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         done = report->rowsDone();
+        // The copies the report names stay as long as it is there, however old.
+        if (request.keepCopy)
+            quorvex::keepCopiesNamedBy(support::copiesFolder(setup), quorvex::shownPath(request.reportPath));
     }
     support::InterruptScope catcher;
     Workshop workshop(setup, request, plain, std::move(rows), done, report.get());

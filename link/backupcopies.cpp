@@ -49,6 +49,14 @@ constexpr char kIndexName[] = ".copies";
 // read into memory.
 constexpr qsizetype kIndexLimit = 16 * 1024 * 1024;
 
+// The workshops' reports that name copies of this folder, a path a line (UTF-8): a copy one of
+// them names is never deleted while the report is there. A report gone is left out of the list
+// at the next prune. Checked as the index is: a path is only ever read, as a regular file no
+// larger than a report may be.
+constexpr char kReportsName[] = ".reports";
+constexpr qsizetype kReportsLimit = 1024 * 1024;
+constexpr qsizetype kReportLimit = 16 * 1024 * 1024;
+
 // A name of the shape backupFileName() gives (and ".json" alone, as the first copies were named):
 // no "/", "\" or "..", never empty, so it can only name an entry of the folder itself.
 bool isCopyName(const QString &name)
@@ -169,12 +177,15 @@ public:
     // A new file in the folder takes the index's name with one rename once it is whole on the
     // disk: whatever had the name (a link, a FIFO) is replaced, not written through, and a full
     // disk leaves the earlier index as it was.
-    bool writeIndex(const QByteArray &bytes) const
+    bool writeIndex(const QByteArray &bytes) const { return replaceFile(kIndexName, bytes); }
+
+    // The same for any of the folder's own lists (the index, the reports).
+    bool replaceFile(const char *name, const QByteArray &bytes) const
     {
         QByteArray temporary;
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = kIndexName + ('-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
+            temporary = name + ('-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
             fd = ::openat(fd_, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST)
                 return false;
@@ -183,7 +194,7 @@ public:
             return false;
         bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
         written = ::close(fd) == 0 && written;
-        if (written && ::renameat(fd_, temporary.constData(), fd_, kIndexName) == 0)
+        if (written && ::renameat(fd_, temporary.constData(), fd_, name) == 0)
             return true;
         ::unlinkat(fd_, temporary.constData(), 0);
         return false;
@@ -255,9 +266,11 @@ public:
 
     void remove(const QString &name) const { QFile::remove(folder_.filePath(name)); }
 
-    bool writeIndex(const QByteArray &bytes) const
+    bool writeIndex(const QByteArray &bytes) const { return replaceFile(kIndexName, bytes); }
+
+    bool replaceFile(const char *name, const QByteArray &bytes) const
     {
-        const QString path = folder_.filePath(QLatin1String(kIndexName));
+        const QString path = folder_.filePath(QLatin1String(name));
         if (QFileInfo(path).isSymLink())
             QFile::remove(path); // the link itself, not what it points to
         QSaveFile index(path);
@@ -323,12 +336,51 @@ bool writeIndex(const Folder &folder, const std::vector<IndexEntry> &entries)
     return folder.writeIndex(text);
 }
 
+// The reports the folder's list names that are still there.
+QStringList reportsNamingCopies(const Folder &folder)
+{
+    QStringList reports;
+    const std::optional<QByteArray> list = folder.readFile(kReportsName, kReportsLimit);
+    if (!list)
+        return reports;
+    for (const QByteArray &line : list->split('\n')) {
+        const QString path = QString::fromUtf8(line);
+        if (!path.isEmpty() && !reports.contains(path) && QFileInfo(path).isAbsolute() && QFileInfo::exists(path))
+            reports << path;
+    }
+    return reports;
+}
+
+// The names of copies the reports name: every run of name characters that ends in
+// ".quorvex.json" (the report's copy column holds the copy's path).
+QSet<QString> copiesNamedByReports(const QStringList &reports)
+{
+    QSet<QString> names;
+    static const QRegularExpression name(
+        QStringLiteral("[A-Za-z0-9_-]+-[0-9]{8}-[0-9]{6}(?:-[0-9]+)?\\.quorvex\\.json"));
+    for (const QString &path : reports) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() || info.size() > kReportLimit)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.read(kReportLimit));
+        for (QRegularExpressionMatchIterator it = name.globalMatch(text); it.hasNext();)
+            names.insert(it.next().captured());
+    }
+    return names;
+}
+
 // Lets go of the oldest copies kept longer than `keptDays` before `now`, until the copies take no
-// more than `folderBytes`; the younger ones stay whatever they take. Then lists the rest. The
-// index not written (a full disk) loses no copy: one left out of it is only never deleted.
+// more than `folderBytes`; the younger ones, and those a workshop's report names, stay whatever
+// they take. Then lists the rest. The index not written (a full disk) loses no copy: one left
+// out of it is only never deleted.
 void pruneOldest(const Folder &folder, std::vector<IndexEntry> entries, const QDateTime &now, int keptDays,
                  qint64 folderBytes)
 {
+    const QStringList reports = reportsNamingCopies(folder);
+    const QSet<QString> named = copiesNamedByReports(reports);
     std::vector<qint64> sizes;
     qint64 total = 0;
     for (const IndexEntry &entry : entries) {
@@ -338,7 +390,7 @@ void pruneOldest(const Folder &folder, std::vector<IndexEntry> entries, const QD
     const QDateTime oldestKept = now.toUTC().addDays(-std::max(keptDays, 0));
     std::vector<IndexEntry> kept;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (total > folderBytes && entries[i].utc < oldestKept) {
+        if (total > folderBytes && entries[i].utc < oldestKept && !named.contains(entries[i].name)) {
             folder.remove(entries[i].name);
             total -= sizes[i];
             continue;
@@ -346,6 +398,11 @@ void pruneOldest(const Folder &folder, std::vector<IndexEntry> entries, const QD
         kept.push_back(entries[i]);
     }
     writeIndex(folder, kept);
+    if (const std::optional<QByteArray> before = folder.readFile(kReportsName, kReportsLimit)) {
+        const QByteArray after = reports.isEmpty() ? QByteArray() : reports.join(u'\n').toUtf8() + '\n';
+        if (after != *before)
+            folder.replaceFile(kReportsName, after);
+    }
 }
 
 // A copy in the folder, with what tells where it comes in the list.
@@ -576,6 +633,22 @@ KeptCopies listBackupCopies(const QString &folderPath, int limit)
     }
     result.more = next < names.size() || seen > kCopyNamesLooked;
     return result;
+}
+
+bool keepCopiesNamedBy(const QString &folderPath, const QString &reportPath)
+{
+    QDir folder(folderPath);
+    const QString path = QFileInfo(reportPath).absoluteFilePath();
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
+    const Folder own(folderPath);
+    if (!own.isOpen())
+        return false;
+    QStringList reports = reportsNamingCopies(own);
+    if (reports.contains(path))
+        return true;
+    reports << path;
+    return own.replaceFile(kReportsName, reports.join(u'\n').toUtf8() + '\n');
 }
 
 void pruneBackupCopies(const QString &folderPath, const QDateTime &now, int keptDays, qint64 folderBytes)

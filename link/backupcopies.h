@@ -59,15 +59,19 @@ SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
 // Deletes the oldest of the copies this program made in `folder` that were kept more than
-// `keptDays` before `now`, until the copies take no more than `folderBytes`: a younger copy is
-// never deleted, however many there are. A copy the user renamed or moved away is no longer one
-// of them. The folder's index of them is checked
-// before anything goes: only a name of the shape backupFileName() gives, of a regular file in the
-// folder itself (not a link, a FIFO or a folder), is ever removed; an index that is no regular
-// file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and the
-// copies it listed are then kept for good.
+// `keptDays` before `now`, until the copies take no more than `folderBytes`: a younger copy, or
+// one a report names (keepCopiesNamedBy()), is never deleted, however many there are. A copy the user renamed or moved
+// away is no longer one of them. The folder's index of them is checked before anything goes: only a name of the shape
+// backupFileName() gives, of a regular file in the folder itself (not a link, a FIFO or a folder), is ever removed; an
+// index that is no regular file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and
+// the copies it listed are then kept for good.
 void pruneBackupCopies(const QString &folder, const QDateTime &now = QDateTime::currentDateTime(),
                        int keptDays = kCopiesKeptDays, qint64 folderBytes = kCopiesFolderBytes);
+
+// A workshop's report that names copies in `folder` (its copy column): none of them is ever
+// deleted while the report is there. False when the folder's list of reports cannot be written
+// (the copies it names may then go once they are old and the folder is full).
+bool keepCopiesNamedBy(const QString &folder, const QString &reportPath);
 
 // ---- the copies as a list ------------------------------------------------------------------------
 

@@ -183,6 +183,7 @@ private slots:
     void diffComparesTwoSides_data();
     void diffComparesTwoSides();
     void copiesListNewestFirstAndRestoreTakesOne();
+    void copiesFollowTheWritesAcrossTimeZones();
     void portChoiceWithoutPortOption_data();
     void portChoiceWithoutPortOption();
     void portsListsWhatIsPlugged();
@@ -856,6 +857,42 @@ void TestCli::copiesListNewestFirstAndRestoreTakesOne()
     QCOMPARE(board.eventCount("open"), opened);
 }
 
+// Copy 1 is the latest write's, whatever the clock said: two writes, the second in a time zone
+// two hours behind (its copy's name shows the earlier time); and files that only have a copy's
+// name, more than a list shows, hide no copy.
+void TestCli::copiesFollowTheWritesAcrossTimeZones()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir home;
+    const QString folder = home.path() + "/quorvex/backups";
+    QStringList kept;
+    for (const char *zone : {"BRT3", "EST5"}) {
+        const Run write = runCli({"write", "--port", board.devicePath(), "comment=" + QString::fromLatin1(zone)},
+                                 {"XDG_DATA_HOME=" + home.path(), "TZ=" + QString::fromLatin1(zone)});
+        QVERIFY2(write.status == 0, write.err);
+        const QRegularExpressionMatch path =
+            QRegularExpression("kept in (\\S+\\.quorvex\\.json)").match(QString::fromUtf8(write.err));
+        QVERIFY2(path.hasMatch(), write.err);
+        kept << path.captured(1);
+    }
+    QVERIFY(QFileInfo(kept[1]).fileName() < QFileInfo(kept[0]).fileName());
+    for (int i = 0; i <= 1000; ++i)
+        QVERIFY(writeFile(folder + "/N0CALL-20990101-" + QTime(0, 0).addSecs(i).toString("HHmmss") + ".quorvex.json",
+                          "not a copy"));
+
+    const Run listed = runCli({"copies", "--json"}, {"XDG_DATA_HOME=" + home.path()});
+    QCOMPARE(listed.status, 0);
+    const QJsonArray copies = QJsonDocument::fromJson(listed.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies.at(0).toObject().value("path").toString(), kept[1]);
+    QCOMPARE(copies.at(1).toObject().value("path").toString(), kept[0]);
+    const Run one =
+        runCli({"restore", "--dry-run", "--copy", "1", "--port", board.devicePath()}, {"XDG_DATA_HOME=" + home.path()});
+    QVERIFY2(one.status == 0, one.err);
+    QVERIFY2(one.err.contains("Copy 1: N0CALL, kept ") && one.err.contains(kept[1].toUtf8()), one.err);
+}
+
 void TestCli::portChoiceWithoutPortOption_data()
 {
     QTest::addColumn<int>("boards");
@@ -1239,6 +1276,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //   received A ROW             board A was sent the six pieces of ROW over the template, once
 //   notreceived A ROW          board A was never sent them
 //   untouched A                board A was sent no piece
+//   pinned                     the copies folder keeps what the report names
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
 //   bells N                    the terminal bell rang N times in all
@@ -1327,7 +1365,8 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "received C 3",
                        "received D 4",
                        "says 2 tracker(s) left alone",
-                       "says 4 of 4 rows are done."}
+                       "says 4 of 4 rows are done.",
+                       "pinned"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
                        "D,4,PY2DDD-4,verified"};
     // A board the report holds as done, plugged in in a later run, is left alone too.
@@ -1575,6 +1614,11 @@ void TestCli::workshopServesBoardsSideBySide()
         } else if (verb == "bells") {
             // One for a board done, three for a board failed.
             QVERIFY2(allErr.count('\a') == rest.toInt(), step.toUtf8() + "\n" + allErr);
+        } else if (verb == "pinned") {
+            // The copies the report names are kept while it is there.
+            QFile reports(backupsFolder() + "/.reports");
+            QVERIFY(reports.open(QIODevice::ReadOnly));
+            QVERIFY(reports.readAll().split('\n').contains(QFileInfo(reportFile).absoluteFilePath().toUtf8()));
         } else if (verb == "noreport") {
             QVERIFY(!QFile::exists(reportFile));
         } else {

@@ -35,6 +35,7 @@ private slots:
     void names();
     void aCopyNeverReplacesAFile();
     void oldCopiesGoByAgeAndRoomAndTheUsersAreLeftAlone();
+    void copiesAReportNamesStayWhileItIsThere();
     void theFolderFollowsTheDataHome();
     void aLineThatDoesNotDecodeIsKeptAsItIs_data();
     void aLineThatDoesNotDecodeIsKeptAsItIs();
@@ -245,6 +246,34 @@ void TestBackupCopies::oldCopiesGoByAgeAndRoomAndTheUsersAreLeftAlone()
     QCOMPARE(QDir(folder).entryList({"PY2WKS-*.quorvex.json"}, QDir::Files).size(), 300);
     QVERIFY(QFile::exists(paths[5]));
     QVERIFY(QFile::exists(dir.filePath("keep-this.json")));
+}
+
+// A workshop's report names the copies it made: none of them goes while the report is there,
+// however old and however full the folder; once the report is gone they are old copies again.
+void TestBackupCopies::copiesAReportNamesStayWhileItIsThere()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("backups");
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << quorvex::saveBackupCopy(folder, "PY2AAA", QByteArray(1000, 'x'), kWhen.addDays(-200 + i)).path;
+    const QString report = dir.filePath("report.csv");
+    QVERIFY(writeBytes(report, "time,port,row,callsign,result,detail,copy\n"
+                               "2026-06-01T10:00:00-03:00,/dev/ttyUSB0,1,PY2AAA-1,verified,,"
+                                   + QFile::encodeName(paths[1]) + "\n"));
+    QVERIFY(quorvex::keepCopiesNamedBy(folder, report));
+    QVERIFY(quorvex::keepCopiesNamedBy(folder, report)); // listed once
+    QCOMPARE(bytes(folder + "/.reports"), QFile::encodeName(report) + '\n');
+
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 0);
+    QVERIFY(!QFile::exists(paths[0]));
+    QVERIFY(QFile::exists(paths[1]));
+    QVERIFY(!QFile::exists(paths[2]));
+
+    QVERIFY(QFile::remove(report));
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 0);
+    QVERIFY(!QFile::exists(paths[1]));
+    QCOMPARE(bytes(folder + "/.reports"), QByteArray());
 }
 
 void TestBackupCopies::theFolderFollowsTheDataHome()
