@@ -1276,6 +1276,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //   received A ROW             board A was sent the six pieces of ROW over the template, once
 //   notreceived A ROW          board A was never sent them
 //   untouched A                board A was sent no piece
+//   receivedtext A TEXT        board A was sent TEXT's UTF-8 bytes
 //   pinned                     the copies folder keeps what the report names
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
@@ -1454,6 +1455,17 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                                                   "received B 2",
                                                                   "untouched C"}
                                                    << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified"};
+    // The user guide's table as a spreadsheet in Brazil saves it: ";" between cells, Windows-1252,
+    // the window's names in the header, a decimal comma in the latitude.
+    QTest::newRow("the guide's table from a Brazilian spreadsheet")
+        << QByteArray("Indicativo;SSID;Coment\xE1rio da Esta\xE7\xE3o;Latitude\r\n"
+                      "PY2AAA;9;R\xE1\x64io, Jo\xE3o;-22,9\r\n"
+                      "PY2BBB;9;Esta\xE7\xE3o da Maria;-22,8\r\n"
+                      "PY2CCC;7;Clube, sede;-22,7\r\n")
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C", "exit 0",
+                       QStringLiteral("receivedtext A Rádio, João"), QStringLiteral("receivedtext B Estação da Maria"),
+                       "receivedtext C Clube, sede", "says 3 of 3 rows are done."}
+        << QStringList{"A,1,PY2AAA-9,verified", "B,2,PY2BBB-9,verified", "C,3,PY2CCC-7,verified"};
     // Without a table every board gets the template, and Ctrl+C with none being served just ends.
     QTest::newRow("a report without a table")
         << QByteArray()
@@ -1591,6 +1603,11 @@ void TestCli::workshopServesBoardsSideBySide()
             const QString name = rest.section(u' ', 0, 0);
             const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
             QVERIFY2(!boards[name]->received().contains(pieces), step.toUtf8() + "\n" + boards[name]->received());
+        } else if (verb == "receivedtext") {
+            // As UTF-8, whatever the table's encoding.
+            const QString name = rest.section(u' ', 0, 0);
+            QVERIFY2(boards[name]->received().contains(rest.section(u' ', 1).toUtf8()),
+                     step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "untouched") {
             const QByteArray got = boards[rest]->received();
             QVERIFY2(got.count('Z') == got.size(), step.toUtf8() + "\n" + got);
