@@ -1286,6 +1286,9 @@ void TestCli::workshopServesBoardsSideBySide_data()
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("report");
+    // The report of a run that served the four rows, one board each.
+    const QStringList kFourVerified{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
+                                    "D,4,PY2DDD-4,verified"};
 
     QTest::newRow("four at once") << kClubTable
                                   << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C D", "exit 0",
@@ -1368,8 +1371,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "says 2 tracker(s) left alone",
                        "says 4 of 4 rows are done.",
                        "pinned"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
-                       "D,4,PY2DDD-4,verified"};
+        << kFourVerified;
     // A board the report holds as done, plugged in in a later run, is left alone too.
     QTest::newRow("a board done in an earlier run")
         << kClubTable << QStringList{"start",        "wait 1 Waiting for trackers",
@@ -1380,8 +1382,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                      "untouched X",  "plug B C D",
                                      "exit 0",       "received B 2",
                                      "received C 3", "received D 4"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
-                       "D,4,PY2DDD-4,verified"};
+        << kFourVerified;
     // A done row's callsign with other settings: maybe that row's board changed since; only the
     // user's word has it written.
     QTest::newRow("a done row's callsign, other settings")
@@ -1396,8 +1397,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "plug B C D",
                        "exit 0",
                        "received B 2"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
-                       "D,4,PY2DDD-4,verified"};
+        << kFourVerified;
     QTest::newRow("a done row's callsign, written with --overwrite-done")
         << kClubTable
         << QStringList{"start --overwrite-done",
@@ -1417,8 +1417,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                      "plug B C D",   "exit 0",
                                      "received A 1", "received B 2",
                                      "received C 3", "received D 4"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
-                       "D,4,PY2DDD-4,verified"};
+        << kFourVerified;
     // Rows are the report's by callsign and SSID: a table sorted anew, cut and extended goes on
     // with the rows not done, wherever they are now.
     QTest::newRow("a table sorted anew") << kClubTable
