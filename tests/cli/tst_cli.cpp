@@ -1259,7 +1259,8 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 // each board got. The report it leaves is compared at the end, row for row.
 //
 //   start [OPTION...]          quorvex-cli restore --each club.json --table boards.csv --report report.csv
-//                              (no --table when the row's table is empty), and the options given
+//                              (no --table when the row's table is empty), and the options given;
+//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write)
 //   second N TEXT              a second workshop on the same files ends at once with status N,
 //                              saying TEXT
 //   table R R ...              the table becomes these rows of clubRow(), in this order
@@ -1280,6 +1281,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //   pinned                     the copies folder keeps what the report names
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
+//   before TEXT1|TEXT2         the program said TEXT1 before TEXT2
 //   bells N                    the terminal bell rang N times in all
 void TestCli::workshopServesBoardsSideBySide_data()
 {
@@ -1329,7 +1331,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
     QTest::newRow("resume after SIGTERM")
         << kClubTable
-        << QStringList{"start",
+        << QStringList{"start piece=400",
                        "wait 1 Waiting for trackers",
                        "plug A",
                        "wait 1 Done; unplug it.",
@@ -1337,7 +1339,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "wait 1 PY2BBB-2] Writing",
                        "terminate",
                        "exit 9",
-                       "says Interrupted after",
+                       "says Interrupted",
                        "start",
                        "wait 1 1 of 4 rows are done already",
                        "plug C D E",
@@ -1441,7 +1443,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
     // The terminal closed mid-write: the boards being written get all six pieces and their
     // verify, their rows are written, and no board plugged in after is taken.
     QTest::newRow("the terminal closed mid-write") << kClubTable
-                                                   << QStringList{"start",
+                                                   << QStringList{"start piece=400",
                                                                   "wait 1 Waiting for trackers",
                                                                   "plug A B",
                                                                   "wait 1 PY2AAA-1] Writing",
@@ -1450,6 +1452,8 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                                                   "wait 1 The terminal was closed",
                                                                   "plug C",
                                                                   "exit 0",
+                                                                  "before The terminal was closed|PY2AAA-1] Verified",
+                                                                  "before The terminal was closed|PY2BBB-2] Verified",
                                                                   "received A 1",
                                                                   "received B 2",
                                                                   "untouched C"}
@@ -1515,9 +1519,14 @@ void TestCli::workshopServesBoardsSideBySide()
             if (cli.state() != QProcess::NotRunning)
                 QFAIL("start while running");
             err.clear();
-            cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
-            if (!rest.isEmpty())
-                args << rest.split(u' ');
+            QStringList env{"QUORVEX_TEST_PORTS_DIR=" + ports.path()};
+            for (const QString &option : rest.split(u' ', Qt::SkipEmptyParts)) {
+                if (option.startsWith("piece="))
+                    env << "QUORVEX_TEST_INTERVALS=reply=400,pulse=10," + option;
+                else
+                    args << option;
+            }
+            cli.setProcessEnvironment(cliEnvironment(env));
             cli.start(QStringLiteral(QUORVEX_CLI), args);
             QVERIFY(cli.waitForStarted());
         } else if (verb == "second") {
@@ -1625,6 +1634,10 @@ void TestCli::workshopServesBoardsSideBySide()
             QVERIFY2(lastFirst != rows.rend() && firstSecond != rows.end()
                          && (rows.rend() - lastFirst) - 1 < (firstSecond - rows.begin()),
                      rows.join(u'\n').toUtf8());
+        } else if (verb == "before") {
+            const qsizetype first = allErr.indexOf(rest.section(u'|', 0, 0).toUtf8());
+            const qsizetype second = allErr.indexOf(rest.section(u'|', 1).toUtf8());
+            QVERIFY2(first >= 0 && second > first, step.toUtf8() + "\n" + allErr);
         } else if (verb == "says") {
             QVERIFY2(allErr.contains(rest.toUtf8()), step.toUtf8() + "\n" + allErr);
         } else if (verb == "bells") {
