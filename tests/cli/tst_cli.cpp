@@ -1279,6 +1279,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //   untouched A                board A was sent no piece
 //   receivedtext A TEXT        board A was sent TEXT's UTF-8 bytes
 //   pinned                     the copies folder keeps what the report names
+//   copiesagree                quorvex-cli copies lists every copy the report names
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
 //   before TEXT1|TEXT2         the program said TEXT1 before TEXT2
@@ -1469,6 +1470,16 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        QStringLiteral("receivedtext A Rádio, João"), QStringLiteral("receivedtext B Estação da Maria"),
                        "receivedtext C Clube, sede", "says 3 of 3 rows are done."}
         << QStringList{"A,1,PY2AAA-9,verified", "B,2,PY2BBB-9,verified", "C,3,PY2CCC-7,verified"};
+    // A spreadsheet's "Unicode text": UTF-16 with its byte order mark, TAB between the cells.
+    const QString unicode = QStringLiteral("callsign\tssid\tcomment\r\nPY2AAA\t1\tBoard 1\r\n"
+                                           "PY2BBB\t2\tBoard 2, the second\r\n");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(unicode.utf16()), unicode.size() * 2);
+    QTest::newRow("a UTF-16 table with TABs")
+        << utf16
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B", "exit 0", "received A 1", "received B 2",
+                       "copiesagree"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified"};
     // Without a table every board gets the template, and Ctrl+C with none being served just ends.
     QTest::newRow("a report without a table")
         << QByteArray()
@@ -1648,6 +1659,19 @@ void TestCli::workshopServesBoardsSideBySide()
             QFile reports(backupsFolder() + "/.reports");
             QVERIFY(reports.open(QIODevice::ReadOnly));
             QVERIFY(reports.readAll().split('\n').contains(QFileInfo(reportFile).absoluteFilePath().toUtf8()));
+        } else if (verb == "copiesagree") {
+            // Every copy the report names is one quorvex-cli copies lists.
+            QFile reportIn(reportFile);
+            QVERIFY(reportIn.open(QIODevice::ReadOnly));
+            std::vector<cli::CsvRecord> records;
+            QVERIFY(!cli::parseCsv(reportIn.readAll(), records));
+            const Run listed = runCli({"copies", "--json"});
+            QCOMPARE(listed.status, 0);
+            QStringList paths;
+            for (const QJsonValue &copy : QJsonDocument::fromJson(listed.out).object().value("copies").toArray())
+                paths << copy.toObject().value("path").toString();
+            for (std::size_t i = 1; i < records.size(); ++i)
+                QVERIFY2(paths.contains(QString::fromUtf8(records[i].cells.value(6))), records[i].cells.join(','));
         } else if (verb == "noreport") {
             QVERIFY(!QFile::exists(reportFile));
         } else {
