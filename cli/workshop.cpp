@@ -32,6 +32,7 @@
 #ifdef Q_OS_WIN
 #include <QFileInfo>
 #include <io.h>
+#include <share.h>
 #include <windows.h>
 #else
 #include <sys/file.h>
