@@ -24,9 +24,9 @@
         <location filename="../cli.cpp" line="300"/>
         <location filename="../cli.cpp" line="789"/>
         <location filename="../cli.cpp" line="888"/>
-        <location filename="../workshop.cpp" line="80"/>
-        <location filename="../workshop.cpp" line="815"/>
-        <location filename="../workshop.cpp" line="896"/>
+        <location filename="../workshop.cpp" line="81"/>
+        <location filename="../workshop.cpp" line="816"/>
+        <location filename="../workshop.cpp" line="897"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
@@ -108,13 +108,13 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="951"/>
-        <location filename="../workshop.cpp" line="806"/>
+        <location filename="../workshop.cpp" line="807"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="977"/>
-        <location filename="../workshop.cpp" line="984"/>
+        <location filename="../workshop.cpp" line="985"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
@@ -284,7 +284,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="462"/>
-        <location filename="../workshop.cpp" line="890"/>
+        <location filename="../workshop.cpp" line="891"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
@@ -310,7 +310,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="466"/>
-        <location filename="../workshop.cpp" line="894"/>
+        <location filename="../workshop.cpp" line="895"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
@@ -321,13 +321,13 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="410"/>
-        <location filename="../workshop.cpp" line="758"/>
+        <location filename="../workshop.cpp" line="759"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="498"/>
-        <location filename="../workshop.cpp" line="745"/>
+        <location filename="../workshop.cpp" line="746"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
@@ -363,19 +363,19 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="586"/>
-        <location filename="../workshop.cpp" line="752"/>
+        <location filename="../workshop.cpp" line="753"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="593"/>
-        <location filename="../workshop.cpp" line="830"/>
+        <location filename="../workshop.cpp" line="831"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="625"/>
-        <location filename="../workshop.cpp" line="862"/>
+        <location filename="../workshop.cpp" line="863"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
@@ -391,7 +391,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="632"/>
-        <location filename="../workshop.cpp" line="874"/>
+        <location filename="../workshop.cpp" line="875"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
@@ -399,7 +399,7 @@ errada é 2, os outros como acima).
     </message>
     <message>
         <location filename="../cli.cpp" line="634"/>
-        <location filename="../workshop.cpp" line="878"/>
+        <location filename="../workshop.cpp" line="879"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
@@ -412,7 +412,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="657"/>
-        <location filename="../workshop.cpp" line="819"/>
+        <location filename="../workshop.cpp" line="820"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
@@ -423,7 +423,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="669"/>
-        <location filename="../workshop.cpp" line="847"/>
+        <location filename="../workshop.cpp" line="848"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
@@ -449,13 +449,13 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="781"/>
-        <location filename="../workshop.cpp" line="229"/>
+        <location filename="../workshop.cpp" line="230"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
         <location filename="../cli.cpp" line="782"/>
-        <location filename="../workshop.cpp" line="230"/>
+        <location filename="../workshop.cpp" line="231"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
@@ -551,7 +551,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
     </message>
     <message>
         <location filename="../cli.cpp" line="1012"/>
-        <location filename="../workshop.cpp" line="999"/>
+        <location filename="../workshop.cpp" line="1000"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
@@ -839,314 +839,314 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="98"/>
+        <location filename="../workshop.cpp" line="99"/>
         <source>a quoted field is never closed</source>
         <translation>um campo entre aspas nunca é fechado</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="99"/>
+        <location filename="../workshop.cpp" line="100"/>
         <source>text after a closing quote</source>
         <translation>texto depois de aspas de fechamento</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="100"/>
+        <location filename="../workshop.cpp" line="101"/>
         <source>a quote inside a field that is not quoted</source>
         <translation>aspas no meio de um campo que não está entre aspas</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="113"/>
+        <location filename="../workshop.cpp" line="114"/>
         <source>%1, line %2: not a CSV table: %3.</source>
         <translation>%1, linha %2: não é uma tabela CSV: %3.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="115"/>
+        <location filename="../workshop.cpp" line="116"/>
         <source>%1 is empty: a table needs a header line naming its columns (callsign, ssid, comment...) and a row for each board.</source>
         <translation>%1 está vazio: uma tabela precisa de uma linha de cabeçalho com os nomes das colunas (callsign, ssid, comment...) e de uma linha para cada placa.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="119"/>
+        <location filename="../workshop.cpp" line="120"/>
         <source>%1 has a header and no row: nothing to give the boards.</source>
         <translation>%1 tem um cabeçalho e nenhuma linha: nada para dar às placas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="121"/>
+        <location filename="../workshop.cpp" line="122"/>
         <source>%1, line %2: column %3 has no name.</source>
         <translation>%1, linha %2: a coluna %3 não tem nome.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="123"/>
+        <location filename="../workshop.cpp" line="124"/>
         <source>%1, line %2: column %3, %4, is no setting; the columns are settings: %5.</source>
         <translation>%1, linha %2: a coluna %3, %4, não é uma configuração; as colunas são configurações: %5.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="129"/>
+        <location filename="../workshop.cpp" line="130"/>
         <source>%1, line %2: column %3, %4, names a setting a column before it names already.</source>
         <translation>%1, linha %2: a coluna %3, %4, nomeia uma configuração que uma coluna antes dela já nomeia.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="135"/>
+        <location filename="../workshop.cpp" line="136"/>
         <source>%1, row %2 (line %3): %4 fields, but the header names %5 columns.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 campos, mas o cabeçalho nomeia %5 colunas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="212"/>
+        <location filename="../workshop.cpp" line="213"/>
         <source>%1 holds a tracker&apos;s line that does not decode: a table&apos;s values cannot be put over it. Give a settings file as the template.</source>
         <translation>%1 guarda uma linha de tracker que não se decodifica: os valores de uma tabela não podem ser postos sobre ela. Dê um arquivo de configurações como modelo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="220"/>
+        <location filename="../workshop.cpp" line="221"/>
         <source>%1, row %2 (line %3), column %4</source>
         <translation>%1, linha %2 (linha do arquivo %3), coluna %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="247"/>
+        <location filename="../workshop.cpp" line="248"/>
         <source>%1, row %2 (line %3), the template&apos;s value</source>
         <translation>%1, linha %2 (linha do arquivo %3), o valor do modelo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="261"/>
+        <location filename="../workshop.cpp" line="262"/>
         <source>%1, row %2 (line %3): %4 is the callsign and SSID of row %5 too.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 é o indicativo e SSID da linha %5 também.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="181"/>
+        <location filename="../workshop.cpp" line="182"/>
         <source>... and %1 more.</source>
         <translation>... e mais %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="152"/>
+        <location filename="../workshop.cpp" line="153"/>
         <source>UTF-8</source>
         <translation>UTF-8</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="155"/>
+        <location filename="../workshop.cpp" line="156"/>
         <source>UTF-8 with a byte order mark</source>
         <translation>UTF-8 com marca de ordem de bytes (BOM)</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="158"/>
+        <location filename="../workshop.cpp" line="159"/>
         <source>UTF-16 little-endian</source>
         <translation>UTF-16 little-endian</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="161"/>
+        <location filename="../workshop.cpp" line="162"/>
         <source>UTF-16 big-endian</source>
         <translation>UTF-16 big-endian</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="164"/>
+        <location filename="../workshop.cpp" line="165"/>
         <source>Windows-1252 (it is not UTF-8)</source>
         <translation>Windows-1252 (não é UTF-8)</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="167"/>
+        <location filename="../workshop.cpp" line="168"/>
         <source>&quot;;&quot; (semicolon)</source>
         <translation>&quot;;&quot; (ponto e vírgula)</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="168"/>
+        <location filename="../workshop.cpp" line="169"/>
         <source>TAB</source>
         <translation>TAB</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="169"/>
+        <location filename="../workshop.cpp" line="170"/>
         <source>&quot;,&quot; (comma)</source>
         <translation>&quot;,&quot; (vírgula)</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="170"/>
+        <location filename="../workshop.cpp" line="171"/>
         <source>%1 was read as %2 text with %3 between the fields, as found in its header line.</source>
         <translation>%1 foi lido como texto %2 com %3 entre os campos, como encontrado na sua linha de cabeçalho.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="184"/>
-        <location filename="../workshop.cpp" line="485"/>
-        <location filename="../workshop.cpp" line="492"/>
-        <location filename="../workshop.cpp" line="529"/>
-        <location filename="../workshop.cpp" line="539"/>
-        <location filename="../workshop.cpp" line="1321"/>
-        <location filename="../workshop.cpp" line="1341"/>
+        <location filename="../workshop.cpp" line="185"/>
+        <location filename="../workshop.cpp" line="486"/>
+        <location filename="../workshop.cpp" line="493"/>
+        <location filename="../workshop.cpp" line="530"/>
+        <location filename="../workshop.cpp" line="540"/>
+        <location filename="../workshop.cpp" line="1322"/>
+        <location filename="../workshop.cpp" line="1342"/>
         <source>Nothing was sent to any tracker.</source>
         <translation>Nada foi enviado a nenhum tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="477"/>
+        <location filename="../workshop.cpp" line="478"/>
         <source>%1 is not a regular file (a link, a FIFO, a device or a folder); a report is added to a regular file or a new one only.</source>
         <translation>%1 não é um arquivo comum (um link, um FIFO, um dispositivo ou uma pasta); um relatório só é acrescentado a um arquivo comum ou a um novo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="481"/>
+        <location filename="../workshop.cpp" line="482"/>
         <source>%1 is larger than %2 MiB: not the report of a workshop.</source>
         <translation>%1 tem mais de %2 MiB: não é o relatório de uma oficina.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="488"/>
+        <location filename="../workshop.cpp" line="489"/>
         <source>%1 is the report of a workshop running now: two workshops on one report would give two trackers the same row. Let that one end, or give this one a report of its own.</source>
         <translation>%1 é o relatório de uma oficina em andamento: duas oficinas num só relatório dariam a mesma linha a dois trackers. Espere aquela terminar, ou dê a esta um relatório próprio.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="508"/>
+        <location filename="../workshop.cpp" line="509"/>
         <source>%1 cannot be locked (%2): make sure no other workshop adds to it while this one runs.</source>
         <translation>Não foi possível travar %1 (%2): garanta que nenhuma outra oficina escreva nele enquanto esta roda.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="536"/>
+        <location filename="../workshop.cpp" line="537"/>
         <source>%1 is not a report of restore --each: its first line is not &quot;%2&quot;. Give a new file, or the report of an earlier run of this table.</source>
         <translation>%1 não é um relatório de restore --each: a primeira linha dele não é &quot;%2&quot;. Dê um arquivo novo, ou o relatório de uma execução anterior desta tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="736"/>
+        <location filename="../workshop.cpp" line="737"/>
         <source>Reading the tracker...</source>
         <translation>Lendo o tracker...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="749"/>
+        <location filename="../workshop.cpp" line="750"/>
         <source>Interrupted before the first piece; nothing was written to the tracker.</source>
         <translation>Interrompido antes da primeira parte; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="813"/>
+        <location filename="../workshop.cpp" line="814"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="836"/>
+        <location filename="../workshop.cpp" line="837"/>
         <source>Writing the settings (six pieces, %1 s apart)...</source>
         <translation>Gravando as configurações (seis partes, com %1 s de intervalo)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="892"/>
+        <location filename="../workshop.cpp" line="893"/>
         <source>%1 could not be opened.</source>
         <translation>%1 não pôde ser aberta.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="972"/>
+        <location filename="../workshop.cpp" line="973"/>
         <source>Every row of %1 is done already (see %2).</source>
         <translation>Todas as linhas de %1 já estão feitas (veja %2).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="977"/>
+        <location filename="../workshop.cpp" line="978"/>
         <source>%1 of %2 rows are done already (see %3); they are skipped.</source>
         <translation>%1 de %2 linhas já estão feitas (veja %3); elas são puladas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="985"/>
-        <location filename="../workshop.cpp" line="1200"/>
+        <location filename="../workshop.cpp" line="986"/>
+        <location filename="../workshop.cpp" line="1201"/>
         <source>Waiting for trackers to be plugged in, as many at once as there are ports (Ctrl+C ends)...</source>
         <translation>Aguardando trackers serem conectados, tantos de uma vez quantas portas houver (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1001"/>
+        <location filename="../workshop.cpp" line="1002"/>
         <source>%1 tracker(s) left alone, as they held a row done or its callsign.</source>
         <translation>%1 tracker(s) deixado(s) como estava(m), por já ter(em) uma linha feita ou o indicativo dela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1003"/>
+        <location filename="../workshop.cpp" line="1004"/>
         <source>%1 of %2 rows are done.</source>
         <translation>%1 de %2 linhas estão feitas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1005"/>
+        <location filename="../workshop.cpp" line="1006"/>
         <source>The report is %1.</source>
         <translation>O relatório é %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1050"/>
+        <location filename="../workshop.cpp" line="1051"/>
         <source>Unplugged; the port is free for the next tracker.</source>
         <translation>Desconectado; a porta está livre para o próximo tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1064"/>
+        <location filename="../workshop.cpp" line="1065"/>
         <source>No row of the table is left for this tracker; it is left alone.</source>
         <translation>Não sobrou nenhuma linha da tabela para este tracker; ele é deixado de lado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1088"/>
+        <location filename="../workshop.cpp" line="1089"/>
         <source>Tracker plugged in: row %1 of the table.</source>
         <translation>Tracker conectado: linha %1 da tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1090"/>
+        <location filename="../workshop.cpp" line="1091"/>
         <source>Tracker plugged in.</source>
         <translation>Tracker conectado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1105"/>
+        <location filename="../workshop.cpp" line="1106"/>
         <source>Already holds row %1 (%2), which is done; unplug it.</source>
         <translation>Já tem a linha %1 (%2), que está feita; desconecte-o.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1113"/>
+        <location filename="../workshop.cpp" line="1114"/>
         <source>Holds %1, the callsign and SSID of row %2, which is done, with other settings: it may be that row&apos;s tracker, and is left alone. Unplug it; to give it the next row all the same, start the workshop with --overwrite-done.</source>
         <translation>Tem %1, o indicativo e SSID da linha %2, que está feita, com outras configurações: pode ser o tracker daquela linha, e fica como está. Desconecte-o; para lhe dar a próxima linha mesmo assim, comece a oficina com --overwrite-done.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1143"/>
+        <location filename="../workshop.cpp" line="1144"/>
         <source>Done; unplug it.</source>
         <translation>Pronto; desconecte-o.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1150"/>
+        <location filename="../workshop.cpp" line="1151"/>
         <source>*** FAILED. Set it apart; its row stays to do. ***</source>
         <translation>*** FALHOU. Separe-o; a linha dele continua a fazer. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1151"/>
+        <location filename="../workshop.cpp" line="1152"/>
         <source>*** FAILED. Set it apart. ***</source>
         <translation>*** FALHOU. Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1181"/>
+        <location filename="../workshop.cpp" line="1182"/>
         <source>The report cannot be written: no new tracker is taken; those being served are finished and said here. Not in the report: %1</source>
         <translation>O relatório não pode ser gravado: nenhum tracker novo é aceito; os que estão em atendimento são terminados e ditos aqui. Fora do relatório: %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1186"/>
+        <location filename="../workshop.cpp" line="1187"/>
         <source>Not in the report: %1 %2 row %3 %4 %5</source>
         <translation>Fora do relatório: %1 %2 linha %3 %4 %5</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1215"/>
+        <location filename="../workshop.cpp" line="1216"/>
         <source>The terminal was closed: the trackers being served are finished and verified, each written in the report; no new tracker is taken.</source>
         <translation>O terminal foi fechado: os trackers em atendimento são terminados e conferidos, cada um anotado no relatório; nenhum tracker novo é atendido.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1224"/>
+        <location filename="../workshop.cpp" line="1225"/>
         <source>Interrupted: no new piece is sent and no new tracker is taken.</source>
         <translation>Interrompido: nenhuma parte nova é enviada e nenhum tracker novo é aceito.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1251"/>
+        <location filename="../workshop.cpp" line="1252"/>
         <source>Done %1, failed %2, running %3</source>
         <translation>Prontos %1, falhas %2, em andamento %3</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1253"/>
+        <location filename="../workshop.cpp" line="1254"/>
         <source>, left alone %1</source>
         <translation>, deixados %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1257"/>
+        <location filename="../workshop.cpp" line="1258"/>
         <source>, rows waiting %1</source>
         <translation>, linhas aguardando %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1270"/>
+        <location filename="../workshop.cpp" line="1271"/>
         <source>reading</source>
         <translation>lendo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1273"/>
+        <location filename="../workshop.cpp" line="1274"/>
         <source>verifying</source>
         <translation>conferindo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1317"/>
+        <location filename="../workshop.cpp" line="1318"/>
         <source>%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).</source>
         <translation>%1 tem mais de %2 KiB: uma tabela de placas é menor (umas 500 linhas).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1339"/>
+        <location filename="../workshop.cpp" line="1340"/>
         <source>%1 is the report and an input too: the report goes to a file of its own.</source>
         <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
     </message>
