@@ -108,11 +108,19 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
         firstHour->update();
     };
     firstHour->update();
-    // Read by rows: the map link after the longitude, the advice just before the write button.
+    // Read by rows: the map link after the longitude, the lines of changes and of advice just
+    // before the write button. They take the focus only while they say something; their places in
+    // the chain are set while they may take it.
+    changesLine->setFocusPolicy(Qt::StrongFocus);
+    firstHour->adviceLine->setFocusPolicy(Qt::StrongFocus);
+    firstHour->mapLink->setFocusPolicy(Qt::TabFocus);
     setTabOrder(long_, firstHour->mapLink);
     setTabOrder(firstHour->mapLink, tabela);
+    setTabOrder(temperatura, changesLine);
     setTabOrder(changesLine, firstHour->adviceLine);
     setTabOrder(firstHour->adviceLine, Button2);
+    changes->update();
+    firstHour->update();
     searchPorts = [] {
 #ifdef Q_OS_LINUX
         return quorvex::searchUsbSerialAdapters();
@@ -998,9 +1006,6 @@ void TForm1::createFileControls()
     changesLine->setObjectName(QStringLiteral("changesLine"));
     changesLine->setGeometry(kChangesLine);
     changesLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Read by rows, the line stands just before the write button.
-    setTabOrder(temperatura, changesLine);
-    setTabOrder(changesLine, Button2);
 
     symbolPicture = new QLabel(this);
     symbolPicture->setObjectName(QStringLiteral("symbolPicture"));

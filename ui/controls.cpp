@@ -197,11 +197,20 @@ private:
         return m_maxChars - kept;
     }
 
+public:
+    std::function<bool(const QString &)> whole;
+
+private:
     void paste(QClipboard::Mode mode)
     {
         if (m_edit->isReadOnly())
             return;
         QString text = insertableText(QGuiApplication::clipboard()->text(mode));
+        if (whole && whole(text)) {
+            m_edit->selectAll();
+            m_edit->insert(text);
+            return;
+        }
         const qsizetype fits = std::max<qsizetype>(0, room());
         if (text.size() > fits)
             text.truncate(fits);
@@ -218,6 +227,13 @@ private:
 void setTypingLimit(QLineEdit *edit, int maxChars)
 {
     edit->installEventFilter(new TypingLimit(edit, maxChars));
+}
+
+void setWholePaste(QLineEdit *edit, std::function<bool(const QString &)> whole)
+{
+    for (QObject *child : edit->children())
+        if (auto *limit = dynamic_cast<TypingLimit *>(child))
+            limit->whole = whole;
 }
 
 namespace {

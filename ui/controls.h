@@ -38,6 +38,9 @@ QString insertableText(const QString &text);
 // insertableText leaves it; a text set by the program is not touched. Dropping text on the box
 // is turned off.
 void setTypingLimit(QLineEdit *edit, int maxChars);
+// A pasted text for which `whole` is true goes in whole in place of the box's text, past the
+// typing limit: a position pasted in another form, which the window then turns into the board's.
+void setWholePaste(QLineEdit *edit, std::function<bool(const QString &)> whole);
 
 // Typed-key filter: a typed printable character passes when accept(ch) says so, whether it comes
 // as a key press or is committed by a dead key, a compose sequence or an input method (a commit

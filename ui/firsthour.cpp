@@ -1,5 +1,6 @@
 #include "firsthour.h"
 
+#include "controls.h"
 #include "formsettings.h"
 #include "linklabel.h"
 #include "messagebox.h"
@@ -111,6 +112,14 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
         marks_[info.field] = mark;
     }
 
+    // A position pasted in another form goes in whole, past the boxes' typing limit, and becomes
+    // the board's decimal text at once.
+    for (const auto &[box, field] : {std::pair{latitude_, Field::Latitude}, std::pair{longitude_, Field::Longitude}}) {
+        const Field f = field;
+        toolkit::setWholePaste(box, [f](const QString &text) {
+            return !typedCoordinate(text) && !quorvex::readPosition(text, f).problem;
+        });
+    }
     connect(latitude_, &QLineEdit::textEdited, this, [this] { coordinateEdited(latitude_, Field::Latitude); });
     connect(longitude_, &QLineEdit::textEdited, this, [this] { coordinateEdited(longitude_, Field::Longitude); });
 }

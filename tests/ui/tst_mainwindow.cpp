@@ -1,4 +1,6 @@
 #include "controls.h"
+#include "firsthour.h"
+#include "formsettings.h"
 #include "linklabel.h"
 #include "messagebox.h"
 #include "messageboxes.h"
@@ -56,6 +58,12 @@ private slots:
 
     void geometryAfterFit_data();
     void geometryAfterFit();
+
+    // A newcomer's first hour: positions as people write them, advice that never blocks.
+    void pastedPositionsBecomeTheBoardsText_data();
+    void pastedPositionsBecomeTheBoardsText();
+    void adviceBesideItsFields_data();
+    void adviceBesideItsFields();
     void windowAtStart();
     void defaultsAtStart();
     void openFailureWords_data();
@@ -1195,4 +1203,109 @@ void tst_mainwindow::receivedBytesGoBackUnlessEdited()
 }
 
 QTEST_MAIN(tst_mainwindow)
+void tst_mainwindow::pastedPositionsBecomeTheBoardsText_data()
+{
+    QTest::addColumn<QString>("box"); // lat or long
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("latitude");  // what the boxes hold then
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QString>("said");      // a part of the line under the boxes
+    QTest::addColumn<bool>("map");
+
+    QTest::newRow("a decimal comma") << "lat" << "-23,5505" << "-23.5505" << "-51.054"
+                                     << "Entendido (graus decimais): -23.5505" << true;
+    QTest::newRow("degrees, minutes and seconds") << "lat" << "23°33'01.8\"S" << "-23.5505" << "-51.054"
+                                                  << "Entendido (graus, minutos e segundos): -23.5505" << true;
+    QTest::newRow("a pair fills both boxes") << "lat" << "-23.5505, -46.6333" << "-23.5505" << "-46.6333"
+                                             << "-23.5505, -46.6333" << true;
+    QTest::newRow("the APRS form") << "long" << "04637.99W" << "-23.558" << "-46.633167" << "forma do APRS" << true;
+    QTest::newRow("beyond 90 degrees") << "lat" << "-90.5" << "-90.5" << "-51.054"
+                                       << "Latitude: -90.5 está fora da faixa; deve ser de -90 a 90." << false;
+    QTest::newRow("beyond 180 degrees") << "long" << "181.0" << "-23.558" << "181.0"
+                                        << "Longitude: 181.0 está fora da faixa; deve ser de -180 a 180." << false;
+    QTest::newRow("no position") << "lat" << "perto" << "perto" << "-51.054" << "Latitude: não entendi" << false;
+}
+
+void tst_mainwindow::pastedPositionsBecomeTheBoardsText()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QString, said);
+    QFETCH(bool, map);
+    TForm1 &f = w->form1;
+    f.SmartBeacon->setChecked(false);
+    f.posicaofixa->setChecked(true);
+    QStringList opened;
+    toolkit::setUrlOpener([&](const QString &address) {
+        opened << address;
+        return true;
+    });
+    QLineEdit *target = box == QLatin1String("lat") ? f.lat : f.long_;
+    QGuiApplication::clipboard()->setText(pasted);
+    target->selectAll();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.lat->text(), latitude);
+    QCOMPARE(f.long_->text(), longitude);
+    QVERIFY2(f.firstHour->positionLine->toolTip().contains(said), qPrintable(f.firstHour->positionLine->toolTip()));
+    QCOMPARE(f.firstHour->mapLink->isVisibleTo(&f), map);
+    if (map) {
+        emit f.firstHour->mapLink->clicked();
+        QCOMPARE(opened, QStringList{QStringLiteral("https://www.openstreetmap.org/?mlat=%1&mlon=%2#map=15/%1/%2")
+                                         .arg(latitude, longitude)});
+    }
+    // What a write would send is the decimal text, and a position beyond the limits is refused.
+    const QByteArray out = *f.form->outgoingLine();
+    QCOMPARE(out.mid(120, 10), latitude.toUtf8().leftJustified(10, ' ').replace(' ', '0'));
+    toolkit::setUrlOpener({});
+}
+
+void tst_mainwindow::adviceBesideItsFields_data()
+{
+    QTest::addColumn<std::function<void(TForm1 &)>>("setUp");
+    QTest::addColumn<QString>("mark");    // the field whose mark shows
+    QTest::addColumn<QString>("line");    // the line near the write button
+    QTest::addColumn<QString>("sentence"); // a part of the advice
+
+    QTest::newRow("a new board's callsign") << std::function<void(TForm1 &)>([](TForm1 &) {}) << "callsign"
+                                            << "Conselhos: indicativo" << "N0CALL é o indicativo de toda placa nova";
+    QTest::newRow("a beacon every 30 s") << std::function<void(TForm1 &)>([](TForm1 &f) {
+        f.indicativo->setText(QStringLiteral("PY2ABC"));
+        f.SmartBeacon->setChecked(false);
+        f.intervalo->setValue(30);
+    }) << "interval" << "Conselhos: intervalo" << "um beacon a cada 30 s congestiona o canal";
+    QTest::newRow("WIDE3-3") << std::function<void(TForm1 &)>([](TForm1 &f) {
+        f.indicativo->setText(QStringLiteral("PY2ABC"));
+        f.wide->setCurrentIndex(3);
+    }) << "path" << "Conselhos: wide path" << "WIDE3-3 repete cada beacon";
+}
+
+void tst_mainwindow::adviceBesideItsFields()
+{
+    QFETCH(std::function<void(TForm1 &)>, setUp);
+    QFETCH(QString, mark);
+    QFETCH(QString, line);
+    QFETCH(QString, sentence);
+    TForm1 &f = w->form1;
+    // PHG on a station that moves is advice of its own (the window's defaults have it).
+    QVERIFY(f.findChild<QLabel *>(QStringLiteral("adviceMark-power"))->isVisibleTo(&f));
+    f.potencia->setCurrentIndex(0);
+    f.gain->setCurrentIndex(0);
+    setUp(f);
+    auto *shown = f.findChild<QLabel *>(QStringLiteral("adviceMark-") + mark);
+    QVERIFY(shown);
+    QVERIFY(shown->isVisibleTo(&f));
+    QVERIFY2(shown->toolTip().contains(sentence), qPrintable(shown->toolTip()));
+    QVERIFY(shown->accessibleDescription().contains(sentence));
+    QVERIFY2(f.firstHour->adviceLine->text().startsWith(line), qPrintable(f.firstHour->adviceLine->text()));
+    QVERIFY(f.firstHour->adviceLine->accessibleDescription().contains(sentence));
+    // Every other field's mark is hidden.
+    for (QLabel *other : f.findChildren<QLabel *>())
+        if (other->objectName().startsWith(QLatin1String("adviceMark-")) && other != shown)
+            QVERIFY2(!other->isVisibleTo(&f), qPrintable(other->objectName()));
+    // Advice is no refusal: the write's checks find nothing to stop.
+    QCOMPARE(quorvex::findSettingsProblem(f.form->editedValues()), std::nullopt);
+}
+
 #include "tst_mainwindow.moc"

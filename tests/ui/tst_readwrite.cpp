@@ -28,6 +28,8 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(quorvex::PortSearch)
+
 namespace {
 
 const QString kReadFailed = QStringLiteral("sem resposta do tracker");
@@ -152,6 +154,9 @@ private slots:
     void floodsAndCutLines();
     void noPort_data();
     void noPort();
+    void noPortNamesWhatTheSystemShows_data();
+    void noPortNamesWhatTheSystemShows();
+    void chooserShowsWhatEachPortIs();
     void openFailure();
     void openFailureOnADeviceTheUserMayNotUse_data();
     void openFailureOnADeviceTheUserMayNotUse();
@@ -457,14 +462,78 @@ void tst_readwrite::noPort()
 {
     QFETCH(QStringList, ports);
     w->pointAt(ports);
+    // No adapter at all: after the message, what to check.
+    form().searchPorts = [] { return quorvex::PortSearch{{}, {quorvex::PortCause{quorvex::PortCause::NoAdapter}}}; };
     MessageBoxes boxes;
     form().btCarregarConf->click();
-    QCOMPARE(boxes.texts,
-             QStringList{QStringLiteral("Não foi detectada comunicação com a placa controladora.\nCheque as conexões, "
-                                        "veja se a placa está ligada e se os drivers estão devidamente instalados!")});
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts.first(),
+             QStringLiteral("Não foi detectada comunicação com a placa controladora.\nCheque as conexões, "
+                            "veja se a placa está ligada e se os drivers estão devidamente instalados!"));
+    QVERIFY2(boxes.texts.last().contains(QStringLiteral("cabo é de dados")), qPrintable(boxes.texts.last()));
     QVERIFY(form().btCarregarConf->isEnabled());
     QVERIFY(form().Label4->isHidden());
     QVERIFY(!form().Timer1->isActive());
+}
+
+void tst_readwrite::noPortNamesWhatTheSystemShows_data()
+{
+    QTest::addColumn<quorvex::PortSearch>("search");
+    QTest::addColumn<QString>("said");
+    quorvex::UsbSerialAdapter ch340;
+    ch340.usbPath = QStringLiteral("1-1.2");
+    ch340.vendorId = 0x1a86;
+    ch340.productId = 0x7523;
+    ch340.chip = quorvex::AdapterChip::Ch34x;
+    QTest::newRow("an adapter no driver took")
+        << quorvex::PortSearch{{ch340}, {quorvex::PortCause{quorvex::PortCause::AdapterWithoutDriver, 0}}}
+        << "O adaptador CH340/CH341 (USB 1-1.2) está ligado, mas nenhum driver o assumiu";
+    QTest::newRow("brltty took it")
+        << quorvex::PortSearch{{ch340}, {quorvex::PortCause{quorvex::PortCause::TakenByBrltty, 0}}}
+        << "porque o brltty";
+    QTest::newRow("ModemManager") << quorvex::PortSearch{{}, {quorvex::PortCause{quorvex::PortCause::ModemManagerRunning}}}
+                                  << "O ModemManager está rodando";
+    QTest::newRow("nothing known: the checklist") << quorvex::PortSearch{} << "cabo só de carga";
+}
+
+// No port: after the message, the cause the system shows, from what it says of the adapters.
+void tst_readwrite::noPortNamesWhatTheSystemShows()
+{
+    QFETCH(quorvex::PortSearch, search);
+    QFETCH(QString, said);
+    w->pointAt({});
+    form().searchPorts = [search] { return search; };
+    MessageBoxes boxes;
+    form().btCarregarConf->click();
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY2(boxes.texts.last().contains(said), qPrintable(boxes.texts.last()));
+    QVERIFY(form().btCarregarConf->isEnabled());
+}
+
+// The chooser shows beside each name what the system says of the port; the name stays what is
+// opened and shown.
+void tst_readwrite::chooserShowsWhatEachPortIs()
+{
+    TForm3 &chooser = *Form3;
+    chooser.describePorts = [](const QStringList &names) {
+        QList<quorvex::SerialPort::PortDetails> details;
+        for (const QString &name : names) {
+            quorvex::SerialPort::PortDetails d;
+            if (name.endsWith(u'0')) {
+                d.description = QStringLiteral("USB Serial");
+                d.vendorId = 0x1a86;
+                d.productId = 0x7523;
+            }
+            details << d;
+        }
+        return details;
+    };
+    chooser.offer({QStringLiteral("/dev/ttyUSB0"), QStringLiteral("/dev/ttyS4")});
+    QCOMPARE(chooser.portas->itemText(0), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(chooser.portas->itemData(0, TForm3::kDetailsRole).toString(),
+             QStringLiteral("CH340/CH341 · USB Serial · 1A86:7523"));
+    QCOMPARE(chooser.portas->itemData(1, TForm3::kDetailsRole).toString(), QString());
+    QCOMPARE(chooser.portas->currentIndex(), -1);
 }
 
 void tst_readwrite::openFailure()
