@@ -7,6 +7,9 @@
 #include "diff.h"
 #include "files.h"
 #include "portsearch.h"
+#ifdef Q_OS_WIN
+#include "winports.h"
+#endif
 #include "position.h"
 #include "readsession.h"
 #include "readrules.h"
@@ -481,7 +484,10 @@ enum class Stage {
     switch (fault) {
     case quorvex::ReadFault::NoPort:
         fail(PortProblem, Cli::tr("No serial port found. Check the connections, that the board is on and "
-                                  "that its drivers are installed."));
+                                  "that its drivers are installed.")
+                              + u'\n'
+                              + Cli::tr("quorvex-cli ports --why shows the adapters plugged in and why none gives "
+                                        "a port."));
     case quorvex::ReadFault::SeveralPorts:
         fail(PortProblem, Cli::tr("There are several serial ports; choose one with --port:\n  %1")
                               .arg(opening.ports.join(QStringLiteral("\n  "))));
@@ -875,10 +881,18 @@ int commandPorts(const Options &options, const Setup &setup)
     };
     // Why a port may be missing: only where the system's tables tell it (Linux).
     std::optional<quorvex::PortSearch> search;
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
     if (options.why)
         search = quorvex::searchUsbSerialAdapters(setup.systemRoot.isEmpty() ? QStringLiteral("/") : setup.systemRoot,
                                                   setup.mayUse);
+#elif defined(Q_OS_WIN)
+    if (options.why) {
+        std::vector<quorvex::WindowsUsbDevice> devices;
+        for (const quorvex::DeviceEntry &entry : quorvex::presentPortDevices())
+            devices.push_back({QString::fromStdWString(entry.hardwareId), QString::fromStdWString(entry.name),
+                               quint32(entry.problem)});
+        search = quorvex::searchWindowsAdapters(devices);
+    }
 #endif
     if (options.json) {
         QJsonArray array;

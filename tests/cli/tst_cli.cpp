@@ -873,7 +873,10 @@ void TestCli::portChoiceWithoutPortOption_data()
     QTest::addColumn<int>("boards");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("none") << 0 << 3 << QByteArray("No serial port found");
+    QTest::newRow("none") << 0 << 3
+                          << QByteArray(
+                                 "No serial port found. Check the connections, that the board is on and that its "
+                                 "drivers are installed.\nquorvex-cli ports --why shows the adapters");
     QTest::newRow("one") << 1 << 0 << QByteArray("Reading the tracker on ");
     QTest::newRow("two") << 2 << 3 << QByteArray("several serial ports; choose one with --port");
 }
