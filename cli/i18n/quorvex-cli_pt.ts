@@ -203,9 +203,10 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        de um arquivo JSON ou da cópia guardada N e confere
                                        (--dry-run: mostra o que mudaria;
                                        --without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+  restore --each [--no-verify] ARQUIVO  restaura cada tracker conectado depois do início,
                                        um após o outro, até Ctrl+C
-  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv] [--no-verify]
+  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv]
+                 [--no-verify]
                                        uma oficina: cada tracker conectado é atendido na hora,
                                        cada um com a próxima linha da tabela sobre ARQUIVO; uma
                                        linha por tracker é acrescentada ao relatório; rodar de
