@@ -136,6 +136,14 @@ extern "C" void onInterrupt(int signal)
     interrupted = 1;
 }
 
+// SIGHUP, the terminal closed: asked once, the command itself decides what is finished first.
+volatile std::sig_atomic_t hungUp = 0;
+
+extern "C" void onHangup(int)
+{
+    hungUp = 1;
+}
+
 // While a command talks to the board, an interrupt ends it at the next step with a word on what
 // the board holds, and the port is released as the command unwinds.
 class InterruptCatcher
@@ -728,6 +736,7 @@ struct Options {
     bool withoutRead = false;
     bool noBackup = false;
     bool why = false;
+    bool overwriteDone = false; // restore --each --table: write a board holding a done row's callsign
     QByteArray copy; // restore --copy: a copy's number, or a path
     QByteArray table;  // restore --each --table FILE
     QByteArray report; // restore --each --report FILE
@@ -740,6 +749,7 @@ constexpr std::pair<const char *, bool Options::*> kSwitches[] = {
     {"--no-verify", &Options::noVerify}, {"--each", &Options::each},   {"--force", &Options::force},
     {"--without-read", &Options::withoutRead}, {"--no-backup", &Options::noBackup},
     {"--why", &Options::why},
+    {"--overwrite-done", &Options::overwriteDone},
 };
 
 Options parseOptions(const QByteArrayList &args, const QStringList &allowed)
@@ -1149,6 +1159,9 @@ int commandRestore(const Options &options, const Setup &setup)
     if ((!options.table.isNull() || !options.report.isNull()) && options.withoutRead)
         fail(UsageError, Cli::tr("--without-read does not go with --table or --report: a workshop reads every "
                                  "tracker before writing it."));
+    if (options.overwriteDone && (options.table.isNull() || !options.each))
+        fail(UsageError, Cli::tr("--overwrite-done is for a workshop with a table: restore --each FILE --table "
+                                 "BOARDS.csv --report REPORT.csv --overwrite-done."));
     if (options.dryRun && (options.each || options.withoutRead))
         fail(UsageError, Cli::tr("--dry-run compares one tracker, read first, with the file; it does not go with "
                                  "--each or --without-read."));
@@ -1159,7 +1172,8 @@ int commandRestore(const Options &options, const Setup &setup)
     // With a table or a report, boards are served side by side; the plain --each goes on serving
     // them one after the other, as scripts and habits know it.
     if (options.each && (!options.table.isNull() || !options.report.isNull()))
-        return runWorkshop(WorkshopRequest{path, options.table, options.report, !options.noVerify, !options.noBackup},
+        return runWorkshop(WorkshopRequest{path, options.table, options.report, !options.noVerify, !options.noBackup,
+                                           options.overwriteDone},
                            setup);
     const SettingsFile file = readSettingsFile(path);
     const Outgoing outgoing = outgoingFromFile(file, true);
@@ -1271,8 +1285,11 @@ const std::vector<Command> &commands()
                                              "                                       a workshop: every tracker plugged in is served at once,\n"
                                              "                                       each with the next row of the table over FILE; a row\n"
                                              "                                       per tracker is added to the report; a run again with\n"
-                                             "                                       the same table and report skips the rows done"),
-         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy", "--table", "--report"},
+                                             "                                       the same table and report skips the rows done;\n"
+                                             "                                       --overwrite-done: also write a tracker that holds a\n"
+                                             "                                       done row's callsign and SSID with other settings"),
+         {"--port", "--dry-run", "--no-verify", "--no-backup", "--each", "--without-read", "--copy", "--table", "--report",
+          "--overwrite-done"},
          commandRestore},
         {"copies", QT_TRANSLATE_NOOP("Cli", "copies [--json]                      the copies kept before every write, newest first"),
          {"--json"}, [](const Options &options, const Setup &setup) {
@@ -1488,19 +1505,31 @@ QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differ
 InterruptScope::InterruptScope()
 {
     interrupted = 0;
+    hungUp = 0;
     previousInt_ = std::signal(SIGINT, onInterrupt);
     previousTerm_ = std::signal(SIGTERM, onInterrupt);
+#ifdef SIGHUP
+    previousHangup_ = std::signal(SIGHUP, onHangup);
+#endif
 }
 
 InterruptScope::~InterruptScope()
 {
     std::signal(SIGINT, previousInt_);
     std::signal(SIGTERM, previousTerm_);
+#ifdef SIGHUP
+    std::signal(SIGHUP, previousHangup_);
+#endif
 }
 
 bool interruptRequested()
 {
     return interrupted != 0;
+}
+
+bool hangupRequested()
+{
+    return hungUp != 0;
 }
 
 } // namespace support
@@ -1563,6 +1592,9 @@ int runMain(int argc, char **argv, const Setup &setup)
 #else
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
+    // A file-size limit reached is a write that fails (EFBIG), said as a full disk is, never a
+    // program killed in the middle of a row or a copy.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
     return Cli::run(arguments, setup);
 }

@@ -61,7 +61,8 @@ QString verifyImpossibleText(quorvex::ReadFault fault, const std::optional<quorv
 QStringList differenceLines(const std::vector<quorvex::ColumnDifference> &differences);
 
 // While one lives, Ctrl+C and SIGTERM are caught instead of ending the program: the first sets
-// interruptRequested(), a second one ends the program at once.
+// interruptRequested(), a second one ends the program at once. SIGHUP (the terminal closed) is
+// caught too and sets hangupRequested(), however often it comes.
 class InterruptScope
 {
 public:
@@ -73,7 +74,9 @@ public:
 private:
     void (*previousInt_)(int);
     void (*previousTerm_)(int);
+    void (*previousHangup_)(int) = nullptr;
 };
 bool interruptRequested();
+bool hangupRequested();
 
 } // namespace cli::support

@@ -109,11 +109,11 @@ bool isCopyNumber(QByteArrayView text)
 QByteArray keptCopyPath(const Setup &setup, const QByteArray &given)
 {
     const int number = isCopyNumber(given) ? given.toInt() : 0;
+    // Copy 0 is a number no copy has, as copy 7 of six is.
     if (number < 1)
-        fail(UsageError,
-             Cli::tr("%1 is no copy's number: copies are numbered from 1, the newest, as quorvex-cli copies "
-                     "lists them.")
-                 .arg(support::shownText(given)));
+        fail(BadInput, Cli::tr("%1 is no copy's number: copies are numbered from 1, the newest, as quorvex-cli copies "
+                               "lists them.")
+                           .arg(support::shownText(given)));
     const QString folder = support::copiesFolder(setup);
     const quorvex::KeptCopies copies = listCopies(folder);
     if (std::size_t(number) > copies.copies.size()) {

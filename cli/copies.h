@@ -16,8 +16,8 @@ int commandCopies(bool json, const QByteArrayList &arguments, const Setup &setup
 bool isCopyNumber(QByteArrayView text);
 
 // The path of the copy `number` names (1: the newest, as `copies` shows them), said on standard
-// error with its time and callsign; the command ends (status 2) when there is no such copy, or
-// when `number` is no number (status 1).
+// error with its time and callsign; the command ends (status 2) when there is no such copy (0
+// included).
 QByteArray keptCopyPath(const Setup &setup, const QByteArray &number);
 
 } // namespace cli

@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +32,10 @@
 #ifdef Q_OS_WIN
 #include <QFileInfo>
 #include <io.h>
+#include <share.h>
+#include <windows.h>
 #else
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #endif
@@ -52,7 +56,14 @@ struct Plan {
     int row = 0;         // the table's row; 0 without a table
     QByteArray callsign; // as the report and the messages show it: "PY2ABC-9"
     quorvex::WriteSource source;
+    QByteArray expected; // the line a board sends back once it holds what this plan writes
 };
+
+// A callsign and SSID as rows are matched by: the letters in capitals.
+QByteArray addressKey(const QByteArray &callsign)
+{
+    return callsign.trimmed().toUpper();
+}
 
 QByteArray callsignShown(const Settings &settings)
 {
@@ -73,12 +84,13 @@ Plan templatePlan(const support::SettingsFile &file, const QByteArray &path)
         if (const auto problem = quorvex::restorableLine(file.receivedLine, line))
             fail(BadInput, settingsFileProblemText(path, *problem) + nothingSent);
         return Plan{0, file.settings ? callsignShown(*file.settings) : line.left(10).trimmed(),
-                    quorvex::sourceForReceivedLine(line)};
+                    quorvex::sourceForReceivedLine(line), line.left(quorvex::kConfigLineLength)};
     }
     if (const auto problem = quorvex::findFileSettingsProblem(*file.settings, file.receivedLine))
         fail(BadInput, quorvex::shownPath(path) + QStringLiteral(": settings.")
                            + settingsProblemText(*problem, *file.settings) + nothingSent);
-    return Plan{0, callsignShown(*file.settings), quorvex::sourceFor(*file.settings)};
+    return Plan{0, callsignShown(*file.settings), quorvex::sourceFor(*file.settings),
+                quorvex::expectedReceivedLine(*file.settings)};
 }
 
 QString csvProblemText(const CsvProblem &problem)
@@ -131,10 +143,68 @@ QString tableProblemText(const QByteArray &path, const BoardTableProblem &proble
     return {};
 }
 
+// How the table was read, for a header that does not parse: a table saved with another separator
+// or encoding than the one found shows it here.
+QString tableReadingText(const QByteArray &path, const BoardTable &table)
+{
+    QString encoding;
+    switch (table.encoding) {
+    case TableEncoding::Utf8:
+        encoding = Cli::tr("UTF-8");
+        break;
+    case TableEncoding::Utf8WithBom:
+        encoding = Cli::tr("UTF-8 with a byte order mark");
+        break;
+    case TableEncoding::Utf16LittleEndian:
+        encoding = Cli::tr("UTF-16 little-endian");
+        break;
+    case TableEncoding::Utf16BigEndian:
+        encoding = Cli::tr("UTF-16 big-endian");
+        break;
+    case TableEncoding::Windows1252:
+        encoding = Cli::tr("Windows-1252 (it is not UTF-8)");
+        break;
+    }
+    const QString separator = table.separator == ';'    ? Cli::tr("\";\" (semicolon)")
+                              : table.separator == '\t' ? Cli::tr("TAB")
+                                                        : Cli::tr("\",\" (comma)");
+    return Cli::tr("%1 was read as %2 text with %3 between the fields, as found in its header line.")
+        .arg(quorvex::shownPath(path), encoding, separator);
+}
+
+// Said when a table is refused: at most this many of its problems, then how many more.
+constexpr qsizetype kProblemsShown = 20;
+
+[[noreturn]] void failWithProblems(const QStringList &problems, const QString &after = {})
+{
+    QString message = problems.mid(0, kProblemsShown).join(u'\n');
+    if (problems.size() > kProblemsShown)
+        message += u'\n' + Cli::tr("... and %1 more.").arg(problems.size() - kProblemsShown);
+    if (!after.isEmpty())
+        message += u'\n' + after;
+    fail(BadInput, message + u'\n' + Cli::tr("Nothing was sent to any tracker."));
+}
+
+// Every problem a row's settings have, each field once: the first the checks find, then, with
+// that field put back to the template's value, the next, and so on.
+std::vector<quorvex::SettingsProblem> allSettingsProblems(Settings settings, const Settings &base,
+                                                          const QByteArray &receivedLine)
+{
+    std::vector<quorvex::SettingsProblem> problems;
+    while (const auto problem = quorvex::findFileSettingsProblem(settings, receivedLine)) {
+        if (std::any_of(problems.begin(), problems.end(),
+                        [&](const auto &seen) { return seen.field == problem->field; }))
+            break; // the template's own value: said once
+        problems.push_back(*problem);
+        quorvex::setFieldFromText(settings, problem->field, quorvex::fieldText(base, problem->field));
+    }
+    return problems;
+}
+
 // Every row over the template, each checked as a settings file is; all that is wrong is said,
 // and then nothing starts.
-std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &templatePath, const QByteArray &tablePath,
-                           const BoardTable &table)
+std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &templatePath,
+                           const QByteArray &tablePath, const BoardTable &table, QStringList problems)
 {
     std::optional<Settings> base = file.settings;
     if (!base)
@@ -144,7 +214,6 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
                                "over it. Give a settings file as the template.")
                            .arg(quorvex::shownPath(templatePath)));
     const QString tableName = quorvex::shownPath(tablePath);
-    QStringList problems;
     std::vector<Plan> plans;
     std::map<QByteArray, int> rowOfCallsign;
     QStringList advice;
@@ -165,24 +234,31 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
                 good = false;
             }
         }
-        if (!good)
-            continue;
         if (row.values.empty()) {
             Plan plan = templatePlan(file, templatePath);
             plan.row = row.number;
             plans.push_back(plan);
-        } else if (const auto problem = quorvex::findFileSettingsProblem(settings, file.receivedLine)) {
-            const bool inTable = std::any_of(row.values.begin(), row.values.end(),
-                                             [&](const auto &value) { return value.first == problem->field; });
-            problems << (inTable ? where(problem->field)
-                                 : Cli::tr("%1, row %2 (line %3), the template's value").arg(tableName).arg(row.number).arg(row.line))
-                            + QStringLiteral(": ") + settingsProblemText(*problem, settings);
+        } else if (const auto found = allSettingsProblems(settings, *base, file.receivedLine);
+                   !found.empty() || !good) {
+            // A value that is no number or switch keeps the template's: the row's other fields are
+            // still checked, so that one run names them all.
+            for (const quorvex::SettingsProblem &problem : found) {
+                const bool inTable = std::any_of(row.values.begin(), row.values.end(),
+                                                 [&](const auto &value) { return value.first == problem.field; });
+                problems << (inTable ? where(problem.field)
+                                     : Cli::tr("%1, row %2 (line %3), the template's value")
+                                           .arg(tableName)
+                                           .arg(row.number)
+                                           .arg(row.line))
+                                + QStringLiteral(": ") + settingsProblemText(problem, settings);
+            }
             continue;
         } else {
-            plans.push_back(Plan{row.number, callsignShown(settings), quorvex::sourceFor(settings)});
+            plans.push_back(Plan{row.number, callsignShown(settings), quorvex::sourceFor(settings),
+                                 quorvex::expectedReceivedLine(settings)});
         }
         // Two trackers on the air with one address are one station twice.
-        const QByteArray callsign = plans.back().callsign.toUpper();
+        const QByteArray callsign = addressKey(plans.back().callsign);
         if (const auto [at, added] = rowOfCallsign.emplace(callsign, row.number); !added)
             problems << Cli::tr("%1, row %2 (line %3): %4 is the callsign and SSID of row %5 too.")
                             .arg(tableName)
@@ -193,13 +269,8 @@ std::vector<Plan> rowPlans(const support::SettingsFile &file, const QByteArray &
         advice += support::adviceLines(settings,
                                        Cli::tr("%1, row %2 (line %3)").arg(tableName).arg(row.number).arg(row.line));
     }
-    if (!problems.isEmpty()) {
-        constexpr qsizetype kShown = 20;
-        QString message = problems.mid(0, kShown).join(u'\n');
-        if (problems.size() > kShown)
-            message += u'\n' + Cli::tr("... and %1 more.").arg(problems.size() - kShown);
-        fail(BadInput, message + u'\n' + Cli::tr("Nothing was sent to any tracker."));
-    }
+    if (!problems.isEmpty())
+        failWithProblems(problems);
     for (const QString &line : advice)
         support::say(Cli::tr("Advice: %1").arg(line));
     return plans;
@@ -229,11 +300,32 @@ bool isOtherThanRegular(const QByteArray &path)
     return info.exists() && (info.isSymLink() || info.isJunction() || !info.isFile());
 }
 
+// Shared for reading only: while the workshop runs, another one cannot open the report to write
+// (lockedByOther() then), while a spreadsheet or an editor can still show it.
 int open(const QByteArray &path)
 {
     const QString name = quorvex::shownPath(path);
-    return ::_wopen(reinterpret_cast<const wchar_t *>(name.utf16()), _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+    int fd = -1;
+    const errno_t error =
+        ::_wsopen_s(&fd, reinterpret_cast<const wchar_t *>(name.utf16()),
+                    _O_RDWR | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, _S_IREAD | _S_IWRITE);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// The open refused as another process has the file open to write: a sharing violation.
+bool lockedByOther(int error)
+{
+    return error == EACCES && _doserrno == ERROR_SHARING_VIOLATION;
+}
+
+// The share mode of the open is the lock.
+bool lock(int)
+{
+    return true;
 }
 
 bool regularSize(int fd, Size &size)
@@ -297,6 +389,23 @@ bool isOtherThanRegular(const QByteArray &path)
 int open(const QByteArray &path)
 {
     return ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+}
+
+bool lockedByOther(int)
+{
+    return false;
+}
+
+// An advisory lock for as long as the descriptor is open (the process's end lets go of it too):
+// every workshop takes it before reading the report, so two never write one report. False,
+// errno EWOULDBLOCK, when another holds it.
+bool lock(int fd)
+{
+    int result;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 bool regularSize(int fd, Size &size)
@@ -381,13 +490,30 @@ public:
                     : fileProblemText(quorvex::FileProblem{kind, path, error});
             fail(BadInput, why + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         };
+        const auto refuseInUse = [&] {
+            fail(BadInput, Cli::tr("%1 is the report of a workshop running now: two workshops on one report would "
+                                   "give two trackers the same row. Let that one end, or give this one a report of "
+                                   "its own.")
+                                   .arg(quorvex::shownPath(path))
+                               + u'\n' + Cli::tr("Nothing was sent to any tracker."));
+        };
         if (reportfile::isOtherThanRegular(path))
             refuse(quorvex::FileProblem::Kind::NotRegularTarget);
         fd_ = reportfile::open(path);
+        if (fd_ < 0 && reportfile::lockedByOther(errno))
+            refuseInUse();
         if (fd_ < 0)
             refuse(reportfile::refusedAsNotRegular(errno) ? quorvex::FileProblem::Kind::NotRegularTarget
                                                     : quorvex::FileProblem::Kind::CannotWrite,
                    errno);
+        // Before its rows are read: what another workshop is adding is never taken as done or not.
+        if (!reportfile::lock(fd_)) {
+            if (errno == EWOULDBLOCK)
+                refuseInUse();
+            // A file system without locks (some network ones): the workshop goes on, said so.
+            say(Cli::tr("%1 cannot be locked (%2): make sure no other workshop adds to it while this one runs.")
+                    .arg(quorvex::shownPath(path), QString::fromLocal8Bit(std::strerror(errno))));
+        }
         reportfile::Size size = 0;
         if (!reportfile::regularSize(fd_, size))
             refuse(quorvex::FileProblem::Kind::NotRegularTarget);
@@ -425,15 +551,16 @@ public:
 
     bool isFile(const QByteArray &path) const { return fd_ >= 0 && reportfile::sameFile(path_, path); }
 
-    // The rows of earlier runs that left a board with its row's settings.
-    std::set<std::pair<int, QByteArray>> rowsDone() const
+    // The callsigns and SSIDs (addressKey()) of the table rows earlier runs left on a board:
+    // matched by them, whatever the row's place in the table then or now.
+    std::set<QByteArray> rowsDone() const
     {
-        std::set<std::pair<int, QByteArray>> done;
+        std::set<QByteArray> done;
         for (const QByteArrayList &row : rows_) {
             bool ok = false;
             const int number = row.at(2).toInt(&ok);
             if (ok && number > 0 && (row.at(4) == "verified" || row.at(4) == "sent"))
-                done.emplace(number, row.at(3));
+                done.insert(addressKey(row.at(3)));
         }
         return done;
     }
@@ -554,7 +681,7 @@ private:
 
 // ---- one board -----------------------------------------------------------------------------------
 
-enum class Result { Verified, Sent, Failed, Interrupted };
+enum class Result { Verified, Sent, Failed, Interrupted, LeftAlone };
 
 const char *resultWord(Result result)
 {
@@ -563,6 +690,8 @@ const char *resultWord(Result result)
     case Result::Sent: return "sent";
     case Result::Failed: return "failed";
     case Result::Interrupted: return "interrupted";
+    case Result::LeftAlone:
+        return "left alone";
     }
     return "";
 }
@@ -576,9 +705,13 @@ class Job : public QObject
 public:
     enum class Stage { Reading, Writing, Settling, Verifying, Ended };
 
+    // Why a board just read is not to be written, or nothing when it is.
+    using Check =
+        std::function<std::optional<QString>(const QByteArray &line, const std::optional<Settings> &settings)>;
+
     Job(const Setup &setup, QString device, Plan plan, const WorkshopRequest &request,
-        std::function<void(const QString &)> note, std::function<void(Job *)> changed,
-        std::function<void(Job *)> ended)
+        std::function<void(const QString &)> note, std::function<void(Job *)> changed, std::function<void(Job *)> ended,
+        Check check)
         : setup_(setup)
         , device_(std::move(device))
         , plan_(std::move(plan))
@@ -587,6 +720,7 @@ public:
         , note_(std::move(note))
         , changed_(std::move(changed))
         , ended_(std::move(ended))
+        , check_(std::move(check))
     {
         const Setup lister = setup_;
         port_.setPortLister([lister] { return support::listPorts(lister); });
@@ -669,6 +803,10 @@ private:
             settings = quorvex::settingsFromReceivedLine(line);
         } catch (const quorvex::ConversionError &error) {
             decodeError = QString::fromUtf8(error.message());
+        }
+        if (const std::optional<QString> why = check_(line, settings)) {
+            end(Result::LeftAlone, *why);
+            return;
         }
         if (!settings)
             note_(Cli::tr("The tracker's line cannot be read (%1); the file's settings are written all the same.")
@@ -791,6 +929,7 @@ private:
     std::function<void(const QString &)> note_;
     std::function<void(Job *)> changed_;
     std::function<void(Job *)> ended_;
+    Check check_;
     quorvex::SerialPort port_;
     std::unique_ptr<quorvex::ReadSession> read_;
     std::unique_ptr<quorvex::WriteSession> write_;
@@ -808,14 +947,14 @@ class Workshop : public QObject
 {
 public:
     Workshop(const Setup &setup, const WorkshopRequest &request, Plan templatePlan, std::vector<Plan> rows,
-             const std::set<std::pair<int, QByteArray>> &done, Report *report)
+             const std::set<QByteArray> &done, Report *report)
         : setup_(setup)
         , request_(request)
         , template_(std::move(templatePlan))
         , report_(report)
     {
         for (Plan &plan : rows) {
-            const bool wasDone = done.count({plan.row, plan.callsign}) > 0;
+            const bool wasDone = done.count(addressKey(plan.callsign)) > 0;
             rows_.push_back(Row{std::move(plan), wasDone, false});
         }
         watch_.setInterval(250);
@@ -824,6 +963,8 @@ public:
         connect(&interruptPoll_, &QTimer::timeout, this, [this] {
             if (support::interruptRequested() && !interrupting_)
                 interrupt();
+            else if (support::hangupRequested() && !hangingUp_)
+                hangUp();
         });
     }
 
@@ -862,6 +1003,8 @@ public:
         console_.finish();
 
         say(Cli::tr("%1 tracker(s) restored, %2 failed.").arg(verified_).arg(failed_));
+        if (leftAloneBoards_ > 0)
+            say(Cli::tr("%1 tracker(s) left alone, as they held a row done or its callsign.").arg(leftAloneBoards_));
         if (hasTable())
             say(Cli::tr("%1 of %2 rows are done.").arg(rowsDone()).arg(rows_.size()));
         if (!request_.reportPath.isEmpty())
@@ -941,7 +1084,10 @@ private:
         const QByteArray callsign = plan.callsign;
         auto *job = new Job(
             setup_, port, plan, request_, [this, port, callsign](const QString &text) { note(port, callsign, text); },
-            [this](Job *) { updateSummary(); }, [this](Job *ended) { jobEnded(ended); });
+            [this](Job *) { updateSummary(); }, [this](Job *ended) { jobEnded(ended); },
+            [this, row = plan.row](const QByteArray &line, const std::optional<Settings> &settings) {
+                return reasonToLeaveAlone(row, line, settings);
+            });
         job->setParent(this);
         jobs_[port] = job;
         if (hasTable())
@@ -949,6 +1095,33 @@ private:
         else
             note(port, callsign, Cli::tr("Tracker plugged in."));
         job->start();
+    }
+
+    // A board that holds a row done (in this run, or verified in the report) is that row's
+    // tracker plugged in again (a hub that lost power, a board not set apart): it is never given
+    // another row. One that holds a done row's callsign and SSID with other settings may be that
+    // row's tracker changed since; it is written only when the user said so (--overwrite-done).
+    std::optional<QString> reasonToLeaveAlone(int reserved, const QByteArray &line,
+                                              const std::optional<Settings> &settings) const
+    {
+        if (!hasTable())
+            return std::nullopt;
+        for (const Row &row : rows_)
+            if (row.done && quorvex::compareReceivedLines(row.plan.expected, line).empty())
+                return Cli::tr("Already holds row %1 (%2), which is done; unplug it.")
+                    .arg(row.plan.row)
+                    .arg(QString::fromUtf8(row.plan.callsign));
+        if (!settings || request_.overwriteDone)
+            return std::nullopt;
+        const QByteArray address = addressKey(callsignShown(*settings));
+        for (const Row &row : rows_)
+            if (row.done && row.plan.row != reserved && addressKey(row.plan.callsign) == address)
+                return Cli::tr("Holds %1, the callsign and SSID of row %2, which is done, with other settings: it may "
+                               "be that row's tracker, and is left alone. Unplug it; to give it the next row all the "
+                               "same, start the workshop with --overwrite-done.")
+                    .arg(QString::fromUtf8(callsignShown(*settings)))
+                    .arg(row.plan.row);
+        return std::nullopt;
     }
 
     Row *rowOf(int number)
@@ -988,8 +1161,16 @@ private:
             ++interrupted_;
             note(port, plan.callsign, job->why());
             break;
+        case Result::LeftAlone:
+            ++leftAloneBoards_;
+            // Said without the row it was to get: that row stays to do.
+            note(port, {}, job->why());
+            ring(1);
+            break;
         }
-        if (report_ && !reportBroken_) {
+        if (result == Result::LeftAlone) {
+            // Nothing was done to it: no row of the report.
+        } else if (report_ && !reportBroken_) {
             const QDateTime now = QDateTime::currentDateTime();
             QString detail = result == Result::Verified ? QString() : job->why();
             detail.replace(u'\n', QStringLiteral(" / "));
@@ -1027,7 +1208,21 @@ private:
         }
     }
 
-    bool stopping() const { return interrupting_ || reportBroken_; }
+    // The hang-up is looked at here too, not only when the poll has seen it: a port that appears
+    // just after it is never taken.
+    bool stopping() const { return interrupting_ || reportBroken_ || hangingUp_ || support::hangupRequested(); }
+
+    // The terminal closed (SIGHUP): nobody is there to plug in another tracker or to read what
+    // is said, but the trackers being served are finished, each whole (its six pieces and its
+    // verify) and written in the report; then the workshop ends.
+    void hangUp()
+    {
+        hangingUp_ = true;
+        console_.line(Cli::tr("The terminal was closed: the trackers being served are finished and verified, each "
+                              "written in the report; no new tracker is taken."));
+        if (jobs_.empty())
+            loop_.quit();
+    }
 
     void interrupt()
     {
@@ -1060,6 +1255,8 @@ private:
     {
         const int running = int(jobs_.size());
         QString text = Cli::tr("Done %1, failed %2, running %3").arg(verified_).arg(failed_).arg(running);
+        if (leftAloneBoards_ > 0)
+            text += Cli::tr(", left alone %1").arg(leftAloneBoards_);
         if (hasTable()) {
             const int waiting = int(std::count_if(rows_.begin(), rows_.end(),
                                                   [](const Row &row) { return !row.done && !row.running; }));
@@ -1105,8 +1302,10 @@ private:
     int verified_ = 0;
     int failed_ = 0;
     int interrupted_ = 0;
+    int leftAloneBoards_ = 0;
     int pendingBells_ = 0;
     bool interrupting_ = false;
+    bool hangingUp_ = false;
     bool reportBroken_ = false;
 };
 
@@ -1127,12 +1326,17 @@ int runWorkshop(const WorkshopRequest &request, const Setup &setup)
                                 : fileProblemText(*input.problem))
                                + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         BoardTable table;
-        if (const auto problem = readBoardTable(input.bytes, table))
-            fail(BadInput, tableProblemText(request.tablePath, *problem) + u'\n' + Cli::tr("Nothing was sent to any tracker."));
-        rows = rowPlans(file, request.templatePath, request.tablePath, table);
+        const std::vector<BoardTableProblem> problems = readBoardTable(input.bytes, table);
+        QStringList texts;
+        for (const BoardTableProblem &problem : problems)
+            texts << tableProblemText(request.tablePath, problem);
+        if (std::any_of(problems.begin(), problems.end(), isHeaderProblem))
+            failWithProblems(texts, tableReadingText(request.tablePath, table));
+        // The rows of the right width are checked too: every problem is said at once.
+        rows = rowPlans(file, request.templatePath, request.tablePath, table, texts);
     }
     std::unique_ptr<Report> report;
-    std::set<std::pair<int, QByteArray>> done;
+    std::set<QByteArray> done;
     if (!request.reportPath.isEmpty()) {
         report = std::make_unique<Report>();
         report->open(request.reportPath);
@@ -1142,6 +1346,9 @@ int runWorkshop(const WorkshopRequest &request, const Setup &setup)
                                    .arg(quorvex::shownPath(request.reportPath))
                                    + u'\n' + Cli::tr("Nothing was sent to any tracker."));
         done = report->rowsDone();
+        // The copies the report names stay as long as it is there, however old.
+        if (request.keepCopy)
+            quorvex::keepCopiesNamedBy(support::copiesFolder(setup), quorvex::shownPath(request.reportPath));
     }
     support::InterruptScope catcher;
     Workshop workshop(setup, request, plain, std::move(rows), done, report.get());

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -33,15 +35,27 @@ namespace quorvex {
 
 namespace {
 
-// The names of the copies this program made, oldest first, one a line. A name is the program's
-// only as long as it is listed here and a regular file of that name is in the folder.
+// The names of the copies this program made, oldest first, one a line, each with a TAB and the
+// time it was kept in UTC ("2026-12-16T17:30:05.123Z"; a line of the name alone, as the first
+// indexes were written, has its time from the name). The order of the lines is the order the
+// copies were made in, whatever the clock or the time zone did meanwhile. A name is the
+// program's only as long as it is listed here and a regular file of that name is in the folder.
 // Anyone who can write in the folder can write this file too, so what it says is checked before
 // anything is removed, and it is only ever replaced, never written into.
 constexpr char kIndexName[] = ".copies";
 
-// Room for 200 names of the longest a file system allows (255 bytes) and more: anything larger was
-// not written by this program, and is not read into memory.
-constexpr qsizetype kIndexLimit = 64 * 1024;
+// Room for every copy the folder may keep (kCopiesFolderBytes of copies of 1 KiB and more, each
+// line under 300 bytes) and more: anything larger was not written by this program, and is not
+// read into memory.
+constexpr qsizetype kIndexLimit = 16 * 1024 * 1024;
+
+// The workshops' reports that name copies of this folder, a path a line (UTF-8): a copy one of
+// them names is never deleted while the report is there. A report gone is left out of the list
+// at the next prune. Checked as the index is: a path is only ever read, as a regular file no
+// larger than a report may be.
+constexpr char kReportsName[] = ".reports";
+constexpr qsizetype kReportsLimit = 1024 * 1024;
+constexpr qsizetype kReportLimit = 16 * 1024 * 1024;
 
 // A name of the shape backupFileName() gives (and ".json" alone, as the first copies were named):
 // no "/", "\" or "..", never empty, so it can only name an entry of the folder itself.
@@ -148,17 +162,30 @@ public:
                && S_ISREG(info.st_mode);
     }
 
+    // The bytes of a regular file of the folder (not a link); -1 for anything else.
+    qint64 regularFileSize(const QString &name) const
+    {
+        struct stat info {};
+        if (::fstatat(fd_, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(info.st_mode))
+            return -1;
+        return qint64(info.st_size);
+    }
+
     void remove(const QString &name) const { ::unlinkat(fd_, QFile::encodeName(name).constData(), 0); }
 
     // A new file in the folder takes the index's name with one rename once it is whole on the
     // disk: whatever had the name (a link, a FIFO) is replaced, not written through, and a full
     // disk leaves the earlier index as it was.
-    bool writeIndex(const QByteArray &bytes) const
+    bool writeIndex(const QByteArray &bytes) const { return replaceFile(kIndexName, bytes); }
+
+    // The same for any of the folder's own lists (the index, the reports).
+    bool replaceFile(const char *name, const QByteArray &bytes) const
     {
         QByteArray temporary;
         int fd = -1;
         for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            temporary = kIndexName + ('-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
+            temporary = name + ('-' + QByteArray::number(QRandomGenerator::global()->generate64(), 36));
             fd = ::openat(fd_, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd < 0 && errno != EEXIST)
                 return false;
@@ -167,7 +194,7 @@ public:
             return false;
         bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
         written = ::close(fd) == 0 && written;
-        if (written && ::renameat(fd_, temporary.constData(), fd_, kIndexName) == 0)
+        if (written && ::renameat(fd_, temporary.constData(), fd_, name) == 0)
             return true;
         ::unlinkat(fd_, temporary.constData(), 0);
         return false;
@@ -231,11 +258,19 @@ public:
         return !info.isSymLink() && info.isFile();
     }
 
+    qint64 regularFileSize(const QString &name) const
+    {
+        const QFileInfo info(folder_.filePath(name));
+        return !info.isSymLink() && info.isFile() ? info.size() : -1;
+    }
+
     void remove(const QString &name) const { QFile::remove(folder_.filePath(name)); }
 
-    bool writeIndex(const QByteArray &bytes) const
+    bool writeIndex(const QByteArray &bytes) const { return replaceFile(kIndexName, bytes); }
+
+    bool replaceFile(const char *name, const QByteArray &bytes) const
     {
-        const QString path = folder_.filePath(QLatin1String(kIndexName));
+        const QString path = folder_.filePath(QLatin1String(name));
         if (QFileInfo(path).isSymLink())
             QFile::remove(path); // the link itself, not what it points to
         QSaveFile index(path);
@@ -249,48 +284,140 @@ private:
 
 #endif
 
+// What a copy's name says of its time: the clock of the place it was kept, in that time zone;
+// an invalid time for a name of another shape.
+QDateTime timeInName(const QString &name);
+
+// A copy of the program's as the index lists it.
+struct IndexEntry {
+    QString name;
+    QDateTime utc; // when it was kept
+};
+
+QString indexTimeText(const QDateTime &when)
+{
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
 // The names the index lists that are still copies of the program's in the folder, oldest first.
 // A line that is no name of the program's shape, or that names anything but a regular file (a
 // link, a FIFO, a folder), is ignored; so is a copy the user renamed or moved away. An index that
 // cannot be read as a regular file counts as empty: the copies it listed are kept for good.
-QStringList ownCopies(const Folder &folder)
+std::vector<IndexEntry> ownCopies(const Folder &folder)
 {
-    QStringList names;
+    std::vector<IndexEntry> entries;
     const std::optional<QByteArray> index = folder.readIndex();
     if (!index)
-        return names;
+        return entries;
+    QSet<QString> seen;
     for (const QByteArray &line : index->split('\n')) {
-        const QString name = QString::fromUtf8(line);
-        if (isCopyName(name) && !names.contains(name) && folder.isRegularFile(name))
-            names << name;
+        const qsizetype tab = line.indexOf('\t');
+        const QString name = QString::fromUtf8(tab < 0 ? line : line.left(tab));
+        if (!isCopyName(name) || seen.contains(name) || !folder.isRegularFile(name))
+            continue;
+        QDateTime utc;
+        if (tab >= 0)
+            utc = QDateTime::fromString(QString::fromLatin1(line.mid(tab + 1)), Qt::ISODateWithMs);
+        if (!utc.isValid())
+            utc = timeInName(name);
+        if (!utc.isValid())
+            continue;
+        seen.insert(name);
+        entries.push_back({name, utc.toUTC()});
+    }
+    return entries;
+}
+
+bool writeIndex(const Folder &folder, const std::vector<IndexEntry> &entries)
+{
+    QByteArray text;
+    for (const IndexEntry &entry : entries)
+        text += entry.name.toUtf8() + '\t' + indexTimeText(entry.utc).toLatin1() + '\n';
+    return folder.writeIndex(text);
+}
+
+// The reports the folder's list names that are still there.
+QStringList reportsNamingCopies(const Folder &folder)
+{
+    QStringList reports;
+    const std::optional<QByteArray> list = folder.readFile(kReportsName, kReportsLimit);
+    if (!list)
+        return reports;
+    for (const QByteArray &line : list->split('\n')) {
+        const QString path = QString::fromUtf8(line);
+        if (!path.isEmpty() && !reports.contains(path) && QFileInfo(path).isAbsolute() && QFileInfo::exists(path))
+            reports << path;
+    }
+    return reports;
+}
+
+// The names of copies the reports name: every run of name characters that ends in
+// ".quorvex.json" (the report's copy column holds the copy's path).
+QSet<QString> copiesNamedByReports(const QStringList &reports)
+{
+    QSet<QString> names;
+    static const QRegularExpression name(
+        QStringLiteral("[A-Za-z0-9_-]+-[0-9]{8}-[0-9]{6}(?:-[0-9]+)?\\.quorvex\\.json"));
+    for (const QString &path : reports) {
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() || info.size() > kReportLimit)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.read(kReportLimit));
+        for (QRegularExpressionMatchIterator it = name.globalMatch(text); it.hasNext();)
+            names.insert(it.next().captured());
     }
     return names;
 }
 
-// Lets go of the oldest until `keep` are left, then lists the rest. The index not written (a full
-// disk) loses no copy: one left out of it is only never deleted.
-void keepNewest(const Folder &folder, QStringList names, int keep)
+// Lets go of the oldest copies kept longer than `keptDays` before `now`, until the copies take no
+// more than `folderBytes`; the younger ones, and those a workshop's report names, stay whatever
+// they take. Then lists the rest. The index not written (a full disk) loses no copy: one left
+// out of it is only never deleted.
+void pruneOldest(const Folder &folder, std::vector<IndexEntry> entries, const QDateTime &now, int keptDays,
+                 qint64 folderBytes)
 {
-    while (names.size() > std::max(keep, 0))
-        folder.remove(names.takeFirst());
-    QByteArray text;
-    for (const QString &name : names)
-        text += name.toUtf8() + '\n';
-    folder.writeIndex(text);
+    const QStringList reports = reportsNamingCopies(folder);
+    const QSet<QString> named = copiesNamedByReports(reports);
+    std::vector<qint64> sizes;
+    qint64 total = 0;
+    for (const IndexEntry &entry : entries) {
+        sizes.push_back(std::max<qint64>(folder.regularFileSize(entry.name), 0));
+        total += sizes.back();
+    }
+    const QDateTime oldestKept = now.toUTC().addDays(-std::max(keptDays, 0));
+    std::vector<IndexEntry> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (total > folderBytes && entries[i].utc < oldestKept && !named.contains(entries[i].name)) {
+            folder.remove(entries[i].name);
+            total -= sizes[i];
+            continue;
+        }
+        kept.push_back(entries[i]);
+    }
+    writeIndex(folder, kept);
+    if (const std::optional<QByteArray> before = folder.readFile(kReportsName, kReportsLimit)) {
+        const QByteArray after = reports.isEmpty() ? QByteArray() : reports.join(u'\n').toUtf8() + '\n';
+        if (after != *before)
+            folder.replaceFile(kReportsName, after);
+    }
 }
 
-
-// What a copy's name says: when it was kept, and which copy of that second it is.
+// A copy in the folder, with what tells where it comes in the list.
 struct CopyName {
     QByteArray name;
-    QDateTime time;
-    int attempt = 1;
+    QDateTime utc;     // when it was kept: the index's time, or the name's
+    int attempt = 1;   // the "-2", "-3" of a second copy in the same second
+    int sequence = -1; // its line in the index; -1 when the index does not list it
 
-    // Newest first; the last copy of a second before the first; by name when all else is equal.
+    // By the name's time and number, for copies the index does not list: newest first; by name
+    // when all else is equal.
     bool newerThan(const CopyName &other) const
     {
-        if (time != other.time)
-            return time > other.time;
+        if (utc != other.utc)
+            return utc > other.utc;
         if (attempt != other.attempt)
             return attempt > other.attempt;
         return name > other.name;
@@ -298,7 +425,8 @@ struct CopyName {
 };
 
 // A name of backupFileName()'s shape whose time is a real one; nothing for anything else (a name
-// that is not ASCII, another file, a date that no calendar has).
+// that is not ASCII, another file, a date that no calendar has). Its time is the name's, taken
+// as this computer's local time.
 std::optional<CopyName> parseCopyName(QByteArrayView bytes)
 {
     // The longest name a copy ever gets, with room to spare; and only ASCII.
@@ -320,7 +448,13 @@ std::optional<CopyName> parseCopyName(QByteArrayView bytes)
     const int attempt = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt(&ok);
     if (!ok)
         return std::nullopt;
-    return CopyName{bytes.toByteArray(), QDateTime(date, time), attempt};
+    return CopyName{bytes.toByteArray(), QDateTime(date, time).toUTC(), attempt};
+}
+
+QDateTime timeInName(const QString &name)
+{
+    const std::optional<CopyName> parsed = parseCopyName(name.toLatin1());
+    return parsed ? parsed->utc : QDateTime();
 }
 
 // The callsign a copy names and whether it holds settings, when its bytes are a settings file
@@ -399,11 +533,13 @@ SavedCopy saveBackupCopy(const QString &folderPath, QByteArrayView callsign, con
         }
         const Folder own(folderPath);
         if (own.isOpen()) {
-            QStringList names = ownCopies(own);
+            std::vector<IndexEntry> entries = ownCopies(own);
             const QString name = QFileInfo(path).fileName();
-            if (!names.contains(name) && own.isRegularFile(name))
-                names << name;
-            keepNewest(own, names, kBackupCopiesKept);
+            const bool listed = std::any_of(entries.begin(), entries.end(),
+                                            [&](const IndexEntry &entry) { return entry.name == name; });
+            if (!listed && own.isRegularFile(name))
+                entries.push_back({name, when.toUTC()});
+            pruneOldest(own, std::move(entries), when, kCopiesKeptDays, kCopiesFolderBytes);
         }
         return {QDir::toNativeSeparators(path), {}};
     }
@@ -435,32 +571,56 @@ KeptCopies listBackupCopies(const QString &folderPath, int limit)
         result.folderError = folder.openError();
         return result;
     }
-    // Only the newest `limit` names are kept while the folder is listed, so that a folder of a
-    // million files costs no more memory than one of a few.
-    const std::size_t keep = std::size_t(std::max(limit, 0));
-    std::vector<CopyName> names;
+    // The index's copies in its order, the latest made first; the others (copied in by the
+    // user, or left out of an index a full disk did not take) by their names' time, each put
+    // before the first of the index's that is older.
+    QHash<QByteArray, std::pair<int, QDateTime>> indexed;
+    {
+        const std::vector<IndexEntry> entries = ownCopies(folder);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            indexed.insert(entries[i].name.toLatin1(), {int(i), entries[i].utc});
+    }
+    std::vector<CopyName> own;
+    std::vector<CopyName> others;
     std::size_t seen = 0;
-    auto newestFirst = [](const CopyName &a, const CopyName &b) { return a.newerThan(b); };
-    auto trim = [&] {
-        std::sort(names.begin(), names.end(), newestFirst);
-        if (names.size() > keep)
-            names.resize(keep);
-    };
     result.folderError = folder.forEachName([&](QByteArrayView name) {
         std::optional<CopyName> copy = parseCopyName(name);
         if (!copy)
             return;
-        ++seen;
-        names.push_back(std::move(*copy));
-        if (names.size() >= 2 * keep + 64)
-            trim();
+        // A folder of a million names costs no more than this many.
+        if (++seen > kCopyNamesLooked)
+            return;
+        if (const auto at = indexed.constFind(copy->name); at != indexed.cend()) {
+            copy->sequence = at->first;
+            copy->utc = at->second;
+            own.push_back(std::move(*copy));
+        } else {
+            others.push_back(std::move(*copy));
+        }
     });
-    trim();
-    result.more = seen > names.size();
+    std::sort(own.begin(), own.end(), [](const CopyName &a, const CopyName &b) { return a.sequence > b.sequence; });
+    std::sort(others.begin(), others.end(), [](const CopyName &a, const CopyName &b) { return a.newerThan(b); });
+    std::vector<CopyName> names;
+    names.reserve(own.size() + others.size());
+    {
+        auto a = own.begin();
+        auto b = others.begin();
+        while (a != own.end() || b != others.end()) {
+            if (b == others.end() || (a != own.end() && !(b->utc > a->utc)))
+                names.push_back(std::move(*a++));
+            else
+                names.push_back(std::move(*b++));
+        }
+    }
+
+    // Each read as the index is (no link followed, no FIFO waited for, no more than a settings
+    // file may hold) until `limit` copies are found: a file that only has a copy's name takes no
+    // copy's place.
+    const std::size_t wanted = std::size_t(std::max(limit, 0));
     const QDir dir(folderPath);
-    for (const CopyName &name : names) {
-        // Read as the index is: no link followed, no FIFO waited for, no more than a settings
-        // file may hold.
+    std::size_t next = 0;
+    for (; next < names.size() && result.copies.size() < wanted; ++next) {
+        const CopyName &name = names[next];
         const std::optional<QByteArray> bytes = folder.readFile(name.name.constData(), kInputLimit);
         if (!bytes)
             continue;
@@ -468,17 +628,34 @@ KeptCopies listBackupCopies(const QString &folderPath, int limit)
         if (!copy)
             continue;
         copy->path = QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name.name)));
-        copy->time = name.time;
+        copy->time = name.utc.toLocalTime();
         result.copies.push_back(std::move(*copy));
     }
+    result.more = next < names.size() || seen > kCopyNamesLooked;
     return result;
 }
 
-void pruneBackupCopies(const QString &folderPath, int keep)
+bool keepCopiesNamedBy(const QString &folderPath, const QString &reportPath)
+{
+    QDir folder(folderPath);
+    const QString path = QFileInfo(reportPath).absoluteFilePath();
+    if (!folder.mkpath(QStringLiteral(".")))
+        return false;
+    const Folder own(folderPath);
+    if (!own.isOpen())
+        return false;
+    QStringList reports = reportsNamingCopies(own);
+    if (reports.contains(path))
+        return true;
+    reports << path;
+    return own.replaceFile(kReportsName, reports.join(u'\n').toUtf8() + '\n');
+}
+
+void pruneBackupCopies(const QString &folderPath, const QDateTime &now, int keptDays, qint64 folderBytes)
 {
     const Folder folder(folderPath);
     if (folder.isOpen())
-        keepNewest(folder, ownCopies(folder), keep);
+        pruneOldest(folder, ownCopies(folder), now, keptDays, folderBytes);
 }
 
 } // namespace quorvex

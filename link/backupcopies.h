@@ -2,8 +2,10 @@
 
 // The copy kept before every write: what the board sent at the read, as a settings file in the
 // user's data folder, so that no write replaces a board's settings with no way back. Named by
-// callsign and local time; the newest copies are kept, and only copies this program made and
-// that still carry the name it gave them are ever deleted.
+// callsign and local time. Every copy younger than kCopiesKeptDays is kept, however many a
+// workshop makes; older ones go, the oldest first, only while the copies take more than
+// kCopiesFolderBytes. Only copies this program made and that still carry the name it gave them
+// are ever deleted.
 
 #include "configline.h"
 #include "files.h"
@@ -17,7 +19,8 @@
 
 namespace quorvex {
 
-inline constexpr int kBackupCopiesKept = 200;
+inline constexpr int kCopiesKeptDays = 90;
+inline constexpr qint64 kCopiesFolderBytes = 50LL * 1024 * 1024;
 
 // $XDG_DATA_HOME/quorvex/backups (by default ~/.local/share/quorvex/backups); on Windows
 // %APPDATA%\quorvex\backups.
@@ -39,8 +42,9 @@ struct SavedCopy {
     bool saved() const { return !problem; }
 };
 
-// Writes `document` as a new file in `folder` (made when missing), never over another file, then
-// lets go of the oldest copies beyond kBackupCopiesKept.
+// Writes `document` as a new file in `folder` (made when missing), never over another file, adds
+// it to the folder's index with `when` as its time, then prunes as pruneBackupCopies() does at
+// `when`.
 SavedCopy saveBackupCopy(const QString &folder, QByteArrayView callsign, const QByteArray &document,
                          const QDateTime &when = QDateTime::currentDateTime());
 
@@ -54,23 +58,32 @@ SavedCopy saveBackupCopy(const QString &folder, const Settings &board, const QBy
 SavedCopy saveBackupCopy(const QString &folder, const QByteArray &receivedLine,
                          const QDateTime &when = QDateTime::currentDateTime());
 
-// Deletes the oldest of the copies this program made in `folder` until `keep` are left. A copy the
-// user renamed or moved away is no longer one of them. The folder's index of them is checked
-// before anything goes: only a name of the shape backupFileName() gives, of a regular file in the
-// folder itself (not a link, a FIFO or a folder), is ever removed; an index that is no regular
-// file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and the
-// copies it listed are then kept for good.
-void pruneBackupCopies(const QString &folder, int keep = kBackupCopiesKept);
+// Deletes the oldest of the copies this program made in `folder` that were kept more than
+// `keptDays` before `now`, until the copies take no more than `folderBytes`: a younger copy, or
+// one a report names (keepCopiesNamedBy()), is never deleted, however many there are. A copy the user renamed or moved
+// away is no longer one of them. The folder's index of them is checked before anything goes: only a name of the shape
+// backupFileName() gives, of a regular file in the folder itself (not a link, a FIFO or a folder), is ever removed; an
+// index that is no regular file (a link, a FIFO) is neither read nor written through, but replaced by a new one, and
+// the copies it listed are then kept for good.
+void pruneBackupCopies(const QString &folder, const QDateTime &now = QDateTime::currentDateTime(),
+                       int keptDays = kCopiesKeptDays, qint64 folderBytes = kCopiesFolderBytes);
+
+// A workshop's report that names copies in `folder` (its copy column): none of them is ever
+// deleted while the report is there. False when the folder's list of reports cannot be written
+// (the copies it names may then go once they are old and the folder is full).
+bool keepCopiesNamedBy(const QString &folder, const QString &reportPath);
 
 // ---- the copies as a list ------------------------------------------------------------------------
 
-// More than a user keeps (kBackupCopiesKept of the program's, and any the user keeps beside them);
-// a folder holding more names of copies lists its newest this many.
+// What a list shows at most: the newest this many copies.
 inline constexpr int kCopiesListed = 1000;
+// The names of copies a list looks at in a folder at most (a folder of a million names costs no
+// more memory than this many).
+inline constexpr std::size_t kCopyNamesLooked = 200000;
 
 struct KeptCopy {
     QString path;        // the folder's path and the copy's name
-    QDateTime time;      // when it was kept: the local time its name gives
+    QDateTime time;      // when it was kept, as a local time: the index's, or the one its name gives
     QByteArray callsign; // its settings' callsign; for the line alone, the line's columns 1-10, trimmed
     bool lineAlone = false; // it holds a board's line that does not decode, and no settings
 };
@@ -82,13 +95,15 @@ struct KeptCopies {
     bool more = false;            // more names of copies than were looked at: only the newest are
 };
 
-// Every copy in `folder`, newest first (by the time in its name, then the "-2", "-3" of a second
-// copy in the same second), the program's own and any other file of that name's shape: a copy
-// the index no longer lists is still one to go back to. A name of another shape (not ASCII, too
-// long, an impossible date), anything but a regular file in the folder itself (a link is never
-// followed, a FIFO never waited for), a file larger than a settings file may be, or one a restore
-// would refuse to read (not JSON, a key twice, not of the format) is left out. Of a folder with
-// more than `limit` names of copies only the newest `limit` are read.
+// Every copy in `folder`, the latest made first, the program's own and any other file of that
+// name's shape: a copy the index no longer lists is still one to go back to. The program's own
+// come in the index's order, the order they were made in, whatever the clock or the time zone
+// did meanwhile; the others by the time in their names (then the "-2", "-3" of a second copy in
+// the same second), each before the first of the program's that was kept before it. A name of another shape (not ASCII,
+// too long, an impossible date), anything but a regular file in the folder itself (a link is never followed, a FIFO
+// never waited for), a file larger than a settings file may be, or one a restore would refuse to read (not JSON, a key
+// twice, not of the format) is left out, and takes no copy's place: the newest `limit` copies are listed, however many
+// such files are newer.
 KeptCopies listBackupCopies(const QString &folder, int limit = kCopiesListed);
 
 } // namespace quorvex

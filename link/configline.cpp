@@ -178,24 +178,42 @@ QByteArray coordinate(const QByteArray &text)
 QByteArray encodeField(const Settings &s, Field field)
 {
     switch (field) {
-    case Field::Callsign: return padRight(upperAscii(s.callsign), kCallsignWidth, ' ');
-    case Field::Ssid: return padLeft(QByteArray::number(s.ssid), 2, '0');
-    case Field::Comment: return padRight(s.comment, kEncodedCommentWidth, ' ');
-    case Field::Power: return QByteArray::number(s.power);
-    case Field::Direction: return QByteArray::number(s.direction);
-    case Field::Gain: return QByteArray::number(s.gain);
-    case Field::Height: return QByteArray::number(s.height);
-    case Field::Table: return padLeft(s.table, 1, '/');
-    case Field::Symbol: return padLeft(s.symbol, 1, 'f');
-    case Field::Path: return QByteArray::number(s.path);
-    case Field::SmartBeacon: return flag(s.smartBeacon);
-    case Field::Interval: return padLeft(QByteArray::number(s.interval), 3, '0');
-    case Field::FixedPosition: return flag(s.fixedPosition);
-    case Field::Latitude: return coordinate(s.latitude);
-    case Field::Longitude: return coordinate(s.longitude);
-    case Field::Preamble: return padLeft(QByteArray::number(s.preamble), 4, '0');
-    case Field::Telemetry: return flag(s.telemetry);
-    case Field::Digipeater: return flag(s.digipeater);
+    case Field::Callsign:
+        return padRight(upperAscii(s.callsign), kCallsignWidth, ' ');
+    case Field::Ssid:
+        return padLeft(QByteArray::number(s.ssid), 2, '0');
+    case Field::Comment:
+        return padRight(s.comment, kEncodedCommentWidth, ' ');
+    case Field::Power:
+        return QByteArray::number(s.power);
+    case Field::Direction:
+        return QByteArray::number(s.direction);
+    case Field::Gain:
+        return QByteArray::number(s.gain);
+    case Field::Height:
+        return QByteArray::number(s.height);
+    case Field::Table:
+        return padLeft(s.table, 1, '/');
+    case Field::Symbol:
+        return padLeft(s.symbol, 1, 'f');
+    case Field::Path:
+        return QByteArray::number(s.path);
+    case Field::SmartBeacon:
+        return flag(s.smartBeacon);
+    case Field::Interval:
+        return padLeft(QByteArray::number(s.interval), 3, '0');
+    case Field::FixedPosition:
+        return flag(s.fixedPosition);
+    case Field::Latitude:
+        return coordinate(s.latitude);
+    case Field::Longitude:
+        return coordinate(s.longitude);
+    case Field::Preamble:
+        return padLeft(QByteArray::number(s.preamble), 4, '0');
+    case Field::Telemetry:
+        return flag(s.telemetry);
+    case Field::Digipeater:
+        return flag(s.digipeater);
     }
     return {};
 }
@@ -203,10 +221,10 @@ QByteArray encodeField(const Settings &s, Field field)
 QByteArray encodeConfigLine(const Settings &s)
 {
     // The outgoing order: the PHG digits are no part of it.
-    static constexpr Field order[] = {Field::Callsign,    Field::Ssid,     Field::Comment,   Field::Table,
-                                      Field::Symbol,      Field::Path,     Field::SmartBeacon, Field::Interval,
-                                      Field::FixedPosition, Field::Latitude, Field::Longitude, Field::Preamble,
-                                      Field::Telemetry,   Field::Digipeater};
+    static constexpr Field order[] = {Field::Callsign,      Field::Ssid,      Field::Comment,     Field::Table,
+                                      Field::Symbol,        Field::Path,      Field::SmartBeacon, Field::Interval,
+                                      Field::FixedPosition, Field::Latitude,  Field::Longitude,   Field::Preamble,
+                                      Field::Telemetry,     Field::Digipeater};
     QByteArray line;
     line.reserve(kConfigLineLength);
     for (const Field field : order)

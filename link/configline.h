@@ -38,15 +38,15 @@ enum class FieldKind { Text, Integer };
 
 struct ColumnPlace {
     Field field = Field::Callsign;
-    int first = 0; // 1-based byte column
-    int width = 0; // bytes
+    int first = 0;     // 1-based byte column
+    int width = 0;     // bytes
     bool trim = false; // trimmed before use when decoded
     FieldKind kind = FieldKind::Text;
 };
 
 inline constexpr int kConfigLineLength = 146;
-inline constexpr int kReceivedCommentWidth = 96;   // columns 13-108 of a received line
-inline constexpr int kEncodedCommentWidth = 100;   // columns 13-112 of ConfigLine
+inline constexpr int kReceivedCommentWidth = 96; // columns 13-108 of a received line
+inline constexpr int kEncodedCommentWidth = 100; // columns 13-112 of ConfigLine
 inline constexpr int kCallsignWidth = 10;
 inline constexpr int kCoordinateWidth = 10;
 static_assert(fieldInfo(Field::Callsign).width == kCallsignWidth
@@ -79,13 +79,13 @@ QByteArrayView columns(QByteArrayView line, int first, int width);
 
 struct DecodeStep {
     Field field;
-    QByteArray text;        // the field's bytes after trimming (where trimmed)
+    QByteArray text;         // the field's bytes after trimming (where trimmed)
     std::int32_t number = 0; // the converted value of an integer field
 };
 
 struct Decoded {
-    std::vector<DecodeStep> steps;          // fields decoded, in column order
-    std::optional<ConversionError> error;   // the field where decoding stopped, if any
+    std::vector<DecodeStep> steps;        // fields decoded, in column order
+    std::optional<ConversionError> error; // the field where decoding stopped, if any
 };
 
 // Any byte string decodes to a prefix of the fields plus at most one conversion error.

@@ -5,6 +5,7 @@
 #include "buildconfig.h"
 #include "changemarks.h"
 #include "copiesdialog.h"
+#include "firsthour.h"
 #include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
@@ -101,7 +102,24 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
         [this] { UpdateBeaconControls(); }, this);
     files = new SettingsFiles(this, *form, [this] { return linkState_; });
     changes = new ChangeMarks(this, *form, changesLine);
-    form->changed = [this] { changes->update(); };
+    firstHour = new FirstHour(this, *form);
+    form->changed = [this] {
+        changes->update();
+        firstHour->update();
+    };
+    firstHour->update();
+    // Read by rows: the map link after the longitude, the advice just before the write button.
+    setTabOrder(long_, firstHour->mapLink);
+    setTabOrder(firstHour->mapLink, tabela);
+    setTabOrder(changesLine, firstHour->adviceLine);
+    setTabOrder(firstHour->adviceLine, Button2);
+    searchPorts = [] {
+#ifdef Q_OS_LINUX
+        return quorvex::searchUsbSerialAdapters();
+#else
+        return quorvex::PortSearch{};
+#endif
+    };
 }
 
 TForm1::~TForm1()
@@ -440,11 +458,14 @@ void TForm1::idiomaChange()
     toolkit::showMessage(QStringLiteral(" teste "));
 }
 
-void TForm1::indicativoChange() {}
+void TForm1::indicativoChange()
+{}
 
-void TForm1::comentarioKeyPress() {}
+void TForm1::comentarioKeyPress()
+{}
 
-void TForm1::tensaoChange() {}
+void TForm1::tensaoChange()
+{}
 
 // ---- the configuration record ------------------------------------------------------------------
 
@@ -473,7 +494,6 @@ QByteArray TForm1::BuildPhgDigits() const
 void TForm1::enterState(LinkState state)
 {
     const LinkRow &row = linkRow(state);
-    if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("state %s", linkStateName(state));
     linkState_ = state;
 
     if (row.port == PortIs::Closed)
@@ -493,7 +513,9 @@ void TForm1::enterState(LinkState state)
     copiesAction->setEnabled(opensFiles(state));
 
     switch (row.label4) {
-    case Label4Shows::Hidden: Label4->hide(); break;
+    case Label4Shows::Hidden:
+        Label4->hide();
+        break;
     case Label4Shows::Reading:
         Label4->setText(QStringLiteral("lendo dados..."));
         Label4->show();
@@ -509,10 +531,17 @@ void TForm1::enterState(LinkState state)
     }
     // The moments a screen reader user cannot see: the ends with a message say them there.
     switch (state) {
-    case LinkState::Reading: announce(QStringLiteral("Lendo dados da placa.")); break;
-    case LinkState::GaveUp: announce(QStringLiteral("Sem resposta do tracker.")); break;
-    case LinkState::LostConnection: announce(QStringLiteral("A conexão com a placa foi perdida.")); break;
-    default: break;
+    case LinkState::Reading:
+        announce(QStringLiteral("Lendo dados da placa."));
+        break;
+    case LinkState::GaveUp:
+        announce(QStringLiteral("Sem resposta do tracker."));
+        break;
+    case LinkState::LostConnection:
+        announce(QStringLiteral("A conexão com a placa foi perdida."));
+        break;
+    default:
+        break;
     }
     if (row.label5 == Label5Is::ShownEmpty)
         Label5->setText(QString());
@@ -559,6 +588,10 @@ void TForm1::btCarregarConfClick()
                                             "Cheque as conexões, veja se a placa está ligada e se os drivers "
                                             "estão devidamente instalados!"));
         enterState(LinkState::NoPort);
+        // Then what the system shows of the adapters plugged in, or what to check.
+        const QString causes = words::noPortCauses(searchPorts ? searchPorts() : quorvex::PortSearch{});
+        announce(causes);
+        toolkit::showMessage(causes);
     } else if (readSession->fault() == quorvex::ReadFault::SeveralPorts) {
         choosePort();
     }
@@ -645,7 +678,7 @@ void TForm1::readFailed(int fault)
             return;
         }
         toolkit::showMessage(words::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
-                                                      *readSession->openFailure()));
+                                                    *readSession->openFailure()));
         enterState(LinkState::OpenFailed);
         return;
     case quorvex::ReadFault::GaveUp:
@@ -685,7 +718,8 @@ QString TForm1::writeRefusal() const
     // are not held to it.
     const quorvex::Settings values = form->editedValues();
     if (const auto problem = quorvex::findSettingsProblem(values))
-        return words::settingsProblemSentence(*problem, values) + QStringLiteral("\nCorrija o campo e grave novamente.");
+        return words::settingsProblemSentence(*problem, values)
+               + QStringLiteral("\nCorrija o campo e grave novamente.");
     return {};
 }
 
@@ -802,8 +836,16 @@ void TForm1::startVerify()
     connect(verifySession_, &quorvex::ReadSession::accepted, this,
             [this](const QByteArray &line) { toolkit::guarded([&] { verifyAccepted(line); }); });
     connect(verifySession_, &quorvex::ReadSession::failed, this,
-            [this](quorvex::ReadFault fault) { if (qEnvironmentVariableIsSet("QUORVEX_DEBUG_STATES")) qWarning("verify fault %d ticks %d buffer %s", int(fault), verifySession_->ticks(), verifySession_->buffer().toHex().constData()); toolkit::guarded([&] { verifyUnanswered(); }); });
+            [this](quorvex::ReadFault) { toolkit::guarded([&] { verifyUnanswered(); }); });
     verifySession_->start(LazSerial1->device());
+}
+
+// The line of every message after the pieces went out that names the copy kept before them.
+QString TForm1::copyNote() const
+{
+    if (files->copyBeforeWrite().isEmpty())
+        return {};
+    return QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
 }
 
 void TForm1::verifyAccepted(const QByteArray &line)
@@ -812,9 +854,7 @@ void TForm1::verifyAccepted(const QByteArray &line)
     const QByteArray expected = quorvex::receivedLineFromPieces(sentPieces_);
     const std::vector<quorvex::ColumnDifference> differences = quorvex::compareReceivedLines(expected, line);
     form->boardNowHolds(line.left(quorvex::kConfigLineLength));
-    const QString copy = files->copyBeforeWrite().isEmpty()
-                             ? QString()
-                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    const QString copy = copyNote();
     if (differences.empty()) {
         enterState(LinkState::Completing);
         changes->boardHolds(true);
@@ -839,11 +879,12 @@ void TForm1::verifyAccepted(const QByteArray &line)
     setSettingsControlsEnabled(true);
     enterState(LinkState::VerifyFailed);
     changes->update();
-    const QString failed = QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
-                                          "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
-                                          "novamente.")
-                               .arg(fields.join(QStringLiteral(", ")))
-                           + copy;
+    const QString failed =
+        QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
+                       "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
+                       "novamente.")
+            .arg(fields.join(QStringLiteral(", ")))
+        + copy;
     announce(failed);
     toolkit::showMessage(failed);
     endIfAsked();
@@ -854,9 +895,7 @@ void TForm1::verifyUnanswered()
     WriteStep = 0;
     setSettingsControlsEnabled(true);
     enterState(LinkState::Unverified);
-    const QString copy = files->copyBeforeWrite().isEmpty()
-                             ? QString()
-                             : QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    const QString copy = copyNote();
     const QString unverified =
         QStringLiteral("As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível "
                        "verificar a gravação.\nFaça a leitura dos dados para conferir o que a placa guarda.")
@@ -997,7 +1036,10 @@ void TForm1::copiesClick()
         toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
         return;
     }
-    CopiesDialog dialog(files->backupFolder, form->current(), this);
+    // Each copy against what a write would send now.
+    const std::optional<QByteArray> outgoing = form->outgoingLine();
+    const std::optional<quorvex::Settings> sending = outgoing ? quorvex::settingsOfKeptLine(*outgoing) : std::nullopt;
+    CopiesDialog dialog(files->backupFolder, sending ? *sending : form->current(), this);
     if (dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty())
         files->open(dialog.chosen());
 }
@@ -1033,8 +1075,8 @@ void TForm1::Button3Click()
 {
     // The download goes to a private temporary file of our own, never to a "quorvex.txt" that
     // the user may keep in the working directory.
-    const auto verdict = quorvex::checkForUpdate(Memo1, AppVersion, quorvex::updateFileUrl(updateHost),
-                                                 quorvex::processNumberFormat());
+    const auto verdict =
+        quorvex::checkForUpdate(Memo1, AppVersion, quorvex::updateFileUrl(updateHost), quorvex::processNumberFormat());
     if (verdict == quorvex::UpdateVerdict::NoDownload)
         return;
     const QByteArray page = quorvex::makerPageUrl(updateHost);

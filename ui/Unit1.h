@@ -12,11 +12,12 @@
 #include "configline.h"
 #include "formsettings.h"
 #include "linkstate.h"
-
+#include "portsearch.h"
 
 class QCheckBox;
 class QComboBox;
 class ChangeMarks;
+class FirstHour;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -34,13 +35,13 @@ namespace quorvex {
 class PortInterface;
 class ReadSession;
 class WriteSession;
-}
+} // namespace quorvex
 
 // Globals of the unit, as the rest of the program knows them.
-extern QByteArray ConfigLine;   // the outgoing configuration line of the current write
-extern int WriteStep;           // pieces sent in the current write (0..6)
-extern int ReadAttempts;        // reply ticks of the current read
-extern QByteArray AppVersion;   // "1.4", set when the main window is created
+extern QByteArray ConfigLine; // the outgoing configuration line of the current write
+extern int WriteStep;         // pieces sent in the current write (0..6)
+extern int ReadAttempts;      // reply ticks of the current read
+extern QByteArray AppVersion; // "1.4", set when the main window is created
 
 class TForm1 : public QWidget
 {
@@ -142,7 +143,6 @@ public:
     LinkState linkState() const { return linkState_; }
     void enterState(LinkState state);
 
-
     // Event handlers.
     void FormCreate();
     void SmartBeaconChange();
@@ -185,6 +185,10 @@ signals:
 
 public:
     ChangeMarks *changes;
+    // A position pasted in any usual form, the map link, and advice beside the fields.
+    FirstHour *firstHour;
+    // Why no port came, as the system shows it; tests put their own in its place.
+    std::function<quorvex::PortSearch()> searchPorts;
 
     // The controls as a settings record, and where their values came from; settings files are
     // opened into it and saved from it.
@@ -228,6 +232,7 @@ private:
     void verifyUnanswered();
     void setSettingsControlsEnabled(bool on);
     void endIfAsked();
+    QString copyNote() const;
     void failWrite();
     QString writeRefusal() const;
     void createFileControls();
@@ -235,11 +240,11 @@ private:
     // The first picture waits for the window's first paint.
     bool symbolPictureSet_ = false;
     LinkState linkState_ = LinkState::Idle;
-    QString refusal_; // why the write's first tick refused it, for the message
-    QByteArrayList sentPieces_;                   // the pieces of the current write, as sent
+    QString refusal_;                               // why the write's first tick refused it, for the message
+    QByteArrayList sentPieces_;                     // the pieces of the current write, as sent
     quorvex::ReadSession *verifySession_ = nullptr; // the read back after a write
-    QByteArray otherBoardAgreed_; // the other board's line the user agreed to write over this one
-    bool closeWhenDone_ = false;  // the user closed the window during a write, and chose to wait
+    QByteArray otherBoardAgreed_;                   // the other board's line the user agreed to write over this one
+    bool closeWhenDone_ = false;                    // the user closed the window during a write, and chose to wait
 };
 
 extern TForm1 *Form1;

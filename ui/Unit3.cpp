@@ -2,13 +2,38 @@
 
 #include "messagebox.h"
 #include "pictures.h"
+#include "words.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+
 TForm3 *Form3 = nullptr;
+
+namespace {
+
+// The open list shows each name with what the system says of its port; the closed box, the name.
+class PortDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString details = index.data(TForm3::kDetailsRole).toString();
+        if (!details.isEmpty())
+            option->text += QStringLiteral("  —  ") + details;
+    }
+};
+
+} // namespace
 
 TForm3::TForm3(QWidget *parent)
     : QDialog(parent)
@@ -28,6 +53,8 @@ TForm3::TForm3(QWidget *parent)
     portas = new QComboBox(this);
     portas->setObjectName(QStringLiteral("portas"));
     portas->setGeometry(8, 24, 176, 23);
+    portas->setItemDelegate(new PortDelegate(portas));
+    describePorts = [](const QStringList &names) { return quorvex::SerialPort::describePorts(names); };
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -55,6 +82,16 @@ void TForm3::offer(const QStringList &ports)
 {
     portas->clear();
     portas->addItems(ports);
+    const QList<quorvex::SerialPort::PortDetails> details = describePorts ? describePorts(ports) : QList<quorvex::SerialPort::PortDetails>();
+    int widest = 0;
+    for (int i = 0; i < ports.size() && i < details.size(); ++i) {
+        const QString text = words::portDetailsText(ports.at(i), details.at(i));
+        portas->setItemData(i, text, kDetailsRole);
+        portas->setItemData(i, text, Qt::ToolTipRole);
+        widest = std::max(widest, portas->fontMetrics().horizontalAdvance(ports.at(i) + QStringLiteral("  —  ") + text));
+    }
+    // The open list is as wide as its longest line; the box keeps its place and size.
+    portas->view()->setMinimumWidth(widest + 40);
     portas->setCurrentIndex(-1);
 }
 

@@ -14,10 +14,7 @@
 
 using quorvex::Field;
 
-ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line)
-    : QObject(window)
-    , form_(form)
-    , line_(line)
+ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line) : QObject(window), form_(form), line_(line)
 {
     const QList<QLabel *> labels = window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (const quorvex::FieldInfo &info : quorvex::kFields) {
@@ -80,7 +77,8 @@ void ChangeMarks::update()
         if (!outgoing) // an edited text too long for its columns: a write is refused, but it is a change
             return std::find(edited.begin(), edited.end(), field) != edited.end();
         const quorvex::ColumnRange place = quorvex::receivedColumns(field);
-        return quorvex::columns(board, place.first, place.width) != quorvex::columns(*outgoing, place.first, place.width);
+        return quorvex::columns(board, place.first, place.width)
+               != quorvex::columns(*outgoing, place.first, place.width);
     };
     QStringList names;
     for (Mark &mark : marks_) {
@@ -93,7 +91,8 @@ void ChangeMarks::update()
     }
     // The settings the window does not show are named all the same.
     for (const quorvex::FieldInfo &info : quorvex::kFields) {
-        const bool shown = std::any_of(marks_.begin(), marks_.end(), [&](const Mark &m) { return m.field == info.field; });
+        const bool shown =
+            std::any_of(marks_.begin(), marks_.end(), [&](const Mark &m) { return m.field == info.field; });
         if (!shown && differs(info.field)) {
             changed_.push_back(info.field);
             names << words::fieldName(info.field);
@@ -145,9 +144,12 @@ QString ChangeMarks::valueShown(QByteArrayView line, quorvex::Field field) const
     if (!step)
         return quoted(QString::fromUtf8(raw)) + QStringLiteral(" (não lido)");
     switch (info.kind) {
-    case quorvex::ValueKind::Text: return quoted(QString::fromUtf8(step->text));
-    case quorvex::ValueKind::OnOff: return step->number == 1 ? QStringLiteral("ligado") : QStringLiteral("desligado");
-    case quorvex::ValueKind::Number: return QString::number(step->number);
+    case quorvex::ValueKind::Text:
+        return quoted(QString::fromUtf8(step->text));
+    case quorvex::ValueKind::OnOff:
+        return step->number == 1 ? QStringLiteral("ligado") : QStringLiteral("desligado");
+    case quorvex::ValueKind::Number:
+        return QString::number(step->number);
     case quorvex::ValueKind::List:
         if (const auto *list = qobject_cast<const QComboBox *>(form_.control(field));
             list && step->number >= info.range.low && step->number <= info.range.high)
@@ -216,6 +218,6 @@ void ChangeMarks::setMarked(Mark &mark, bool marked)
     const int width = marked ? std::max(mark.captionWidth, mark.caption->sizeHint().width()) : mark.captionWidth;
     mark.caption->resize(width, mark.caption->height());
     const QString said = QStringLiteral("Alterado desde a leitura.");
-    mark.control->setAccessibleDescription(
-        marked ? (mark.description.isEmpty() ? said : mark.description + u' ' + said) : mark.description);
+    mark.control->setAccessibleDescription(marked ? (mark.description.isEmpty() ? said : mark.description + u' ' + said)
+                                                  : mark.description);
 }

@@ -50,10 +50,10 @@ private:
     struct Mark {
         quorvex::Field field;
         QWidget *control;
-        QWidget *caption;      // the label, or the check box itself
-        QString description;   // the control's own accessible description (its hint)
-        int captionWidth;      // the caption's width as laid out
-        QFont font = {};       // the caption's own font, while it is marked
+        QWidget *caption;    // the label, or the check box itself
+        QString description; // the control's own accessible description (its hint)
+        int captionWidth;    // the caption's width as laid out
+        QFont font = {};     // the caption's own font, while it is marked
         bool marked = false;
     };
     void setMarked(Mark &mark, bool marked);

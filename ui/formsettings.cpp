@@ -42,7 +42,8 @@ Settings FormSettings::current() const
         else if (const auto *list = qobject_cast<const QComboBox *>(shownIn); list && info.text)
             s.*info.text = list->currentText().toUtf8(); // the table: its entry is the text
         else if (list)
-            s.*info.number = list->currentIndex() > info.range.high ? list->currentData().toInt() : list->currentIndex();
+            s.*info.number =
+                list->currentIndex() > info.range.high ? list->currentData().toInt() : list->currentIndex();
     }
     return s;
 }
@@ -246,7 +247,8 @@ void FormSettings::keepBoardsSettings(const std::optional<Settings> &beforeFile)
 
 QString FormSettings::stationOf(QByteArrayView line)
 {
-    const QByteArray callsign = quorvex::trimmed(quorvex::columns(line, 1, quorvex::kCallsignWidth)).toByteArray().toUpper();
+    const QByteArray callsign =
+        quorvex::trimmed(quorvex::columns(line, 1, quorvex::kCallsignWidth)).toByteArray().toUpper();
     const auto ssid = quorvex::decodeField(line, Field::Ssid);
     const QByteArray ssidText = ssid ? QByteArray::number(ssid->number) : quorvex::columns(line, 11, 2).toByteArray();
     return QString::fromUtf8(callsign + '-' + ssidText);

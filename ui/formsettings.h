@@ -24,7 +24,6 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-
 // The controls that show the settings, one for each field.
 struct SettingsControls {
     QLineEdit *callsign;

@@ -24,10 +24,7 @@ namespace {
 class LinkAccessible : public QAccessibleWidget
 {
 public:
-    explicit LinkAccessible(LinkLabel *label)
-        : QAccessibleWidget(label, QAccessible::Link)
-    {
-    }
+    explicit LinkAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -77,8 +74,7 @@ bool openUrl(const QString &address)
     return urlOpener()(address);
 }
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setFocusPolicy(Qt::TabFocus);
 }

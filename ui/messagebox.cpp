@@ -113,7 +113,8 @@ QString errorReportText(const QString &message)
     QString text = cut < 0 ? message : cutText(message, cut);
     if (cut < 0 && !text.endsWith(u'.'))
         text += u'.';
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+    return text
+           + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
 }
 
 void reportError(const QString &message)

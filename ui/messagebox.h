@@ -40,7 +40,7 @@ void reportError(const QString &message);
 QString messageOf(const std::exception &error);
 
 // Every event handler runs through this guard so that no exception crosses a Qt frame.
-template <typename Handler>
+template<typename Handler>
 void guarded(Handler &&handler)
 {
     try {

@@ -213,8 +213,8 @@ bool SettingsFiles::open(const QString &path)
         const Settings &settings = *opened.settings;
         if (const auto problem = quorvex::findFileSettingsProblem(settings, opened.receivedLine))
             return refuse(QStringLiteral("settings.%1 (%2): %3")
-                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key), words::fieldLabel(problem->field),
-                                   words::settingsProblemText(*problem, settings)));
+                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key),
+                                   words::fieldLabel(problem->field), words::settingsProblemText(*problem, settings)));
         if (quorvex::settingsOfKeptLine(opened.receivedLine))
             line = opened.receivedLine;
     } else if (const auto problem = quorvex::restorableLine(opened.receivedLine, line)) {
@@ -250,10 +250,11 @@ void SettingsFiles::readCompleted()
         return;
     const OpenedFile file = *pending_;
     pending_.reset();
-    const bool useFile = ask(window_, QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
-                                                  "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
-                                                  "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
-                                       .arg(QDir::toNativeSeparators(file.path)),
+    const bool useFile = ask(window_,
+                             QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
+                                            "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
+                                            "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
+                                 .arg(QDir::toNativeSeparators(file.path)),
                              Default::Yes);
     if (useFile)
         form_.takeFile(file.settings, file.receivedLine);
@@ -279,10 +280,11 @@ bool SettingsFiles::keepCopyBeforeWriting()
     }
     const QString reason = QStringLiteral("não foi possível gravar em %1: %2")
                                .arg(QDir::toNativeSeparators(backupFolder), words::copyProblemText(*copy.problem));
-    return ask(window_, QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
-                                      "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
-                                      "Gravar assim mesmo?")
-                           .arg(reason),
+    return ask(window_,
+               QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
+                              "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
+                              "Gravar assim mesmo?")
+                   .arg(reason),
                Default::No);
 }
 
@@ -318,10 +320,28 @@ bool SettingsFiles::save(const QString &path)
     // copy before a write keeps it.
     const QByteArray &keptLine = form_.keptLine();
     const std::optional<Settings> &source = form_.sourceSettings();
-    if (!form_.edited() && form_.source() != FormSettings::Source::Defaults && !source
+    const bool edited = !form_.baseLine().isEmpty() ? !form_.editedFields().empty() : form_.edited();
+    if (!edited && form_.source() != FormSettings::Source::Defaults && !source
         && keptLine.size() >= quorvex::kConfigLineLength)
         return saveDocument(path, quorvex::lineDocumentToJson(keptLine));
-    const Settings settings = !form_.edited() && source ? *source : form_.current();
+    if (!form_.baseLine().isEmpty() && edited) {
+        // Edited over a line: what a write would send, the line's own columns for every field not
+        // edited; it opens again, here and in the command line, as exactly that.
+        const Settings values = form_.editedValues();
+        const std::optional<QByteArray> line = form_.outgoingLine();
+        if (const auto problem = quorvex::findSettingsProblem(values); problem || !line) {
+            const auto why =
+                problem ? *problem : quorvex::SettingsProblem{quorvex::SettingsProblem::TooWide, Field::Comment};
+            toolkit::showMessage(
+                QStringLiteral("O arquivo %1 não foi salvo: %2")
+                    .arg(name, words::settingsProblemSentence(why, problem ? values : form_.current())));
+            return false;
+        }
+        if (const auto settings = quorvex::settingsOfKeptLine(*line))
+            return saveDocument(path, quorvex::documentToJson(*settings, *line));
+        return saveDocument(path, quorvex::lineDocumentToJson(*line));
+    }
+    const Settings settings = !edited && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
         toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")

@@ -398,4 +398,168 @@ QString curlMissingText(const quorvex::CurlMissing &error)
     return QStringLiteral("A biblioteca libcurl não tem a função ") + QString::fromStdString(error.function());
 }
 
+// ---- the first hour: the port, a position, advice ------------------------------------------------
+
+QString portDetailsText(const QString &name, const quorvex::SerialPort::PortDetails &details)
+{
+    QStringList parts;
+    if (const char *chip = quorvex::adapterChipName(quorvex::adapterChipOfPort(name, details)); *chip)
+        parts << QString::fromLatin1(chip);
+    if (!details.description.isEmpty())
+        parts << details.description;
+    if (!details.manufacturer.isEmpty() && !details.description.contains(details.manufacturer))
+        parts << details.manufacturer;
+    if (details.vendorId && details.productId)
+        parts << QStringLiteral("%1:%2")
+                     .arg(*details.vendorId, 4, 16, QLatin1Char('0'))
+                     .arg(*details.productId, 4, 16, QLatin1Char('0'))
+                     .toUpper();
+    return parts.join(QStringLiteral(" · "));
+}
+
+namespace {
+
+QString noPortChecklist()
+{
+    return QStringLiteral("Nenhum adaptador serial USB está ligado. Confira se o cabo é de dados (um cabo só de "
+                          "carga não dá porta nenhuma), se a placa está alimentada, e tente outra porta USB; "
+                          "desligue e ligue a placa de novo para ver qual porta aparece.");
+}
+
+} // namespace
+
+QString noPortCauses(const quorvex::PortSearch &search)
+{
+    using quorvex::PortCause;
+    QStringList sentences;
+    for (const PortCause &cause : search.causes) {
+        const quorvex::UsbSerialAdapter *adapter =
+            cause.adapter >= 0 && std::size_t(cause.adapter) < search.adapters.size() ? &search.adapters[cause.adapter]
+                                                                                       : nullptr;
+        const QString chip = adapter && adapter->chip != quorvex::AdapterChip::Unknown
+                                 ? QString::fromLatin1(quorvex::adapterChipName(adapter->chip))
+                                 : QStringLiteral("USB serial");
+        const QString where = adapter ? adapter->usbPath : QString();
+        switch (cause.kind) {
+        case PortCause::NoAdapter: sentences << noPortChecklist(); break;
+        case PortCause::AdapterWithoutDriver:
+            sentences << QStringLiteral("O adaptador %1 (USB %2) está ligado, mas nenhum driver o assumiu, e por isso "
+                                        "não há porta: instale ou carregue o driver dele (sudo modprobe %3) e ligue a "
+                                        "placa de novo.")
+                             .arg(chip, where,
+                                  QString::fromLatin1(quorvex::adapterDriverName(adapter ? adapter->chip
+                                                                                          : quorvex::AdapterChip::Unknown)));
+            break;
+        case PortCause::AdapterWithoutPort:
+            sentences << QStringLiteral("O adaptador %1 (USB %2) está com o driver %3, mas nenhuma porta apareceu: "
+                                        "desligue a placa e ligue de novo.")
+                             .arg(chip, where, adapter ? adapter->drivers.join(QStringLiteral(", ")) : QString());
+            break;
+        case PortCause::TakenByBrltty:
+            sentences << QStringLiteral("O adaptador %1 (USB %2) não tem porta porque o brltty (um serviço para "
+                                        "displays braille) o tomou: remova o brltty (sudo apt remove brltty) ou "
+                                        "desative-o (sudo systemctl mask brltty-udev.service) e ligue a placa de novo.")
+                             .arg(chip, where);
+            break;
+        case PortCause::ModemManagerRunning:
+            sentences << QStringLiteral("O ModemManager está rodando: ele abre cada porta serial nova por um tempo para "
+                                        "ver se há um modem, e a porta fica ocupada. Espere meio minuto depois de "
+                                        "ligar a placa, ou pare-o (sudo systemctl stop ModemManager).");
+            break;
+        case PortCause::NoPermission:
+            if (cause.denied && cause.denied->groupMayReadWrite)
+                sentences << QStringLiteral("Seu usuário não pode usar %1: inclua-o no grupo \"%2\" (sudo usermod -aG "
+                                            "%2 %3) e entre de novo na sessão.")
+                                 .arg(cause.device, cause.denied->group, cause.denied->user);
+            else
+                sentences << QStringLiteral("Seu usuário não pode usar %1.").arg(cause.device);
+            break;
+        }
+    }
+    if (sentences.isEmpty())
+        sentences << noPortChecklist();
+    return sentences.join(u'\n');
+}
+
+QString coordinateFormName(quorvex::CoordinateForm form)
+{
+    switch (form) {
+    case quorvex::CoordinateForm::Decimal: return QStringLiteral("graus decimais");
+    case quorvex::CoordinateForm::DegreesMinutes: return QStringLiteral("graus e minutos");
+    case quorvex::CoordinateForm::DegreesMinutesSeconds: return QStringLiteral("graus, minutos e segundos");
+    case quorvex::CoordinateForm::Aprs: return QStringLiteral("forma do APRS");
+    }
+    return {};
+}
+
+QString positionProblemText(const quorvex::PositionProblem &problem)
+{
+    using quorvex::PositionProblem;
+    const QString label = fieldLabel(problem.field);
+    switch (problem.kind) {
+    case PositionProblem::Empty: return QStringLiteral("%1: vazio.").arg(label);
+    case PositionProblem::NotUnderstood:
+        return QStringLiteral("%1: não entendi; escreva como -23.5505, -23,5505, 23°33'01.8\"S ou 2333.03S.").arg(label);
+    case PositionProblem::WrongHemisphere:
+        return QStringLiteral("%1: a letra do hemisfério não é deste campo (N ou S na latitude, E ou W na longitude).")
+            .arg(label);
+    case PositionProblem::SignAndHemisphere:
+        return QStringLiteral("%1: use o sinal \"-\" ou a letra do hemisfério, não os dois.").arg(label);
+    case PositionProblem::MinutesOrSeconds:
+        return QStringLiteral("%1: minutos e segundos vão de 0 a 59.").arg(label);
+    case PositionProblem::OutOfRange:
+        return QStringLiteral("%1: %2 está fora da faixa; deve ser de -%3 a %3.")
+            .arg(label, QString::fromUtf8(problem.text))
+            .arg(problem.limit);
+    }
+    return {};
+}
+
+QString adviceText(quorvex::AdviceRule rule, const Settings &settings)
+{
+    using quorvex::AdviceRule;
+    const QString label = fieldLabel(quorvex::adviceRuleInfo(rule).field);
+    switch (rule) {
+    case AdviceRule::PlaceholderCallsign:
+        return QStringLiteral("%1: N0CALL é o indicativo de toda placa nova; coloque o seu antes de ir ao ar.").arg(label);
+    case AdviceRule::ShortFixedInterval:
+        return QStringLiteral("%1: um beacon a cada %2 s congestiona o canal de todos; use %3 s ou mais, ou o "
+                              "SmartBeacon.")
+            .arg(label)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedInterval);
+    case AdviceRule::FixedStationTooOften:
+        return QStringLiteral("%1: uma estação parada enviada a cada %2 s; a cada %3 s (10 minutos) ou mais basta.")
+            .arg(label)
+            .arg(settings.interval)
+            .arg(quorvex::kShortestFixedStationInterval);
+    case AdviceRule::WideThreeThree:
+        return QStringLiteral("%1: WIDE3-3 repete cada beacon por três saltos em volta, e muitos digipeaters o "
+                              "recusam; WIDE1-1 ou WIDE2-1 basta.")
+            .arg(label);
+    case AdviceRule::WideTwoTwoOnMobile:
+        return QStringLiteral("%1: WIDE2-2 numa estação que se move repete cada beacon duas vezes numa área grande; "
+                              "WIDE1-1 ou WIDE2-1 basta.")
+            .arg(label);
+    case AdviceRule::MobileSsidOnFixed:
+        return QStringLiteral("%1: -%2 diz às outras estações que esta se move (-9 veículo, -7 portátil); uma estação "
+                              "fixa costuma não ter SSID.")
+            .arg(label)
+            .arg(settings.ssid);
+    case AdviceRule::NoSsidOnMobile:
+        return QStringLiteral("%1: sem SSID é de estação fixa; uma estação que se move costuma usar -9 (veículo) ou "
+                              "-7 (portátil).")
+            .arg(label);
+    case AdviceRule::PositionZeroZero:
+        return QStringLiteral("%1: a posição 0, 0 fica no mar, ao largo da África; dê a latitude e a longitude da "
+                              "estação.")
+            .arg(label);
+    case AdviceRule::PhgWithoutFixedPosition:
+        return QStringLiteral("%1: PHG (potência, altura, ganho, direção) descreve uma estação fixa; numa estação que "
+                              "se move, ele não diz nada de útil.")
+            .arg(label);
+    }
+    return {};
+}
+
 } // namespace words

@@ -6,10 +6,13 @@
 // window says them here, in Portuguese, and only here. The command line has its own words
 // (cli/words.h).
 
+#include "advice.h"
 #include "backupcopies.h"
 #include "curlmissing.h"
 #include "fileerror.h"
 #include "files.h"
+#include "portsearch.h"
+#include "position.h"
 #include "serialport.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
@@ -69,5 +72,19 @@ QString updateMessage(quorvex::UpdateVerdict verdict, const QByteArray &pageUrl)
 // The update check's own failures, for the standard error report.
 QString fileErrorText(const quorvex::FileError &error);
 QString curlMissingText(const quorvex::CurlMissing &error);
+
+// ---- the first hour: the port, a position, advice ------------------------------------------------
+
+// What the system says of a port, to show beside its name: the adapter's chip, its description
+// and maker, its USB ids ("CH340/CH341 · USB Serial · 1A86:7523"); empty when it says nothing.
+QString portDetailsText(const QString &name, const quorvex::SerialPort::PortDetails &details);
+// Why no port came, as the system shows it: a sentence for each cause, or the checklist.
+QString noPortCauses(const quorvex::PortSearch &search);
+// What a latitude or longitude box understood ("23°33'01.8\"S → -23.5505"), or what is wrong
+// with it.
+QString positionProblemText(const quorvex::PositionProblem &problem);
+QString coordinateFormName(quorvex::CoordinateForm form);
+// One piece of advice, a sentence with its field's label.
+QString adviceText(quorvex::AdviceRule rule, const quorvex::Settings &settings);
 
 } // namespace words

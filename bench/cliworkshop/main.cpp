@@ -3,7 +3,8 @@
 // soon as the board has sent its line, six pieces 2.5 s apart, one more interval, the verify's
 // read). The clock runs from the plugging in to the program's end, which comes by itself once
 // every row is done; the peak memory is the program's VmHWM, read from /proc while it runs.
-// Boards served side by side should take about the time of one.
+// Boards served side by side should take about the time of one, each piece 2500 ms after the
+// one before (the gaps between the starts of each board's pieces, from the simulators' logs).
 //
 //   bench_cliworkshop [N...]      (default 1 4 8; the first is the yardstick of the ratios)
 
@@ -51,6 +52,9 @@ struct Figures {
     long peakKiB = 0;
     int verified = 0;
     int status = -1;
+    long long minGapMs = 0; // between the starts of one board's pieces, over every board
+    long long maxGapMs = 0;
+    int gaps = 0;
 };
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -116,6 +120,26 @@ Figures runWorkshop(int boards)
     QFile reportIn(report);
     if (reportIn.open(QIODevice::ReadOnly))
         figures.verified = int(reportIn.readAll().count(",verified,"));
+    // Each board's pieces, from its simulator's log: a piece starts with the first chunk that is
+    // not the read's "Z" after a quiet half second; the gaps between the starts are the pacing.
+    for (const auto &simulator : simulators) {
+        qint64 last = -1000000;
+        qint64 previousStart = -1;
+        for (const auto &[ms, bytes] : simulator->receivedChunks()) {
+            if (bytes.count('Z') == bytes.size())
+                continue;
+            if (ms - last > 500) {
+                if (previousStart >= 0) {
+                    const long long gap = ms - previousStart;
+                    figures.minGapMs = figures.gaps == 0 ? gap : std::min(figures.minGapMs, gap);
+                    figures.maxGapMs = figures.gaps == 0 ? gap : std::max(figures.maxGapMs, gap);
+                    ++figures.gaps;
+                }
+                previousStart = ms;
+            }
+            last = ms;
+        }
+    }
     return figures;
 }
 
@@ -137,8 +161,9 @@ int main(int argc, char **argv)
             one = figures.seconds;
         const double ratio = figures.seconds / one;
         std::printf("%d board(s) at once: %d verified, %.2f s from plugging in to the end (%.3fx the first), "
-                    "peak memory %.1f MiB, status %d\n",
-                    boards, figures.verified, figures.seconds, ratio, double(figures.peakKiB) / 1024.0, figures.status);
+                    "peak memory %.1f MiB, status %d; pieces %lld to %lld ms apart (%d gaps)\n",
+                    boards, figures.verified, figures.seconds, ratio, double(figures.peakKiB) / 1024.0, figures.status,
+                    figures.minGapMs, figures.maxGapMs, figures.gaps);
         std::fflush(stdout);
         if (figures.status != 0 || figures.verified != boards)
             good = false;

@@ -20,23 +20,23 @@
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="303"/>
-        <location filename="../cli.cpp" line="309"/>
-        <location filename="../cli.cpp" line="847"/>
-        <location filename="../cli.cpp" line="1009"/>
-        <location filename="../workshop.cpp" line="70"/>
-        <location filename="../workshop.cpp" line="683"/>
-        <location filename="../workshop.cpp" line="764"/>
+        <location filename="../cli.cpp" line="312"/>
+        <location filename="../cli.cpp" line="318"/>
+        <location filename="../cli.cpp" line="858"/>
+        <location filename="../cli.cpp" line="1020"/>
+        <location filename="../workshop.cpp" line="81"/>
+        <location filename="../workshop.cpp" line="821"/>
+        <location filename="../workshop.cpp" line="902"/>
         <source>Nothing was sent to the tracker.</source>
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="240"/>
+        <location filename="../cli.cpp" line="249"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="240"/>
+        <location filename="../cli.cpp" line="249"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
@@ -56,14 +56,14 @@
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="466"/>
+        <location filename="../cli.cpp" line="475"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="486"/>
+        <location filename="../cli.cpp" line="495"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
@@ -73,103 +73,103 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="492"/>
+        <location filename="../cli.cpp" line="501"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="771"/>
-        <location filename="../cli.cpp" line="774"/>
+        <location filename="../cli.cpp" line="782"/>
+        <location filename="../cli.cpp" line="785"/>
         <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
         <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="781"/>
-        <location filename="../cli.cpp" line="784"/>
+        <location filename="../cli.cpp" line="792"/>
+        <location filename="../cli.cpp" line="795"/>
         <source>%1 needs a FILE; see quorvex-cli --help.</source>
         <translation>%1 precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1023"/>
+        <location filename="../cli.cpp" line="1034"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1042"/>
+        <location filename="../cli.cpp" line="1053"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1072"/>
-        <location filename="../workshop.cpp" line="674"/>
+        <location filename="../cli.cpp" line="1083"/>
+        <location filename="../workshop.cpp" line="812"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1098"/>
-        <location filename="../workshop.cpp" line="849"/>
+        <location filename="../cli.cpp" line="1109"/>
+        <location filename="../workshop.cpp" line="990"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1112"/>
+        <location filename="../cli.cpp" line="1123"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1123"/>
+        <location filename="../cli.cpp" line="1134"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1127"/>
+        <location filename="../cli.cpp" line="1138"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1131"/>
+        <location filename="../cli.cpp" line="1142"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1142"/>
+        <location filename="../cli.cpp" line="1153"/>
         <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1146"/>
+        <location filename="../cli.cpp" line="1157"/>
         <source>--table and --report are for a workshop: restore --each FILE --table BOARDS.csv --report REPORT.csv.</source>
         <translation>--table e --report são para uma oficina: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1149"/>
+        <location filename="../cli.cpp" line="1160"/>
         <source>--without-read does not go with --table or --report: a workshop reads every tracker before writing it.</source>
         <translation>--without-read não combina com --table nem com --report: uma oficina lê cada tracker antes de gravá-lo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1152"/>
+        <location filename="../cli.cpp" line="1166"/>
         <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
         <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1212"/>
+        <location filename="../cli.cpp" line="1227"/>
         <source>check takes one FILE, or a tracker (--port P); see quorvex-cli --help.</source>
         <translation>check recebe um FILE, ou um tracker (--port P); veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1218"/>
+        <location filename="../cli.cpp" line="1233"/>
         <source>%1 holds a tracker&apos;s line that does not decode: there are no settings to check.</source>
         <translation>%1 guarda uma linha de tracker que não se decodifica: não há configurações para examinar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1253"/>
+        <location filename="../cli.cpp" line="1268"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1255"/>
+        <location filename="../cli.cpp" line="1270"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify (--dry-run: print what would change)</source>
@@ -178,64 +178,36 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        grava e confere (--dry-run: mostra o que mudaria)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1259"/>
+        <location filename="../cli.cpp" line="1274"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1262"/>
-        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
-          FILE | --copy N              read the tracker, keep a copy, write the settings of a
-                                       JSON file or of kept copy N to it and verify
-                                       (--dry-run: print what would change;
-                                       --without-read: for a board that never answers a read)
-  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
-                                       one after the other, until Ctrl+C
-  restore --each FILE [--table BOARDS.csv] [--report REPORT.csv] [--no-verify]
-                                       a workshop: every tracker plugged in is served at once,
-                                       each with the next row of the table over FILE; a row
-                                       per tracker is added to the report; a run again with
-                                       the same table and report skips the rows done</source>
-        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
-          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
-                                       de um arquivo JSON ou da cópia guardada N e confere
-                                       (--dry-run: mostra o que mudaria;
-                                       --without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO  restaura cada tracker conectado depois do início,
-                                       um após o outro, até Ctrl+C
-  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv]
-                 [--no-verify]
-                                       uma oficina: cada tracker conectado é atendido na hora,
-                                       cada um com a próxima linha da tabela sobre ARQUIVO; uma
-                                       linha por tracker é acrescentada ao relatório; rodar de
-                                       novo com a mesma tabela e relatório pula as linhas feitas</translation>
-    </message>
-    <message>
-        <location filename="../cli.cpp" line="1276"/>
+        <location filename="../cli.cpp" line="1294"/>
         <source>copies [--json]                      the copies kept before every write, newest first</source>
         <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1285"/>
+        <location filename="../cli.cpp" line="1303"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1287"/>
+        <location filename="../cli.cpp" line="1305"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1289"/>
+        <location filename="../cli.cpp" line="1307"/>
         <source>check [--port P | FILE]              the network&apos;s advice on a tracker or a settings
                                        file, a line each (status 1 when there is any)</source>
         <translation>check [--port P | FILE]              os conselhos da rede sobre um tracker ou um arquivo de
                                        configurações, um por linha (status 1 quando houver)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1315"/>
+        <location filename="../cli.cpp" line="1397"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -248,7 +220,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1321"/>
+        <location filename="../cli.cpp" line="1403"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -313,13 +285,13 @@ errada é 2, os outros como acima); check também: 0 nenhum conselho, 1 conselho
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="497"/>
-        <location filename="../workshop.cpp" line="758"/>
+        <location filename="../cli.cpp" line="506"/>
+        <location filename="../workshop.cpp" line="896"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="120"/>
+        <location filename="../cli.cpp" line="121"/>
         <source>Cannot write to standard output: %1</source>
         <translation>Não foi possível gravar na saída padrão: %1</translation>
     </message>
@@ -339,189 +311,189 @@ errada é 2, os outros como acima); check também: 0 nenhum conselho, 1 conselho
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="501"/>
-        <location filename="../workshop.cpp" line="762"/>
+        <location filename="../cli.cpp" line="510"/>
+        <location filename="../workshop.cpp" line="900"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="517"/>
+        <location filename="../cli.cpp" line="526"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="442"/>
-        <location filename="../workshop.cpp" line="630"/>
+        <location filename="../cli.cpp" line="451"/>
+        <location filename="../workshop.cpp" line="764"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="533"/>
-        <location filename="../workshop.cpp" line="617"/>
+        <location filename="../cli.cpp" line="542"/>
+        <location filename="../workshop.cpp" line="751"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="559"/>
+        <location filename="../cli.cpp" line="568"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="570"/>
+        <location filename="../cli.cpp" line="579"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="576"/>
+        <location filename="../cli.cpp" line="585"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="578"/>
+        <location filename="../cli.cpp" line="587"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="601"/>
+        <location filename="../cli.cpp" line="610"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="611"/>
+        <location filename="../cli.cpp" line="620"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="621"/>
-        <location filename="../workshop.cpp" line="624"/>
+        <location filename="../cli.cpp" line="630"/>
+        <location filename="../workshop.cpp" line="758"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="628"/>
-        <location filename="../workshop.cpp" line="698"/>
+        <location filename="../cli.cpp" line="637"/>
+        <location filename="../workshop.cpp" line="836"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="660"/>
-        <location filename="../workshop.cpp" line="730"/>
+        <location filename="../cli.cpp" line="669"/>
+        <location filename="../workshop.cpp" line="868"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="648"/>
+        <location filename="../cli.cpp" line="657"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="335"/>
-        <location filename="../workshop.cpp" line="204"/>
+        <location filename="../cli.cpp" line="344"/>
+        <location filename="../workshop.cpp" line="275"/>
         <source>Advice: %1</source>
         <translation>Conselho: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="489"/>
+        <location filename="../cli.cpp" line="498"/>
         <source>quorvex-cli ports --why shows the adapters plugged in and why none gives a port.</source>
         <translation>quorvex-cli ports --why mostra os adaptadores conectados e por que nenhum dá porta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="650"/>
+        <location filename="../cli.cpp" line="659"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="667"/>
-        <location filename="../workshop.cpp" line="742"/>
+        <location filename="../cli.cpp" line="676"/>
+        <location filename="../workshop.cpp" line="880"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
         <translation>A verificação FALHOU: o tracker devolveu outros bytes que os enviados a ele:
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="669"/>
-        <location filename="../workshop.cpp" line="746"/>
+        <location filename="../cli.cpp" line="678"/>
+        <location filename="../workshop.cpp" line="884"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="686"/>
+        <location filename="../cli.cpp" line="695"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="692"/>
-        <location filename="../workshop.cpp" line="687"/>
+        <location filename="../cli.cpp" line="701"/>
+        <location filename="../workshop.cpp" line="825"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="694"/>
+        <location filename="../cli.cpp" line="703"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="704"/>
-        <location filename="../workshop.cpp" line="715"/>
+        <location filename="../cli.cpp" line="713"/>
+        <location filename="../workshop.cpp" line="853"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="751"/>
+        <location filename="../cli.cpp" line="762"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="763"/>
+        <location filename="../cli.cpp" line="774"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="790"/>
+        <location filename="../cli.cpp" line="801"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="825"/>
+        <location filename="../cli.cpp" line="836"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="839"/>
-        <location filename="../workshop.cpp" line="162"/>
+        <location filename="../cli.cpp" line="850"/>
+        <location filename="../workshop.cpp" line="231"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="840"/>
-        <location filename="../workshop.cpp" line="163"/>
+        <location filename="../cli.cpp" line="851"/>
+        <location filename="../workshop.cpp" line="232"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="938"/>
+        <location filename="../cli.cpp" line="949"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="967"/>
+        <location filename="../cli.cpp" line="978"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="969"/>
+        <location filename="../cli.cpp" line="980"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="990"/>
+        <location filename="../cli.cpp" line="1001"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1006"/>
+        <location filename="../cli.cpp" line="1017"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
@@ -576,55 +548,55 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1047"/>
+        <location filename="../cli.cpp" line="1058"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1067"/>
+        <location filename="../cli.cpp" line="1078"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1104"/>
+        <location filename="../cli.cpp" line="1115"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1133"/>
-        <location filename="../workshop.cpp" line="864"/>
+        <location filename="../cli.cpp" line="1144"/>
+        <location filename="../workshop.cpp" line="1005"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1144"/>
+        <location filename="../cli.cpp" line="1155"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1184"/>
+        <location filename="../cli.cpp" line="1199"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1193"/>
+        <location filename="../cli.cpp" line="1208"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1202"/>
+        <location filename="../cli.cpp" line="1217"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1250"/>
+        <location filename="../cli.cpp" line="1265"/>
         <source>ports [--why] [--json]               list the serial ports (--why: with the adapters
                                        plugged in and why one gives no port)</source>
         <translation>ports [--why] [--json]               lista as portas seriais (--why: com os adaptadores
                                        conectados e por que algum não dá porta)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1280"/>
+        <location filename="../cli.cpp" line="1298"/>
         <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
                                        copy:N (a kept copy) or board</source>
         <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
@@ -643,7 +615,7 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1472"/>
+        <location filename="../cli.cpp" line="1566"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
@@ -910,32 +882,32 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="453"/>
+        <location filename="../cli.cpp" line="462"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="456"/>
+        <location filename="../cli.cpp" line="465"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="463"/>
+        <location filename="../cli.cpp" line="472"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="642"/>
+        <location filename="../cli.cpp" line="651"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="643"/>
+        <location filename="../cli.cpp" line="652"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1135"/>
+        <location filename="../cli.cpp" line="1146"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
@@ -995,241 +967,358 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Cópia %1: %2, guardada em %3, %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="87"/>
+        <location filename="../workshop.cpp" line="99"/>
         <source>a quoted field is never closed</source>
         <translation>um campo entre aspas nunca é fechado</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="88"/>
+        <location filename="../workshop.cpp" line="100"/>
         <source>text after a closing quote</source>
         <translation>texto depois de aspas de fechamento</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="89"/>
+        <location filename="../workshop.cpp" line="101"/>
         <source>a quote inside a field that is not quoted</source>
         <translation>aspas no meio de um campo que não está entre aspas</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="102"/>
+        <location filename="../workshop.cpp" line="114"/>
         <source>%1, line %2: not a CSV table: %3.</source>
         <translation>%1, linha %2: não é uma tabela CSV: %3.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="104"/>
+        <location filename="../workshop.cpp" line="116"/>
         <source>%1 is empty: a table needs a header line naming its columns (callsign, ssid, comment...) and a row for each board.</source>
         <translation>%1 está vazio: uma tabela precisa de uma linha de cabeçalho com os nomes das colunas (callsign, ssid, comment...) e de uma linha para cada placa.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="108"/>
+        <location filename="../workshop.cpp" line="120"/>
         <source>%1 has a header and no row: nothing to give the boards.</source>
         <translation>%1 tem um cabeçalho e nenhuma linha: nada para dar às placas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="110"/>
+        <location filename="../workshop.cpp" line="122"/>
         <source>%1, line %2: column %3 has no name.</source>
         <translation>%1, linha %2: a coluna %3 não tem nome.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="112"/>
+        <location filename="../workshop.cpp" line="124"/>
         <source>%1, line %2: column %3, %4, is no setting; the columns are settings: %5.</source>
         <translation>%1, linha %2: a coluna %3, %4, não é uma configuração; as colunas são configurações: %5.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="118"/>
+        <location filename="../workshop.cpp" line="130"/>
         <source>%1, line %2: column %3, %4, names a setting a column before it names already.</source>
         <translation>%1, linha %2: a coluna %3, %4, nomeia uma configuração que uma coluna antes dela já nomeia.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="124"/>
+        <location filename="../workshop.cpp" line="136"/>
         <source>%1, row %2 (line %3): %4 fields, but the header names %5 columns.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 campos, mas o cabeçalho nomeia %5 colunas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="143"/>
+        <location filename="../workshop.cpp" line="213"/>
         <source>%1 holds a tracker&apos;s line that does not decode: a table&apos;s values cannot be put over it. Give a settings file as the template.</source>
         <translation>%1 guarda uma linha de tracker que não se decodifica: os valores de uma tabela não podem ser postos sobre ela. Dê um arquivo de configurações como modelo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="153"/>
+        <location filename="../workshop.cpp" line="222"/>
         <source>%1, row %2 (line %3), column %4</source>
         <translation>%1, linha %2 (linha do arquivo %3), coluna %4</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="178"/>
+        <location filename="../workshop.cpp" line="249"/>
         <source>%1, row %2 (line %3), the template&apos;s value</source>
         <translation>%1, linha %2 (linha do arquivo %3), o valor do modelo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="187"/>
+        <location filename="../workshop.cpp" line="263"/>
         <source>%1, row %2 (line %3): %4 is the callsign and SSID of row %5 too.</source>
         <translation>%1, linha %2 (linha do arquivo %3): %4 é o indicativo e SSID da linha %5 também.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="194"/>
+        <location filename="../workshop.cpp" line="270"/>
         <source>%1, row %2 (line %3)</source>
         <translation>%1, linha %2 (linha do arquivo %3)</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="200"/>
+        <location filename="../workshop.cpp" line="182"/>
         <source>... and %1 more.</source>
         <translation>... e mais %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="201"/>
-        <location filename="../workshop.cpp" line="382"/>
-        <location filename="../workshop.cpp" line="409"/>
-        <location filename="../workshop.cpp" line="419"/>
-        <location filename="../workshop.cpp" line="1128"/>
-        <location filename="../workshop.cpp" line="1131"/>
-        <location filename="../workshop.cpp" line="1143"/>
+        <location filename="../workshop.cpp" line="185"/>
+        <location filename="../workshop.cpp" line="491"/>
+        <location filename="../workshop.cpp" line="498"/>
+        <location filename="../workshop.cpp" line="535"/>
+        <location filename="../workshop.cpp" line="545"/>
+        <location filename="../workshop.cpp" line="1327"/>
+        <location filename="../workshop.cpp" line="1347"/>
         <source>Nothing was sent to any tracker.</source>
         <translation>Nada foi enviado a nenhum tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="374"/>
+        <location filename="../workshop.cpp" line="483"/>
         <source>%1 is not a regular file (a link, a FIFO, a device or a folder); a report is added to a regular file or a new one only.</source>
         <translation>%1 não é um arquivo comum (um link, um FIFO, um dispositivo ou uma pasta); um relatório só é acrescentado a um arquivo comum ou a um novo.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="378"/>
+        <location filename="../workshop.cpp" line="487"/>
         <source>%1 is larger than %2 MiB: not the report of a workshop.</source>
         <translation>%1 tem mais de %2 MiB: não é o relatório de uma oficina.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="416"/>
+        <location filename="../workshop.cpp" line="542"/>
         <source>%1 is not a report of restore --each: its first line is not &quot;%2&quot;. Give a new file, or the report of an earlier run of this table.</source>
         <translation>%1 não é um relatório de restore --each: a primeira linha dele não é &quot;%2&quot;. Dê um arquivo novo, ou o relatório de uma execução anterior desta tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="608"/>
+        <location filename="../workshop.cpp" line="742"/>
         <source>Reading the tracker...</source>
         <translation>Lendo o tracker...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="621"/>
+        <location filename="../workshop.cpp" line="755"/>
         <source>Interrupted before the first piece; nothing was written to the tracker.</source>
         <translation>Interrompido antes da primeira parte; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="681"/>
+        <location filename="../workshop.cpp" line="819"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="704"/>
+        <location filename="../workshop.cpp" line="842"/>
         <source>Writing the settings (six pieces, %1 s apart)...</source>
         <translation>Gravando as configurações (seis partes, com %1 s de intervalo)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="760"/>
+        <location filename="../workshop.cpp" line="898"/>
         <source>%1 could not be opened.</source>
         <translation>%1 não pôde ser aberta.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="837"/>
+        <location filename="../workshop.cpp" line="978"/>
         <source>Every row of %1 is done already (see %2).</source>
         <translation>Todas as linhas de %1 já estão feitas (veja %2).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="842"/>
+        <location filename="../workshop.cpp" line="983"/>
         <source>%1 of %2 rows are done already (see %3); they are skipped.</source>
         <translation>%1 de %2 linhas já estão feitas (veja %3); elas são puladas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="850"/>
-        <location filename="../workshop.cpp" line="1025"/>
+        <location filename="../workshop.cpp" line="991"/>
+        <location filename="../workshop.cpp" line="1206"/>
         <source>Waiting for trackers to be plugged in, as many at once as there are ports (Ctrl+C ends)...</source>
         <translation>Aguardando trackers serem conectados, tantos de uma vez quantas portas houver (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="866"/>
+        <location filename="../workshop.cpp" line="1009"/>
         <source>%1 of %2 rows are done.</source>
         <translation>%1 de %2 linhas estão feitas.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="868"/>
+        <location filename="../workshop.cpp" line="1011"/>
         <source>The report is %1.</source>
         <translation>O relatório é %1.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="913"/>
+        <location filename="../workshop.cpp" line="1056"/>
         <source>Unplugged; the port is free for the next tracker.</source>
         <translation>Desconectado; a porta está livre para o próximo tracker.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="927"/>
+        <location filename="../workshop.cpp" line="1070"/>
         <source>No row of the table is left for this tracker; it is left alone.</source>
         <translation>Não sobrou nenhuma linha da tabela para este tracker; ele é deixado de lado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="948"/>
+        <location filename="../workshop.cpp" line="1094"/>
         <source>Tracker plugged in: row %1 of the table.</source>
         <translation>Tracker conectado: linha %1 da tabela.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="950"/>
+        <location filename="../workshop.cpp" line="1096"/>
         <source>Tracker plugged in.</source>
         <translation>Tracker conectado.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="976"/>
+        <location filename="../workshop.cpp" line="1149"/>
         <source>Done; unplug it.</source>
         <translation>Pronto; desconecte-o.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="983"/>
+        <location filename="../workshop.cpp" line="1156"/>
         <source>*** FAILED. Set it apart; its row stays to do. ***</source>
         <translation>*** FALHOU. Separe-o; a linha dele continua a fazer. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="984"/>
+        <location filename="../workshop.cpp" line="1157"/>
         <source>*** FAILED. Set it apart. ***</source>
         <translation>*** FALHOU. Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1006"/>
+        <location filename="../workshop.cpp" line="1187"/>
         <source>The report cannot be written: no new tracker is taken; those being served are finished and said here. Not in the report: %1</source>
         <translation>O relatório não pode ser gravado: nenhum tracker novo é aceito; os que estão em atendimento são terminados e ditos aqui. Fora do relatório: %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1011"/>
+        <location filename="../workshop.cpp" line="1192"/>
         <source>Not in the report: %1 %2 row %3 %4 %5</source>
         <translation>Fora do relatório: %1 %2 linha %3 %4 %5</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1035"/>
+        <location filename="../workshop.cpp" line="1230"/>
         <source>Interrupted: no new piece is sent and no new tracker is taken.</source>
         <translation>Interrompido: nenhuma parte nova é enviada e nenhum tracker novo é aceito.</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1062"/>
+        <location filename="../workshop.cpp" line="1257"/>
         <source>Done %1, failed %2, running %3</source>
         <translation>Prontos %1, falhas %2, em andamento %3</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1066"/>
+        <location filename="../workshop.cpp" line="1263"/>
         <source>, rows waiting %1</source>
         <translation>, linhas aguardando %1</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1079"/>
+        <location filename="../workshop.cpp" line="1276"/>
         <source>reading</source>
         <translation>lendo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1082"/>
+        <location filename="../workshop.cpp" line="1279"/>
         <source>verifying</source>
         <translation>conferindo</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1124"/>
+        <location filename="../workshop.cpp" line="1323"/>
         <source>%1 is larger than %2 KiB: a table of boards is smaller (some 500 rows).</source>
         <translation>%1 tem mais de %2 KiB: uma tabela de placas é menor (umas 500 linhas).</translation>
     </message>
     <message>
-        <location filename="../workshop.cpp" line="1141"/>
+        <location filename="../workshop.cpp" line="1345"/>
         <source>%1 is the report and an input too: the report goes to a file of its own.</source>
         <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1163"/>
+        <source>--overwrite-done is for a workshop with a table: restore --each FILE --table BOARDS.csv --report REPORT.csv --overwrite-done.</source>
+        <translation>--overwrite-done é para uma oficina com tabela: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv --overwrite-done.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="1277"/>
+        <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          FILE | --copy N              read the tracker, keep a copy, write the settings of a
+                                       JSON file or of kept copy N to it and verify
+                                       (--dry-run: print what would change;
+                                       --without-read: for a board that never answers a read)
+  restore --each [--no-verify] FILE    restore every tracker plugged in after the start,
+                                       one after the other, until Ctrl+C
+  restore --each FILE [--table BOARDS.csv] [--report REPORT.csv] [--no-verify]
+                                       a workshop: every tracker plugged in is served at once,
+                                       each with the next row of the table over FILE; a row
+                                       per tracker is added to the report; a run again with
+                                       the same table and report skips the rows done;
+                                       --overwrite-done: also write a tracker that holds a
+                                       done row&apos;s callsign and SSID with other settings</source>
+        <translation>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
+          ARQUIVO | --copy N           lê o tracker, guarda uma cópia, grava nele as configurações
+                                       de um arquivo JSON ou da cópia guardada N e confere
+                                       (--dry-run: mostra o que mudaria;
+                                       --without-read: para uma placa que nunca responde à leitura)
+  restore --each [--no-verify] ARQUIVO  restaura cada tracker conectado depois do início,
+                                       um após o outro, até Ctrl+C
+  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv]
+                 [--no-verify]
+                                       uma oficina: cada tracker conectado é atendido na hora,
+                                       cada um com a próxima linha da tabela sobre ARQUIVO; uma
+                                       linha por tracker é acrescentada ao relatório; rodar de
+                                       novo com a mesma tabela e relatório pula as linhas feitas;
+                                       --overwrite-done: grava também um tracker que tem o
+                                       indicativo e SSID de uma linha feita com outras configurações</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="153"/>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="156"/>
+        <source>UTF-8 with a byte order mark</source>
+        <translation>UTF-8 com marca de ordem de bytes (BOM)</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="159"/>
+        <source>UTF-16 little-endian</source>
+        <translation>UTF-16 little-endian</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="162"/>
+        <source>UTF-16 big-endian</source>
+        <translation>UTF-16 big-endian</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="165"/>
+        <source>Windows-1252 (it is not UTF-8)</source>
+        <translation>Windows-1252 (não é UTF-8)</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="168"/>
+        <source>&quot;;&quot; (semicolon)</source>
+        <translation>&quot;;&quot; (ponto e vírgula)</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="169"/>
+        <source>TAB</source>
+        <translation>TAB</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="170"/>
+        <source>&quot;,&quot; (comma)</source>
+        <translation>&quot;,&quot; (vírgula)</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="171"/>
+        <source>%1 was read as %2 text with %3 between the fields, as found in its header line.</source>
+        <translation>%1 foi lido como texto %2 com %3 entre os campos, como encontrado na sua linha de cabeçalho.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="494"/>
+        <source>%1 is the report of a workshop running now: two workshops on one report would give two trackers the same row. Let that one end, or give this one a report of its own.</source>
+        <translation>%1 é o relatório de uma oficina em andamento: duas oficinas num só relatório dariam a mesma linha a dois trackers. Espere aquela terminar, ou dê a esta um relatório próprio.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="514"/>
+        <source>%1 cannot be locked (%2): make sure no other workshop adds to it while this one runs.</source>
+        <translation>Não foi possível travar %1 (%2): garanta que nenhuma outra oficina escreva nele enquanto esta roda.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1007"/>
+        <source>%1 tracker(s) left alone, as they held a row done or its callsign.</source>
+        <translation>%1 tracker(s) deixado(s) como estava(m), por já ter(em) uma linha feita ou o indicativo dela.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1111"/>
+        <source>Already holds row %1 (%2), which is done; unplug it.</source>
+        <translation>Já tem a linha %1 (%2), que está feita; desconecte-o.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1119"/>
+        <source>Holds %1, the callsign and SSID of row %2, which is done, with other settings: it may be that row&apos;s tracker, and is left alone. Unplug it; to give it the next row all the same, start the workshop with --overwrite-done.</source>
+        <translation>Tem %1, o indicativo e SSID da linha %2, que está feita, com outras configurações: pode ser o tracker daquela linha, e fica como está. Desconecte-o; para lhe dar a próxima linha mesmo assim, comece a oficina com --overwrite-done.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1221"/>
+        <source>The terminal was closed: the trackers being served are finished and verified, each written in the report; no new tracker is taken.</source>
+        <translation>O terminal foi fechado: os trackers em atendimento são terminados e conferidos, cada um anotado no relatório; nenhum tracker novo é atendido.</translation>
+    </message>
+    <message>
+        <location filename="../workshop.cpp" line="1259"/>
+        <source>, left alone %1</source>
+        <translation>, deixados %1</translation>
     </message>
 </context>
 </TS>

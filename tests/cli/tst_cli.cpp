@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,6 +192,7 @@ private slots:
     void diffComparesTwoSides_data();
     void diffComparesTwoSides();
     void copiesListNewestFirstAndRestoreTakesOne();
+    void copiesFollowTheWritesAcrossTimeZones();
     void portChoiceWithoutPortOption_data();
     void portChoiceWithoutPortOption();
     void portsListsWhatIsPlugged();
@@ -206,6 +208,7 @@ private slots:
     void restoreEachServesANameThatComesBack();
     void workshopServesBoardsSideBySide_data();
     void workshopServesBoardsSideBySide();
+    void workshopReportOnAFullDisk_data();
     void workshopReportOnAFullDisk();
     void workshopRefusesBeforeAnyBoard_data();
     void workshopRefusesBeforeAnyBoard();
@@ -861,13 +864,56 @@ void TestCli::copiesListNewestFirstAndRestoreTakesOne()
     const Run missing = runCli({"restore", "--copy", "9", "--port", board.devicePath()});
     QCOMPARE(missing.status, 2);
     QVERIFY2(missing.err.contains("There is no copy 9: 4 are kept; see quorvex-cli copies."), missing.err);
-    for (const QStringList &wrong : {QStringList{"--copy", "0"}, QStringList{"--copy", "1", paths.at(0)},
-                                      QStringList{"--copy"}, QStringList{"--copy="}}) {
+    // Copy 0 is a number no copy has (status 2); the rest is a wrong command line (status 1).
+    const std::vector<std::pair<QStringList, int>> wrongs{{{"--copy", "0"}, 2},
+                                                          {{"--copy", "000"}, 2},
+                                                          {{"--copy", "1", paths.at(0)}, 1},
+                                                          {{"--copy"}, 1},
+                                                          {{"--copy="}, 1}};
+    for (const auto &[wrong, status] : wrongs) {
         const Run refused = runCli(QStringList{"restore", "--port", board.devicePath()} + wrong);
-        QVERIFY2(refused.status == 1, qPrintable(wrong.join(' ') + ": " + refused.err));
+        QVERIFY2(refused.status == status, qPrintable(wrong.join(' ') + ": " + refused.err));
+        if (status == 2)
+            QVERIFY2(refused.err.contains("is no copy's number: copies are numbered from 1"), refused.err);
     }
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("open"), opened);
+}
+
+// Copy 1 is the latest write's, whatever the clock said: two writes, the second in a time zone
+// two hours behind (its copy's name shows the earlier time); and files that only have a copy's
+// name, more than a list shows, hide no copy.
+void TestCli::copiesFollowTheWritesAcrossTimeZones()
+{
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QTemporaryDir home;
+    const QString folder = home.path() + "/quorvex/backups";
+    QStringList kept;
+    for (const char *zone : {"BRT3", "EST5"}) {
+        const Run write = runCli({"write", "--port", board.devicePath(), "comment=" + QString::fromLatin1(zone)},
+                                 {"XDG_DATA_HOME=" + home.path(), "TZ=" + QString::fromLatin1(zone)});
+        QVERIFY2(write.status == 0, write.err);
+        const QRegularExpressionMatch path =
+            QRegularExpression("kept in (\\S+\\.quorvex\\.json)").match(QString::fromUtf8(write.err));
+        QVERIFY2(path.hasMatch(), write.err);
+        kept << path.captured(1);
+    }
+    QVERIFY(QFileInfo(kept[1]).fileName() < QFileInfo(kept[0]).fileName());
+    for (int i = 0; i <= 1000; ++i)
+        QVERIFY(writeFile(folder + "/N0CALL-20990101-" + QTime(0, 0).addSecs(i).toString("HHmmss") + ".quorvex.json",
+                          "not a copy"));
+
+    const Run listed = runCli({"copies", "--json"}, {"XDG_DATA_HOME=" + home.path()});
+    QCOMPARE(listed.status, 0);
+    const QJsonArray copies = QJsonDocument::fromJson(listed.out).object().value("copies").toArray();
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies.at(0).toObject().value("path").toString(), kept[1]);
+    QCOMPARE(copies.at(1).toObject().value("path").toString(), kept[0]);
+    const Run one =
+        runCli({"restore", "--dry-run", "--copy", "1", "--port", board.devicePath()}, {"XDG_DATA_HOME=" + home.path()});
+    QVERIFY2(one.status == 0, one.err);
+    QVERIFY2(one.err.contains("Copy 1: N0CALL, kept ") && one.err.contains(kept[1].toUtf8()), one.err);
 }
 
 void TestCli::portChoiceWithoutPortOption_data()
@@ -1460,24 +1506,40 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 // the program says, press Ctrl+C, start it again with the same table and report, and check what
 // each board got. The report it leaves is compared at the end, row for row.
 //
-//   start                      quorvex-cli restore --each club.json --table boards.csv --report report.csv
-//                              (no --table when the row's table is empty)
+//   start [OPTION...]          quorvex-cli restore --each club.json --table boards.csv --report report.csv
+//                              (no --table when the row's table is empty), and the options given;
+//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write)
+//   second N TEXT              a second workshop on the same files ends at once with status N,
+//                              saying TEXT
+//   table R R ...              the table becomes these rows of clubRow(), in this order
 //   plug A B:silent X=A ...    boards plugged in at once; BOARD=PORT puts a board on a port's name,
-//                              BOARD:MODE gives it a simulator mode (vanish60: gone at its 60th byte)
+//                              BOARD:MODE gives it a simulator mode (vanish60: gone at its 60th byte;
+//                              rowN: it holds row N already; rowNchanged: row N's callsign and SSID,
+//                              another comment)
 //   unplug A                   the board goes, and its port with it
+//   replug A B                 the boards' ports go and come back (a hub that lost power): the
+//                              same boards, holding what they were written
 //   wait N TEXT                until the program has said TEXT N times since its start
-//   interrupt                  Ctrl+C
+//   interrupt / terminate / hangup   SIGINT (Ctrl+C) / SIGTERM / SIGHUP (the terminal closed)
 //   exit N                     the program ends by itself with status N
 //   received A ROW             board A was sent the six pieces of ROW over the template, once
+//   notreceived A ROW          board A was never sent them
 //   untouched A                board A was sent no piece
+//   receivedtext A TEXT        board A was sent TEXT's UTF-8 bytes
+//   pinned                     the copies folder keeps what the report names
+//   copiesagree                quorvex-cli copies lists every copy the report names
 //   ordered R1 R2              every row of result R1 is in the report before any of result R2
 //   says TEXT / noreport       the program said TEXT / left no report
+//   before TEXT1|TEXT2         the program said TEXT1 before TEXT2
 //   bells N                    the terminal bell rang N times in all
 void TestCli::workshopServesBoardsSideBySide_data()
 {
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("report");
+    // The report of a run that served the four rows, one board each.
+    const QStringList kFourVerified{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
+                                    "D,4,PY2DDD-4,verified"};
 
     QTest::newRow("four at once") << kClubTable
                                   << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C D", "exit 0",
@@ -1516,6 +1578,156 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "received D 3", "received E 4", "received A 1"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    QTest::newRow("resume after SIGTERM")
+        << kClubTable
+        << QStringList{"start piece=400",
+                       "wait 1 Waiting for trackers",
+                       "plug A",
+                       "wait 1 Done; unplug it.",
+                       "plug B",
+                       "wait 1 PY2BBB-2] Writing",
+                       "terminate",
+                       "exit 9",
+                       "says Interrupted",
+                       "start",
+                       "wait 1 1 of 4 rows are done already",
+                       "plug C D E",
+                       "exit 0",
+                       "received C 2",
+                       "received D 3",
+                       "received E 4"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
+                       "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    // The hub loses power: the boards done come back, and are never given the next rows.
+    QTest::newRow("finished boards plugged in again")
+        << kClubTable
+        << QStringList{"start",
+                       "wait 1 Waiting for trackers",
+                       "plug A B",
+                       "wait 2 Done; unplug it.",
+                       "replug A B",
+                       "wait 2 which is done; unplug it.",
+                       "says Already holds row 1 (PY2AAA-1), which is done; unplug it.",
+                       "says Already holds row 2 (PY2BBB-2), which is done; unplug it.",
+                       "plug C D",
+                       "exit 0",
+                       "received A 1",
+                       "received B 2",
+                       "notreceived A 3",
+                       "notreceived A 4",
+                       "notreceived B 3",
+                       "notreceived B 4",
+                       "received C 3",
+                       "received D 4",
+                       "says 2 tracker(s) left alone",
+                       "says 4 of 4 rows are done.",
+                       "pinned"}
+        << kFourVerified;
+    // A board the report holds as done, plugged in in a later run, is left alone too.
+    QTest::newRow("a board done in an earlier run")
+        << kClubTable << QStringList{"start",        "wait 1 Waiting for trackers",
+                                     "plug A",       "wait 1 Done; unplug it.",
+                                     "interrupt",    "exit 0",
+                                     "start",        "wait 1 1 of 4 rows are done already",
+                                     "plug X:row1",  "wait 1 Already holds row 1 (PY2AAA-1), which is done; unplug it.",
+                                     "untouched X",  "plug B C D",
+                                     "exit 0",       "received B 2",
+                                     "received C 3", "received D 4"}
+        << kFourVerified;
+    // A done row's callsign with other settings: maybe that row's board changed since; only the
+    // user's word has it written.
+    QTest::newRow("a done row's callsign, other settings")
+        << kClubTable
+        << QStringList{"start",
+                       "wait 1 Waiting for trackers",
+                       "plug A",
+                       "wait 1 Done; unplug it.",
+                       "plug X:row1changed",
+                       "wait 1 Holds PY2AAA-1, the callsign and SSID of row 1, which is done, with other settings",
+                       "untouched X",
+                       "plug B C D",
+                       "exit 0",
+                       "received B 2"}
+        << kFourVerified;
+    QTest::newRow("a done row's callsign, written with --overwrite-done")
+        << kClubTable
+        << QStringList{"start --overwrite-done",
+                       "wait 1 Waiting for trackers",
+                       "plug A",
+                       "wait 1 Done; unplug it.",
+                       "plug X:row1changed",
+                       "wait 2 Done; unplug it.",
+                       "received X 2",
+                       "plug C D",
+                       "exit 0"}
+        << QStringList{"A,1,PY2AAA-1,verified", "X,2,PY2BBB-2,verified", "C,3,PY2CCC-3,verified",
+                       "D,4,PY2DDD-4,verified"};
+    QTest::newRow("two workshops on one report")
+        << kClubTable << QStringList{"start",        "wait 1 Waiting for trackers",
+                                     "plug A",       "second 2 is the report of a workshop running now",
+                                     "plug B C D",   "exit 0",
+                                     "received A 1", "received B 2",
+                                     "received C 3", "received D 4"}
+        << kFourVerified;
+    // Rows are the report's by callsign and SSID: a table sorted anew, cut and extended goes on
+    // with the rows not done, wherever they are now.
+    QTest::newRow("a table sorted anew") << kClubTable
+                                         << QStringList{"start",
+                                                        "wait 1 Waiting for trackers",
+                                                        "plug A B",
+                                                        "wait 2 Done; unplug it.",
+                                                        "interrupt",
+                                                        "exit 0",
+                                                        "table 2 5 1 3",
+                                                        "start",
+                                                        "wait 1 2 of 4 rows are done already",
+                                                        "plug C",
+                                                        "wait 1 Done; unplug it.",
+                                                        "plug D",
+                                                        "exit 0",
+                                                        "received C 5",
+                                                        "received D 3"}
+                                         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified",
+                                                        "C,2,PY2EEE-5,verified", "D,4,PY2CCC-3,verified"};
+    // The terminal closed mid-write: the boards being written get all six pieces and their
+    // verify, their rows are written, and no board plugged in after is taken.
+    QTest::newRow("the terminal closed mid-write") << kClubTable
+                                                   << QStringList{"start piece=400",
+                                                                  "wait 1 Waiting for trackers",
+                                                                  "plug A B",
+                                                                  "wait 1 PY2AAA-1] Writing",
+                                                                  "wait 1 PY2BBB-2] Writing",
+                                                                  "hangup",
+                                                                  "wait 1 The terminal was closed",
+                                                                  "plug C",
+                                                                  "exit 0",
+                                                                  "before The terminal was closed|PY2AAA-1] Verified",
+                                                                  "before The terminal was closed|PY2BBB-2] Verified",
+                                                                  "received A 1",
+                                                                  "received B 2",
+                                                                  "untouched C"}
+                                                   << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified"};
+    // The user guide's table as a spreadsheet in Brazil saves it: ";" between cells, Windows-1252,
+    // the window's names in the header, a decimal comma in the latitude.
+    QTest::newRow("the guide's table from a Brazilian spreadsheet")
+        << QByteArray("Indicativo;SSID;Coment\xE1rio da Esta\xE7\xE3o;Latitude\r\n"
+                      "PY2AAA;9;R\xE1\x64io, Jo\xE3o;-22,9\r\n"
+                      "PY2BBB;9;Esta\xE7\xE3o da Maria;-22,8\r\n"
+                      "PY2CCC;7;Clube, sede;-22,7\r\n")
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B C", "exit 0",
+                       QStringLiteral("receivedtext A Rádio, João"), QStringLiteral("receivedtext B Estação da Maria"),
+                       "receivedtext C Clube, sede", "says 3 of 3 rows are done."}
+        << QStringList{"A,1,PY2AAA-9,verified", "B,2,PY2BBB-9,verified", "C,3,PY2CCC-7,verified"};
+    // A spreadsheet's "Unicode text": UTF-16 with its byte order mark, TAB between the cells.
+    const QString unicode = QStringLiteral("callsign\tssid\tcomment\r\nPY2AAA\t1\tBoard 1\r\n"
+                                           "PY2BBB\t2\tBoard 2, the second\r\n");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(unicode.utf16()), unicode.size() * 2);
+    QTest::newRow("a UTF-16 table with TABs")
+        << utf16
+        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B", "exit 0", "received A 1", "received B 2",
+                       "copiesagree"}
+        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified"};
     // Without a table every board gets the template, and Ctrl+C with none being served just ends.
     QTest::newRow("a report without a table")
         << QByteArray()
@@ -1559,16 +1771,48 @@ void TestCli::workshopServesBoardsSideBySide()
     for (const QString &step : steps) {
         const QString verb = step.section(u' ', 0, 0);
         const QString rest = step.section(u' ', 1);
+        QStringList args{"restore", "--each", file, "--report", reportFile};
+        if (!table.isEmpty())
+            args << "--table" << tableFile;
         if (verb == "start") {
             if (cli.state() != QProcess::NotRunning)
                 QFAIL("start while running");
             err.clear();
-            cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
-            QStringList args{"restore", "--each", file, "--report", reportFile};
-            if (!table.isEmpty())
-                args << "--table" << tableFile;
+            QStringList env{"QUORVEX_TEST_PORTS_DIR=" + ports.path()};
+            for (const QString &option : rest.split(u' ', Qt::SkipEmptyParts)) {
+                if (option.startsWith("piece="))
+                    env << "QUORVEX_TEST_INTERVALS=reply=400,pulse=10," + option;
+                else
+                    args << option;
+            }
+            cli.setProcessEnvironment(cliEnvironment(env));
             cli.start(QStringLiteral(QUORVEX_CLI), args);
             QVERIFY(cli.waitForStarted());
+        } else if (verb == "second") {
+            const Run second = runCli(args, {"QUORVEX_TEST_PORTS_DIR=" + ports.path()});
+            QVERIFY2(second.status == rest.section(u' ', 0, 0).toInt(), second.err);
+            QVERIFY2(second.err.contains(rest.section(u' ', 1).toUtf8()), second.err);
+        } else if (verb == "table") {
+            QByteArray text = "callsign,ssid,comment\r\n";
+            for (const QString &number : rest.split(u' ')) {
+                const quorvex::Settings row = clubRow(number.toInt());
+                text += row.callsign + ',' + QByteArray::number(row.ssid) + ',' + cli::csvField(row.comment) + "\r\n";
+            }
+            QVERIFY(writeFile(tableFile, text));
+        } else if (verb == "replug") {
+            const QStringList names = rest.split(u' ');
+            const qsizetype unplugged = err.count("Unplugged");
+            for (const QString &name : names)
+                QVERIFY(QFile::remove(ports.filePath(portOf[name])));
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             collect();
+                             return err.count("Unplugged") >= unplugged + names.size();
+                         },
+                         30000),
+                     step.toUtf8() + "\n" + err);
+            for (const QString &name : names)
+                QVERIFY(QFile::link(boards[name]->devicePath(), ports.filePath(portOf[name])));
         } else if (verb == "plug") {
             QStringList names;
             for (const QString &item : rest.split(u' ')) {
@@ -1584,6 +1828,12 @@ void TestCli::workshopServesBoardsSideBySide()
                     args = {"--mode", "silent"};
                 else if (mode == "vanish60")
                     args = {"--mode", "vanish-after", "--vanish-after", "60"};
+                else if (mode.startsWith("row")) {
+                    quorvex::Settings held = clubRow(mode.mid(3, 1).toInt());
+                    if (mode.endsWith("changed"))
+                        held.comment = "Changed since";
+                    args = {"--line-hex", QString::fromLatin1(quorvex::expectedReceivedLine(held).toHex())};
+                }
                 boards[name] = std::make_unique<BoardSimulator>(args);
                 QVERIFY(boards[name]->start());
                 portOf[name] = port;
@@ -1602,8 +1852,8 @@ void TestCli::workshopServesBoardsSideBySide()
                 collect();
                 return err.count(text) >= count;
             }, 30000), step.toUtf8() + "\n" + err);
-        } else if (verb == "interrupt") {
-            ::kill(pid_t(cli.processId()), SIGINT);
+        } else if (verb == "interrupt" || verb == "terminate" || verb == "hangup") {
+            ::kill(pid_t(cli.processId()), verb == "interrupt" ? SIGINT : verb == "terminate" ? SIGTERM : SIGHUP);
         } else if (verb == "exit") {
             QVERIFY2(QTest::qWaitFor([&] {
                 collect();
@@ -1616,6 +1866,15 @@ void TestCli::workshopServesBoardsSideBySide()
             const QString name = rest.section(u' ', 0, 0);
             const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
             QVERIFY2(boards[name]->received().count(pieces) == 1, step.toUtf8() + "\n" + boards[name]->received());
+        } else if (verb == "notreceived") {
+            const QString name = rest.section(u' ', 0, 0);
+            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            QVERIFY2(!boards[name]->received().contains(pieces), step.toUtf8() + "\n" + boards[name]->received());
+        } else if (verb == "receivedtext") {
+            // As UTF-8, whatever the table's encoding.
+            const QString name = rest.section(u' ', 0, 0);
+            QVERIFY2(boards[name]->received().contains(rest.section(u' ', 1).toUtf8()),
+                     step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "untouched") {
             const QByteArray got = boards[rest]->received();
             QVERIFY2(got.count('Z') == got.size(), step.toUtf8() + "\n" + got);
@@ -1634,11 +1893,33 @@ void TestCli::workshopServesBoardsSideBySide()
             QVERIFY2(lastFirst != rows.rend() && firstSecond != rows.end()
                          && (rows.rend() - lastFirst) - 1 < (firstSecond - rows.begin()),
                      rows.join(u'\n').toUtf8());
+        } else if (verb == "before") {
+            const qsizetype first = allErr.indexOf(rest.section(u'|', 0, 0).toUtf8());
+            const qsizetype second = allErr.indexOf(rest.section(u'|', 1).toUtf8());
+            QVERIFY2(first >= 0 && second > first, step.toUtf8() + "\n" + allErr);
         } else if (verb == "says") {
             QVERIFY2(allErr.contains(rest.toUtf8()), step.toUtf8() + "\n" + allErr);
         } else if (verb == "bells") {
             // One for a board done, three for a board failed.
             QVERIFY2(allErr.count('\a') == rest.toInt(), step.toUtf8() + "\n" + allErr);
+        } else if (verb == "pinned") {
+            // The copies the report names are kept while it is there.
+            QFile reports(backupsFolder() + "/.reports");
+            QVERIFY(reports.open(QIODevice::ReadOnly));
+            QVERIFY(reports.readAll().split('\n').contains(QFileInfo(reportFile).absoluteFilePath().toUtf8()));
+        } else if (verb == "copiesagree") {
+            // Every copy the report names is one quorvex-cli copies lists.
+            QFile reportIn(reportFile);
+            QVERIFY(reportIn.open(QIODevice::ReadOnly));
+            std::vector<cli::CsvRecord> records;
+            QVERIFY(!cli::parseCsv(reportIn.readAll(), records));
+            const Run listed = runCli({"copies", "--json"});
+            QCOMPARE(listed.status, 0);
+            QStringList paths;
+            for (const QJsonValue &copy : QJsonDocument::fromJson(listed.out).object().value("copies").toArray())
+                paths << copy.toObject().value("path").toString();
+            for (std::size_t i = 1; i < records.size(); ++i)
+                QVERIFY2(paths.contains(QString::fromUtf8(records[i].cells.value(6))), records[i].cells.join(','));
         } else if (verb == "noreport") {
             QVERIFY(!QFile::exists(reportFile));
         } else {
@@ -1663,10 +1944,20 @@ void TestCli::workshopServesBoardsSideBySide()
     QCOMPARE(rows, report);
 }
 
+void TestCli::workshopReportOnAFullDisk_data()
+{
+    // A file-size limit sends SIGXFSZ, which ends a program by default: the workshop takes it as
+    // the full disk it is, whether whoever started it ignored the signal or not.
+    QTest::addColumn<bool>("signalIgnored");
+    QTest::newRow("SIGXFSZ ignored by the parent") << true;
+    QTest::newRow("SIGXFSZ as the system sets it") << false;
+}
+
 // A report the disk stops taking: the row it took in part is cut off again, what was there stays,
 // no new board is taken and the boards being served are finished, each said on the terminal.
 void TestCli::workshopReportOnAFullDisk()
 {
+    QFETCH(bool, signalIgnored);
     QTemporaryDir dir;
     QDir ports(dir.filePath("ports"));
     QVERIFY(ports.mkpath("."));
@@ -1690,8 +1981,8 @@ void TestCli::workshopReportOnAFullDisk()
     cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
     // Room for 40 bytes more than the report holds: a row goes in part, then the disk is full.
     const rlimit limit{rlim_t(earlier.size() + 40), rlim_t(earlier.size() + 40)};
-    cli.setChildProcessModifier([limit] {
-        ::signal(SIGXFSZ, SIG_IGN);
+    cli.setChildProcessModifier([limit, signalIgnored] {
+        ::signal(SIGXFSZ, signalIgnored ? SIG_IGN : SIG_DFL);
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
     cli.start(QStringLiteral(QUORVEX_CLI),
@@ -1749,9 +2040,29 @@ void TestCli::workshopRefusesBeforeAnyBoard_data()
                                   << QByteArray("row 1 (line 2), column interval: interval: must be a whole number");
     QTest::newRow("callsign with a blank") << QByteArray("callsign\n\"PY2 AA\"\n") << QString() << 2
                                            << QByteArray("row 1 (line 2), column callsign: callsign:");
-    QTest::newRow("comment not UTF-8, too long")
-        << QByteArray("comment\n" + QByteArray(97, '\xE9') + "\n") << QString() << 2
-        << QByteArray("column comment: comment: 97 bytes is too long");
+    // Windows-1252's "é" is two bytes of UTF-8 on the board.
+    QTest::newRow("comment not UTF-8, too long") << QByteArray("comment\n" + QByteArray(49, '\xE9') + "\n") << QString()
+                                                 << 2 << QByteArray("column comment: comment: 98 bytes is too long");
+    QTest::newRow("every bad field of every row")
+        << QByteArray("callsign;ssid;interval;comment\n\"PY2 A\";20;soon;x\nPY2BBB;1\nPY2CCC;30;99999;\x01\n")
+        << QString() << 2
+        << QByteArray("row 1 (line 2), column callsign: callsign:|row 1 (line 2), column ssid: ssid: 20 is out of "
+                      "range|row 1 (line 2), column interval: interval: must be a whole number|row 2 (line 3): 2 "
+                      "fields, but the header names 4 columns|row 3 (line 4), column ssid: ssid: 30|row 3 (line 4), "
+                      "column interval: interval: 99999|row 3 (line 4), column comment: comment:");
+    QTest::newRow("every unknown column, and how the table was read")
+        << QByteArray("Indicativo;Coment\xE1rio;Cor;Tamanho\nPY2AAA;x;azul;1\n") << QString() << 2
+        << QByteArray("column 3, \"Cor\", is no setting|column 4, \"Tamanho\", is no setting|read as "
+                      "Windows-1252 (it is not UTF-8) text with \";\" (semicolon) between the fields");
+    QTest::newRow("a separator the header does not show")
+        << QByteArray("callsign|ssid\nPY2AAA|1\n") << QString() << 2
+        << QByteArray("column 1, \"callsign|ssid\", is no setting|read as UTF-8 text with \",\" (comma) between");
+    QTest::newRow("more than 20 problems") << QByteArray("ssid\n" + QByteArray("99\n").repeated(25)) << QString() << 2
+                                           << QByteArray("row 20 (line 21), column ssid|... and 5 more.");
+    QTest::newRow("report of a workshop running now")
+        << kClubTable << QStringLiteral("report-locked") << 2 << QByteArray("is the report of a workshop running now");
+    QTest::newRow("--overwrite-done without a table") << QByteArray() << QStringLiteral("overwrite-no-table") << 1
+                                                      << QByteArray("--overwrite-done is for a workshop with a table");
     QTest::newRow("table too large") << QByteArray("callsign,comment\n" + QByteArray(70 * 1024, ',')) << QString() << 2
                                      << QByteArray("is larger than 64 KiB: a table of boards is smaller");
     QTest::newRow("table is a FIFO") << QByteArray() << QStringLiteral("table-fifo") << 2 << QByteArray("is not a regular file");
@@ -1801,12 +2112,24 @@ void TestCli::workshopRefusesBeforeAnyBoard()
     BoardSimulator board;
     QVERIFY(board.start());
     QStringList args{"restore", file, "--table", tableFile, "--report", reportFile};
+    if (special == "overwrite-no-table")
+        args = QStringList{"restore", file, "--report", reportFile, "--overwrite-done"};
     if (special != "no-each")
         args.insert(1, "--each");
     QVERIFY(QFile::link(board.devicePath(), ports.filePath("A")));
+    std::unique_ptr<QFile> held;
+    if (special == "report-locked") {
+        // Another workshop's lock, as it holds it for its whole run.
+        QVERIFY(writeFile(reportFile, "time,port,row,callsign,result,detail,copy\n"));
+        held = std::make_unique<QFile>(reportFile);
+        QVERIFY(held->open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(held->handle(), LOCK_EX | LOCK_NB), 0);
+    }
     const Run run = runCli(args, {"QUORVEX_TEST_PORTS_DIR=" + ports.path()});
     QCOMPARE(run.status, status);
-    QVERIFY2(run.err.contains(message), run.err);
+    // Every part of the message: a table's problems are said all at once.
+    for (const QByteArray &part : message.split('|'))
+        QVERIFY2(run.err.contains(part), run.err);
     if (status == 2)
         QVERIFY2(run.err.contains("Nothing was sent to any tracker."), run.err);
     QVERIFY(settle(board));
@@ -1824,6 +2147,10 @@ void TestCli::workshopRefusesBeforeAnyBoard()
     }
     if (special.isEmpty() || special == "table-fifo")
         QVERIFY(!QFile::exists(reportFile));
+    if (special == "report-locked") {
+        QVERIFY(held->seek(0));
+        QCOMPARE(held->readAll(), QByteArray("time,port,row,callsign,result,detail,copy\n"));
+    }
 }
 
 void TestCli::boardTableReadsSpreadsheetCsv_data()
@@ -1844,12 +2171,41 @@ void TestCli::boardTableReadsSpreadsheetCsv_data()
         << QStringList{"callsign=PY2AAA;ssid=1"};
     QTest::newRow("blanks around numbers, not around texts")
         << QByteArray(" callsign , ssid \nPY2AAA, 7 \n") << QStringList{"callsign=PY2AAA;ssid=7"};
-    QTest::newRow("a comment's bytes as they are")
-        << QByteArray("comment\n\xE9t\xE9\n") << QStringList{"comment=hex:e974e9"};
+    // Text that is not UTF-8 is a Windows spreadsheet's: Windows-1252, sent as UTF-8.
+    QTest::newRow("not UTF-8: Windows-1252")
+        << QByteArray("comment\n\xE9t\xE9 \x80\x93\n") << QStringList{"comment=hex:c3a974c3a920e282ace2809c"};
+    QTest::newRow("UTF-8 kept as it is") << QByteArray("comment\n\xC3\xA9t\xC3\xA9\n")
+                                         << QStringList{"comment=hex:c3a974c3a9"};
     QTest::newRow("a line end inside quotes") << QByteArray("comment\n\"a\r\nb\"\n")
                                               << QStringList{"comment=hex:610d0a62"};
     QTest::newRow("an empty cell keeps the template's value")
         << QByteArray("callsign,comment\nPY2AAA,\n,x\n") << QStringList{"callsign=PY2AAA", "comment=x"};
+    // As a spreadsheet in Brazil saves CSV: ";" between cells, as "," is the decimal point there
+    // (a coordinate's decimal comma is the board's point).
+    QTest::newRow("semicolons, Windows-1252")
+        << QByteArray("callsign;ssid;comment;latitude\r\nPY2AAA;1;R\xE1\x64io, Jo\xE3o;-22,9\r\n")
+        << QStringList{"callsign=PY2AAA;ssid=1;comment=hex:52c3a164696f2c204a6fc3a36f;latitude=-22.9"};
+    QTest::newRow("semicolons, CSV UTF-8 with a BOM, every text quoted")
+        << QByteArray("\xEF\xBB\xBF\"callsign\";\"ssid\";\"comment\"\r\n\"PY2AAA\";1;\"a;b \"\"c\"\"\"\r\n")
+        << QStringList{"callsign=PY2AAA;ssid=1;comment=a;b \"c\""};
+    QTest::newRow("TAB between cells") << QByteArray("callsign\tssid\tcomment\nPY2AAA\t1\tx, y\n")
+                                       << QStringList{"callsign=PY2AAA;ssid=1;comment=x, y"};
+    QTest::newRow("one column: no separator") << QByteArray("callsign\nPY2AAA\n") << QStringList{"callsign=PY2AAA"};
+    QTest::newRow("rows of separators before the header")
+        << QByteArray(";;\r\ncallsign;ssid\r\nPY2AAA;1\r\n") << QStringList{"callsign=PY2AAA;ssid=1"};
+    QTest::newRow("the window's Portuguese names, any case and accents")
+        << QByteArray("Indicativo;SSID;Comentário da Estação;intervalo;SIMBOLO;qth fixo\nPY2AAA;1;x;60;>;1\n")
+        << QStringList{"callsign=PY2AAA;ssid=1;comment=x;interval=60;symbol=>;fixedPosition=1"};
+    // "Unicode text": UTF-16 with its byte order mark, TAB between cells.
+    const QString unicode = QStringLiteral("callsign\tcomment\r\nPY2AAA\tRádio ☺\r\n");
+    QByteArray little("\xFF\xFE");
+    little.append(reinterpret_cast<const char *>(unicode.utf16()), unicode.size() * 2);
+    QTest::newRow("UTF-16 little-endian, TAB")
+        << little << QStringList{"callsign=PY2AAA;comment=hex:52c3a164696f20e298ba"};
+    QByteArray big("\xFE\xFF");
+    for (const QChar c : unicode)
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    QTest::newRow("UTF-16 big-endian, TAB") << big << QStringList{"callsign=PY2AAA;comment=hex:52c3a164696f20e298ba"};
 }
 
 void TestCli::boardTableReadsSpreadsheetCsv()
@@ -1857,8 +2213,8 @@ void TestCli::boardTableReadsSpreadsheetCsv()
     QFETCH(QByteArray, text);
     QFETCH(QStringList, rows);
     cli::BoardTable table;
-    const auto problem = cli::readBoardTable(text, table);
-    QVERIFY(!problem);
+    const std::vector<cli::BoardTableProblem> problems = cli::readBoardTable(text, table);
+    QVERIFY(problems.empty());
     QStringList got;
     for (const cli::BoardRow &row : table.rows) {
         QStringList values;

@@ -34,7 +34,8 @@ private slots:
     void names_data();
     void names();
     void aCopyNeverReplacesAFile();
-    void theNewestAreKeptAndTheUsersAreLeftAlone();
+    void oldCopiesGoByAgeAndRoomAndTheUsersAreLeftAlone();
+    void copiesAReportNamesStayWhileItIsThere();
     void theFolderFollowsTheDataHome();
     void aLineThatDoesNotDecodeIsKeptAsItIs_data();
     void aLineThatDoesNotDecodeIsKeptAsItIs();
@@ -43,6 +44,9 @@ private slots:
     void anIndexThatCannotBeWrittenKeepsTheCopy_data();
     void anIndexThatCannotBeWrittenKeepsTheCopy();
     void theCopiesAreListedNewestFirst();
+    void theLatestWriteComesFirstWhateverTheClockDid_data();
+    void theLatestWriteComesFirstWhateverTheClockDid();
+    void filesThatOnlyLookLikeCopiesHideNoCopy();
     void aFolderNotThereListsNothing();
     void aFolderOfManyCopiesListsTheNewest();
     void aHostileFolderListsOnlyCopies_data();
@@ -201,34 +205,75 @@ void TestBackupCopies::aCopyNeverReplacesAFile()
     QCOMPARE(nowhere.problem->kind, quorvex::FileProblem::Kind::CannotMakeFolder);
 }
 
-void TestBackupCopies::theNewestAreKeptAndTheUsersAreLeftAlone()
+// Old copies go by age and the room they take, never by their number: every copy younger than
+// the days kept stays, however many a workshop makes; older ones go, the oldest first, only while
+// the copies take more than the folder's room. The user's files are never among them.
+void TestBackupCopies::oldCopiesGoByAgeAndRoomAndTheUsersAreLeftAlone()
 {
     QTemporaryDir dir;
     const QString folder = dir.path();
+    const QByteArray kilobyte(1000, 'x');
     QStringList paths;
-    for (int i = 0; i < 5; ++i)
-        paths << quorvex::saveBackupCopy(folder, "PY2XYZ", QByteArray::number(i), kWhen.addSecs(i)).path;
+    for (const int daysBefore : {400, 300, 200, 150, 100, 10, 0})
+        paths << quorvex::saveBackupCopy(folder, "PY2XYZ", kilobyte, kWhen.addDays(-daysBefore)).path;
+    for (const QString &path : paths)
+        QVERIFY2(QFile::exists(path), qPrintable(path)); // saving at its own time prunes nothing younger
     // The user renames the oldest to keep it, moves the second away, and has a file of their own.
     QVERIFY(QFile::rename(paths[0], dir.filePath("keep-this.json")));
     QTemporaryDir elsewhere;
     QVERIFY(QFile::rename(paths[1], elsewhere.filePath("moved.json")));
-    QVERIFY(QFile(dir.filePath("PY2XYZ-20200101-000000.json")).open(QIODevice::WriteOnly));
+    QVERIFY(writeBytes(dir.filePath("PY2XYZ-20200101-000000.json"), kilobyte));
 
-    quorvex::pruneBackupCopies(folder, 2);
-    QVERIFY(!QFile::exists(paths[2])); // the oldest of the program's own
-    QVERIFY(QFile::exists(paths[3]));
-    QVERIFY(QFile::exists(paths[4]));
+    // Room for 3.5 copies: of the five left, the two oldest go.
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 3500);
+    QVERIFY(!QFile::exists(paths[2]));
+    QVERIFY(!QFile::exists(paths[3]));
+    for (int i = 4; i < 7; ++i)
+        QVERIFY2(QFile::exists(paths[i]), qPrintable(paths[i]));
     QVERIFY(QFile::exists(dir.filePath("keep-this.json")));
     QVERIFY(QFile::exists(elsewhere.filePath("moved.json")));
     QVERIFY(QFile::exists(dir.filePath("PY2XYZ-20200101-000000.json"))); // looks like one, is not ours
 
-    // Saving prunes to the number kept.
-    for (int i = 5; i < 5 + quorvex::kBackupCopiesKept + 3; ++i)
-        quorvex::saveBackupCopy(folder, "PY2XYZ", QByteArray::number(i), kWhen.addSecs(i));
-    const QStringList ours = QDir(folder).entryList({"PY2XYZ-2026*.quorvex.json"}, QDir::Files);
-    QCOMPARE(ours.size(), quorvex::kBackupCopiesKept);
-    QVERIFY(!ours.contains(QFileInfo(paths[3]).fileName()));
+    // No room at all: the one older than the days kept goes, the younger ones stay.
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 0);
+    QVERIFY(!QFile::exists(paths[4]));
+    QVERIFY(QFile::exists(paths[5]));
+    QVERIFY(QFile::exists(paths[6]));
+
+    // A long workshop: hundreds of copies in one day, every one kept.
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(quorvex::saveBackupCopy(folder, "PY2WKS", kilobyte, kWhen.addSecs(60 + i)).saved());
+    QCOMPARE(QDir(folder).entryList({"PY2WKS-*.quorvex.json"}, QDir::Files).size(), 300);
+    QVERIFY(QFile::exists(paths[5]));
     QVERIFY(QFile::exists(dir.filePath("keep-this.json")));
+}
+
+// A workshop's report names the copies it made: none of them goes while the report is there,
+// however old and however full the folder; once the report is gone they are old copies again.
+void TestBackupCopies::copiesAReportNamesStayWhileItIsThere()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("backups");
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << quorvex::saveBackupCopy(folder, "PY2AAA", QByteArray(1000, 'x'), kWhen.addDays(-200 + i)).path;
+    const QString report = dir.filePath("report.csv");
+    QVERIFY(writeBytes(report, "time,port,row,callsign,result,detail,copy\n"
+                               "2026-06-01T10:00:00-03:00,/dev/ttyUSB0,1,PY2AAA-1,verified,,"
+                                   + QFile::encodeName(paths[1]) + "\n"));
+    QVERIFY(quorvex::keepCopiesNamedBy(folder, report));
+    QVERIFY(quorvex::keepCopiesNamedBy(folder, report)); // listed once
+    QCOMPARE(bytes(folder + "/.reports"), QFile::encodeName(report) + '\n');
+
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 0);
+    QVERIFY(!QFile::exists(paths[0]));
+    QVERIFY(QFile::exists(paths[1]));
+    QVERIFY(!QFile::exists(paths[2]));
+
+    QVERIFY(QFile::remove(report));
+    quorvex::pruneBackupCopies(folder, kWhen, 90, 0);
+    QVERIFY(!QFile::exists(paths[1]));
+    QCOMPARE(bytes(folder + "/.reports"), QByteArray());
 }
 
 void TestBackupCopies::theFolderFollowsTheDataHome()
@@ -292,7 +337,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile_data()
     QTest::newRow("the index is a link to a user's file") << Hostile::IndexLinkToUserFile << false;
     QTest::newRow("the index is a link to /dev/zero") << Hostile::IndexLinkToDevZero << false;
     QTest::newRow("the index is a FIFO") << Hostile::IndexFifo << false;
-    QTest::newRow("the index is larger than any 200 names") << Hostile::IndexBeyondAnyCopies << false;
+    QTest::newRow("the index is larger than any the program writes") << Hostile::IndexBeyondAnyCopies << false;
 }
 
 void TestBackupCopies::aHostileFolderHurtsNoFile()
@@ -360,7 +405,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
         QCOMPARE(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
         break;
     case Hostile::IndexBeyondAnyCopies:
-        listFirst(QByteArray(1024 * 1024, 'x') + '\n');
+        listFirst(QByteArray(17 * 1024 * 1024, 'x') + '\n');
         break;
     }
     for (const QString &path :
@@ -374,7 +419,8 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
         QCOMPARE(bytes(copy.path), "new " + QByteArray::number(i));
         copies << copy.path;
     }
-    quorvex::pruneBackupCopies(folder, 2);
+    // The three first copies are older than the days kept by then, and there is no room.
+    quorvex::pruneBackupCopies(folder, kWhen.addDays(90).addSecs(3), 90, 0);
 
     QCOMPARE(bytes(userFile), kPrecious);
     QVERIFY(!QFile::exists(dir.filePath("made-through-a-link.txt")));
@@ -393,7 +439,7 @@ void TestBackupCopies::aHostileFolderHurtsNoFile()
     // And pruning goes on from there.
     const auto last = quorvex::saveBackupCopy(folder, "PY2XYZ", "last", kWhen.addSecs(5));
     QVERIFY2(last.saved(), qPrintable(problemText(last)));
-    quorvex::pruneBackupCopies(folder, 2);
+    quorvex::pruneBackupCopies(folder, kWhen.addDays(90).addSecs(4), 90, 0);
     QVERIFY(!QFile::exists(copies[3]));
     QVERIFY(QFile::exists(copies[4]));
     QVERIFY(QFile::exists(last.path));
@@ -462,15 +508,15 @@ void TestBackupCopies::theCopiesAreListedNewestFirst()
     const QString folder = dir.filePath("backups");
     const auto older = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2OLD")),
                                                boardLine("PY2OLD"), kWhen);
-    const auto newest = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2NEW")),
-                                                boardLine("PY2NEW"), kWhen.addSecs(3600));
+    // A board whose line did not decode: its line alone.
+    const QByteArray undecodable = "ZN0CALL   12" + boardLine("X").mid(12);
+    const auto alone = quorvex::saveBackupCopy(folder, undecodable, kWhen.addSecs(30));
     // Two more in one second: the "-2" is the later one.
     const auto first = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2ONE")),
                                                boardLine("PY2ONE"), kWhen.addSecs(60));
     const auto second = quorvex::saveBackupCopy(folder, "PY2ONE", copyDocument("PY2TWO"), kWhen.addSecs(60));
-    // A board whose line did not decode: its line alone.
-    const QByteArray undecodable = "ZN0CALL   12" + boardLine("X").mid(12);
-    const auto alone = quorvex::saveBackupCopy(folder, undecodable, kWhen.addSecs(30));
+    const auto newest = quorvex::saveBackupCopy(folder, *quorvex::settingsOfKeptLine(boardLine("PY2NEW")),
+                                                boardLine("PY2NEW"), kWhen.addSecs(3600));
     // One the index does not name: copied in by the user, or kept for good after the index was lost.
     QVERIFY(writeBytes(folder + "/PY2USR-20261216-143004.json", copyDocument("PY2USR")));
     for (const auto &copy : {older, newest, first, second, alone})
@@ -494,6 +540,55 @@ void TestBackupCopies::theCopiesAreListedNewestFirst()
     QVERIFY(listed.copies[3].lineAlone);
     QCOMPARE(listed.copies[5].time, kWhen.addSecs(-1));
     QCOMPARE(listed.copies[5].callsign, QByteArray("PY2USR"));
+}
+
+// The latest write's copy is the first, whatever the clock did between the writes: a time zone
+// changed (a trip, a laptop set to another zone), the hour repeated when summer time ends, a
+// clock set back. The names, which give the local clock, say otherwise each time.
+void TestBackupCopies::theLatestWriteComesFirstWhateverTheClockDid_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("second");
+    const QDate day(2026, 11, 1);
+    // 10:00 at UTC-3, then 09:30 at UTC-5: an hour and a half later.
+    QTest::newRow("another time zone") << QDateTime(day, QTime(10, 0), Qt::OffsetFromUTC, -3 * 3600)
+                                       << QDateTime(day, QTime(9, 30), Qt::OffsetFromUTC, -5 * 3600);
+    // 01:40 summer time, then 01:10 winter time: the hour after, the clock shows again.
+    QTest::newRow("the repeated hour") << QDateTime(day, QTime(1, 40), Qt::OffsetFromUTC, -4 * 3600)
+                                       << QDateTime(day, QTime(1, 10), Qt::OffsetFromUTC, -5 * 3600);
+    QTest::newRow("a clock set back a day") << kWhen << kWhen.addDays(-1);
+}
+
+void TestBackupCopies::theLatestWriteComesFirstWhateverTheClockDid()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, second);
+    QTemporaryDir dir;
+    const auto before = quorvex::saveBackupCopy(dir.path(), "PY2XYZ", copyDocument("PY2ONE"), first);
+    const auto after = quorvex::saveBackupCopy(dir.path(), "PY2XYZ", copyDocument("PY2TWO"), second);
+    QVERIFY(before.saved() && after.saved());
+    QVERIFY(QFileInfo(after.path).fileName() < QFileInfo(before.path).fileName());
+    const quorvex::KeptCopies listed = quorvex::listBackupCopies(dir.path());
+    QCOMPARE(listedNames(listed), (QStringList{QFileInfo(after.path).fileName(), QFileInfo(before.path).fileName()}));
+    QCOMPARE(listed.copies[0].callsign, QByteArray("PY2TWO"));
+    // The time shown is the moment each was kept.
+    QCOMPARE(listed.copies[0].time, second);
+    QCOMPARE(listed.copies[1].time, first);
+}
+
+// Files that have a copy's name but are no copy (not JSON, another format), however many and
+// however new, take no copy's place in the list.
+void TestBackupCopies::filesThatOnlyLookLikeCopiesHideNoCopy()
+{
+    QTemporaryDir dir;
+    const auto genuine = quorvex::saveBackupCopy(dir.path(), *quorvex::settingsOfKeptLine(boardLine("PY2XYZ")),
+                                                 boardLine("PY2XYZ"), kWhen);
+    QVERIFY(genuine.saved());
+    for (int i = 1; i <= quorvex::kCopiesListed + 1; ++i)
+        QVERIFY(writeBytes(dir.filePath(quorvex::backupFileName("PY2BAD", kWhen.addSecs(i))), "not a copy"));
+    const quorvex::KeptCopies listed = quorvex::listBackupCopies(dir.path());
+    QCOMPARE(listedNames(listed), QStringList{QFileInfo(genuine.path).fileName()});
+    QVERIFY(!listed.more);
 }
 
 void TestBackupCopies::aFolderNotThereListsNothing()

@@ -91,13 +91,18 @@ void tst_boardsim::answers()
     QFETCH(bool, sendZ);
     QFETCH(QByteArray, expected);
 
-    BoardSimulator board(args << "--boot-delay-ms" << "0");
+    // The answer comes a while after the open: the port's open drops whatever was queued before it
+    // had finished, and a board answering at once could lose its line there under a heavy load.
+    BoardSimulator board(args << "--boot-delay-ms" << "200");
     QVERIFY(board.start());
     SerialPort port;
     Receiver receiver(port);
     port.setDevice(board.devicePath());
     port.open();
     QVERIFY(board.waitForEvent("open"));
+    // A board that answers the open has its line out before anything else is asked of it.
+    if (!args.contains(QStringLiteral("silent")) && !args.contains(QStringLiteral("z-only")))
+        QVERIFY(board.waitForEvent("drained"));
     if (sendZ) {
         QVERIFY(port.write("Z"));
         QVERIFY(board.waitForEvent("received 1"));

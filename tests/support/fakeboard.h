@@ -8,8 +8,9 @@
 //   port.plug({"--mode", "vanish-after", "--vanish-after", "46"});
 //
 // Modes: normal (the line CR LF after the boot delay from the open, and after every "Z" once
-// booted), silent (nothing), silent-after-write (normal until a write is stored, then nothing), vanish-read (gone when the boot delay has passed, instead of
-// answering), vanish-after (as normal, gone once --vanish-after bytes have come in).
+// booted), silent (nothing), silent-after-write (normal until a write is stored, then nothing), vanish-read (gone when
+// the boot delay has passed, instead of answering), vanish-after (as normal, gone once --vanish-after bytes have come
+// in).
 // --boot-delay-ms is the delay from the open to the answer (300 ms by default, as the simulator's).
 // --line is the line the board holds (the example line by default). Like the simulator, the board
 // stores a write's 146 bytes (everything but the reply ticks' "Z") and sends them back from then on,
@@ -61,8 +62,7 @@ public:
             else if (name == QLatin1String("--store-patch")) {
                 next->patchColumn = value.section(u':', 0, 0).toInt();
                 next->patch = QByteArray::fromHex(value.section(u':', 1).toLatin1());
-            }
-            else
+            } else
                 return false;
         }
         if (options.size() % 2 != 0)
@@ -114,12 +114,14 @@ public:
         board_->received += bytes.toByteArray();
         if (board_->mode == QLatin1String("vanish-after") && board_->received.size() >= board_->vanishAfter) {
             // Gone once the bytes are in, as the simulator ends after reading them.
-            QMetaObject::invokeMethod(this, [this] { unplug(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { unplug(); }, Qt::QueuedConnection);
             return true;
         }
         store(bytes);
         if (bytes.contains('Z') && board_->booted)
-            QMetaObject::invokeMethod(this, [this] { answer(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { answer(); }, Qt::QueuedConnection);
         return true;
     }
 

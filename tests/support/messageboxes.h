@@ -15,17 +15,16 @@
 class MessageBoxes : public QObject
 {
 public:
-    explicit MessageBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : m_answer(answer)
+    explicit MessageBoxes(QMessageBox::StandardButton answer = QMessageBox::Ok) : m_answer(answer)
     {
         m_poll.setInterval(5);
         connect(&m_poll, &QTimer::timeout, this, [this] { answerOpenBox(); });
         m_poll.start();
     }
 
-    QStringList texts;   // every box's text, in the order they were shown
+    QStringList texts; // every box's text, in the order they were shown
     QStringList titles;
-    int heldOpenMs = 0;  // keep each box open this long before answering (ticks go on meanwhile)
+    int heldOpenMs = 0; // keep each box open this long before answering (ticks go on meanwhile)
     // Called with each box, once, inside its modal loop, as soon as it is seen open.
     std::function<void(QMessageBox *)> inspect;
 

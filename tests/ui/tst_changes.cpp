@@ -60,10 +60,12 @@ struct Rig {
     QByteArray write(MessageBoxes &boxes)
     {
         f.Button2->click();
-        (void)QTest::qWaitFor([&] {
-            return w.terminated || f.linkState() == LinkState::VerifyFailed || f.linkState() == LinkState::Unverified
-                   || f.linkState() == LinkState::ReadDone;
-        }, 10000);
+        (void)QTest::qWaitFor(
+            [&] {
+                return w.terminated || f.linkState() == LinkState::VerifyFailed
+                       || f.linkState() == LinkState::Unverified || f.linkState() == LinkState::ReadDone;
+            },
+            10000);
         (void)boxes;
         return w.port.board()->line;
     }
@@ -77,7 +79,8 @@ QStringList boldCaptions(const TForm1 &f)
         const auto *label = qobject_cast<const QLabel *>(w);
         const auto *check = qobject_cast<const QCheckBox *>(w);
         if (((label && label->buddy()) || check) && w->font().italic()) {
-            marked << (label ? label->text() : check->text()) + (w->font().bold() ? QString() : QStringLiteral(" (not bold)"));
+            marked << (label ? label->text() : check->text())
+                          + (w->font().bold() ? QString() : QStringLiteral(" (not bold)"));
         }
     }
     marked.sort();
@@ -119,33 +122,29 @@ private slots:
 void tst_changes::marksAfterARead_data()
 {
     QTest::addColumn<std::function<void(TForm1 &)>>("edit");
-    QTest::addColumn<QStringList>("bold");  // the captions in bold
+    QTest::addColumn<QStringList>("bold"); // the captions in bold
     QTest::addColumn<QString>("line");
 
     QTest::newRow("nothing changed") << std::function<void(TForm1 &)>([](TForm1 &) {}) << QStringList()
                                      << "Nenhuma alteração desde a leitura";
     QTest::newRow("the callsign") << std::function<void(TForm1 &)>([](TForm1 &f) { f.indicativo->setText("PY2ABC"); })
                                   << QStringList{"Indicativo:"} << "Alterações: indicativo";
-    QTest::newRow("an edit undone by hand")
-        << std::function<void(TForm1 &)>([](TForm1 &f) {
-               QTest::keyClicks(f.comentario, "x");
-               QTest::keyClick(f.comentario, Qt::Key_Backspace);
-               f.ssid->setValue(3);
-               f.ssid->setValue(12);
-           })
-        << QStringList() << "Nenhuma alteração desde a leitura";
-    QTest::newRow("two fields, in reading order")
-        << std::function<void(TForm1 &)>([](TForm1 &f) {
-               f.comentario->setText("Outro");
-               f.ssid->setValue(9);
-           })
-        << QStringList{"Comentário da Estação:", "SSID:"} << "Alterações: SSID, comentário";
-    QTest::newRow("a check box and a list")
-        << std::function<void(TForm1 &)>([](TForm1 &f) {
-               f.SmartBeacon->setChecked(!f.SmartBeacon->isChecked());
-               f.wide->setCurrentIndex(2);
-           })
-        << QStringList{"SmartBeacon de Posição", "Wide Path:"} << "Alterações: SmartBeacon, wide path";
+    QTest::newRow("an edit undone by hand") << std::function<void(TForm1 &)>([](TForm1 &f) {
+        QTest::keyClicks(f.comentario, "x");
+        QTest::keyClick(f.comentario, Qt::Key_Backspace);
+        f.ssid->setValue(3);
+        f.ssid->setValue(12);
+    }) << QStringList() << "Nenhuma alteração desde a leitura";
+    QTest::newRow("two fields, in reading order") << std::function<void(TForm1 &)>([](TForm1 &f) {
+        f.comentario->setText("Outro");
+        f.ssid->setValue(9);
+    }) << QStringList{"Comentário da Estação:", "SSID:"}
+                                                  << "Alterações: SSID, comentário";
+    QTest::newRow("a check box and a list") << std::function<void(TForm1 &)>([](TForm1 &f) {
+        f.SmartBeacon->setChecked(!f.SmartBeacon->isChecked());
+        f.wide->setCurrentIndex(2);
+    }) << QStringList{"SmartBeacon de Posição", "Wide Path:"}
+                                            << "Alterações: SmartBeacon, wide path";
     // Potência's caption is bold already: its mark shows by the slant.
     QTest::newRow("a caption bold already")
         << std::function<void(TForm1 &)>([](TForm1 &f) { f.potencia->setCurrentIndex(f.potencia->currentIndex() + 1); })
@@ -344,7 +343,8 @@ void tst_changes::aLineThatStopsDecodingGoesBackAsItCame()
     QVERIFY(r.read(line));
     // The error report came, and every field after the SSID shows the line's value all the same.
     QVERIFY(!boxes.texts.isEmpty());
-    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("\"1X\" is an invalid integer")), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("\"1X\" is an invalid integer")),
+             qPrintable(boxes.texts.first()));
     QCOMPARE(r.f.comentario->text(), QStringLiteral("Estacao movel"));
     QCOMPARE(r.f.intervalo->value(), 120);
     QCOMPARE(r.line(), QStringLiteral("Nenhuma alteração desde a leitura · não lidos, voltam como vieram: SSID"));
@@ -397,7 +397,8 @@ void tst_changes::aCopysDigipeaterFlagIsAChange()
     Rig r;
     QVERIFY(r.read());
     const QByteArray copyLine = receivedLine({{146, "0"}});
-    const quorvex::SavedCopy copy = quorvex::saveBackupCopy(r.w.copies.path(), *quorvex::settingsOfKeptLine(copyLine), copyLine);
+    const quorvex::SavedCopy copy =
+        quorvex::saveBackupCopy(r.w.copies.path(), *quorvex::settingsOfKeptLine(copyLine), copyLine);
     QVERIFY(copy.saved());
     QVERIFY(r.f.openSettingsFile(copy.path));
     QCOMPARE(r.line(), QStringLiteral("Alterações: digipeater"));
@@ -457,12 +458,13 @@ void tst_changes::theWindowChecksWhatItWrote_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<LinkState>("state");
     QTest::addColumn<QString>("said");
-    QTest::newRow("the board holds what was sent") << QStringList() << LinkState::Ended
-                                                   << "Verificado: a placa guarda o que foi enviado.";
+    QTest::newRow("the board holds what was sent")
+        << QStringList() << LinkState::Ended << "Verificado: a placa guarda o que foi enviado.";
     // The board stores "XY" over columns 20-21 of the comment.
-    QTest::newRow("the board holds something else") << QStringList{"--store-patch", "20:5859"} << LinkState::VerifyFailed
-                                                    << "A verificação falhou: a placa devolveu outros valores do que os "
-                                                       "enviados em: comentário.";
+    QTest::newRow("the board holds something else")
+        << QStringList{"--store-patch", "20:5859"} << LinkState::VerifyFailed
+        << "A verificação falhou: a placa devolveu outros valores do que os "
+           "enviados em: comentário.";
     QTest::newRow("the board does not answer") << QStringList{"--mode", "silent-after-write"} << LinkState::Unverified
                                                << "não foi possível verificar a gravação";
 }
@@ -481,7 +483,8 @@ void tst_changes::theWindowChecksWhatItWrote()
     QVERIFY2(!boxes.texts.isEmpty() && boxes.texts.last().contains(said), qPrintable(boxes.texts.join('|')));
     QCOMPARE(r.w.terminated, state == LinkState::Ended);
     // Never success where the board was not checked; the copy is named all the same.
-    QCOMPARE(boxes.texts.last().contains(QStringLiteral("Configurações enviadas ao tracker!")), state == LinkState::Ended);
+    QCOMPARE(boxes.texts.last().contains(QStringLiteral("Configurações enviadas ao tracker!")),
+             state == LinkState::Ended);
     QVERIFY(boxes.texts.last().contains(QStringLiteral("As configurações anteriores estão guardadas em")));
     if (state == LinkState::VerifyFailed) {
         // The window stays: the marks say what the board still lacks, and a write may start again.

@@ -484,8 +484,9 @@ void tst_lifecycle::whatReachesThePort()
     }
     QCOMPARE(w.port.log, log);
     QCOMPARE(QString::fromLatin1(linkStateName(f.linkState())), end);
-    // Every pick that did not open, and a one port that did not, said so once.
-    QCOMPARE(boxes.texts.size(), int(log.filter(QStringLiteral(" failed")).size()) + (end == QLatin1String("no port") ? 1 : 0));
+    // Every pick that did not open, and a one port that did not, said so once; no port at all is
+    // said, then why (what the system shows, or what to check).
+    QCOMPARE(boxes.texts.size(), int(log.filter(QStringLiteral(" failed")).size()) + (end == QLatin1String("no port") ? 2 : 0));
 }
 
 void tst_lifecycle::walk(const QStringList &steps)

@@ -466,8 +466,8 @@ void tst_mainwindow::tabFollowsTheReadingOrder()
         return QString();
     };
     const QStringList reading{"btCarregarConf", "openFileButton", "saveFileButton", "SmartBeacon", "indicativo", "ssid", "wide", "intervalo",
-                              "posicaofixa", "comentario", "lat", "long", "tabela", "simbolo", "Button1",
-                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "Button2", "Label3"};
+                              "posicaofixa", "comentario", "lat", "long", "mapLink", "tabela", "simbolo", "Button1",
+                              "preamble", "potencia", "dir", "gain", "alt", "temperatura", "adviceLine", "Button2", "Label3"};
     f.btCarregarConf->setFocus(Qt::OtherFocusReason);
     QStringList forward{focusedControl()};
     for (qsizetype step = 0; step < reading.size(); ++step) {

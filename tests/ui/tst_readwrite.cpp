@@ -936,13 +936,20 @@ void tst_readwrite::floodAfterTheReadIsCapped()
     QCOMPARE(form().Memo1.size(), quorvex::kReceiveBufferCap);
     QVERIFY(form().Memo1.startsWith(accepted));
 
-    // The write is not disturbed by it.
+    // The write is not disturbed by it: its 146 bytes go out whole. The read back cannot tell
+    // what a flooding board holds, and the window never says it does.
     const qsizetype readBytes = board.received().size();
     MessageBoxes boxes;
     form().Button2->click();
-    QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] {
+        const LinkState s = form().linkState();
+        return w->terminated || s == LinkState::Unverified || s == LinkState::VerifyFailed;
+    }, 60000));
     QVERIFY(board.waitForReceived(readBytes + 146));
-    QCOMPARE(board.received().size(), readBytes + 146);
+    const QByteArray after = board.received().mid(readBytes + 146);
+    QCOMPARE(after.count('Z'), after.size());
+    QVERIFY(!boxes.texts.isEmpty());
+    QVERIFY2(!w->terminated || boxes.texts.last().contains(QStringLiteral("Verificado")), qPrintable(boxes.texts.last()));
 }
 
 void tst_readwrite::unchangedBytesGoBackToTheBoard()
@@ -962,7 +969,7 @@ void tst_readwrite::unchangedBytesGoBackToTheBoard()
     QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
     // The board gets its own bytes back, in the order a write sends them (PHG digits last).
-    QCOMPARE(board.received().mid(readBytes), line.left(108) + line.mid(112) + line.mid(108, 4));
+    QCOMPARE(board.received().mid(readBytes, 146), line.left(108) + line.mid(112) + line.mid(108, 4));
 }
 
 void tst_readwrite::boardsOwnControlBytesGoBackUnlessEdited_data()
@@ -1016,7 +1023,7 @@ void tst_readwrite::boardsOwnControlBytesGoBackUnlessEdited()
     }
     QVERIFY(QTest::qWaitFor([&] { return w->terminated; }, 10000));
     QVERIFY(board.waitForReceived(readBytes + 146));
-    QCOMPARE(board.received().mid(readBytes), sent);
+    QCOMPARE(board.received().mid(readBytes, 146), sent);
 }
 
 QTEST_MAIN(tst_readwrite)

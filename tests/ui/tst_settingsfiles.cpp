@@ -694,11 +694,14 @@ void tst_settingsfiles::savedFileKeepsTheBoardsLineOnlyWhileUnedited()
     QCOMPARE(json.value("settings").toObject().value("comment").toObject().value("hex").toString(),
              QString::fromLatin1(QByteArray("Esta\xe7\xe3o").toHex()));
 
-    // Edited: the line no longer says what the settings are, and stays out.
+    // Edited: the file holds what a write would send, the board's line with the edited field's
+    // columns, and its settings are that line's.
     f.ssid->setValue(9);
     QVERIFY(f.saveSettingsFile(file));
     QCOMPARE(settingsOfFile(file, &kept), std::optional<Settings>(f.currentSettings()));
-    QCOMPARE(kept, QByteArray());
+    QByteArray edited = line;
+    edited.replace(10, 2, "09");
+    QCOMPARE(kept, edited);
     QCOMPARE(boxes.texts, QStringList());
 }
 
@@ -712,7 +715,7 @@ void tst_settingsfiles::commandLineSendsWhatTheWindowSaved_data()
     const QByteArray line = receivedLine({{1, "py2xyz     7"}, {13, "Esta\xe7\xe3o"}, {109, "9681\\>2"}});
     QTest::newRow("the defaults") << QByteArray() << false;
     QTest::newRow("as read: the board's own line goes back") << line << false;
-    QTest::newRow("read, then edited: the settings go") << line << true;
+    QTest::newRow("read, then edited: the edited field goes, the rest as the board sent it") << line << true;
 }
 
 void tst_settingsfiles::commandLineSendsWhatTheWindowSaved()
@@ -741,12 +744,15 @@ void tst_settingsfiles::commandLineSendsWhatTheWindowSaved()
     cli.start(QStringLiteral(QUORVEX_CLI), {QStringLiteral("encode"), file});
     QVERIFY(cli.waitForFinished(60000));
     QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
-    const bool unedited = !line.isEmpty() && !edited;
+    // What the window would send: the board's line, the edited preamble's columns changed.
+    QByteArray sent = line;
+    if (edited)
+        sent.replace(140, 4, "0600");
     const QByteArrayList expected =
-        unedited ? quorvex::piecesFromReceivedLine(line) : quorvex::writePieces(f.currentSettings());
+        !line.isEmpty() ? quorvex::piecesFromReceivedLine(sent) : quorvex::writePieces(f.currentSettings());
     // The board's line and the settings it decodes to give different pieces, so the output says
     // which of the two the file made the command line send.
-    if (unedited)
+    if (!line.isEmpty())
         QVERIFY(expected != quorvex::writePieces(f.currentSettings()));
     QCOMPARE(cli.readAllStandardOutput(), expected.join('\n') + '\n');
     QCOMPARE(boxes.texts, QStringList());
