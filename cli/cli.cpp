@@ -7,6 +7,9 @@
 #include "diff.h"
 #include "files.h"
 #include "portsearch.h"
+#ifdef Q_OS_WIN
+#include "winports.h"
+#endif
 #include "position.h"
 #include "readsession.h"
 #include "readrules.h"
@@ -25,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 
@@ -489,7 +493,10 @@ enum class Stage {
     switch (fault) {
     case quorvex::ReadFault::NoPort:
         fail(PortProblem, Cli::tr("No serial port found. Check the connections, that the board is on and "
-                                  "that its drivers are installed."));
+                                  "that its drivers are installed.")
+                              + u'\n'
+                              + Cli::tr("quorvex-cli ports --why shows the adapters plugged in and why none gives "
+                                        "a port."));
     case quorvex::ReadFault::SeveralPorts:
         fail(PortProblem, Cli::tr("There are several serial ports; choose one with --port:\n  %1")
                               .arg(opening.ports.join(QStringLiteral("\n  "))));
@@ -885,10 +892,18 @@ int commandPorts(const Options &options, const Setup &setup)
     };
     // Why a port may be missing: only where the system's tables tell it (Linux).
     std::optional<quorvex::PortSearch> search;
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
     if (options.why)
         search = quorvex::searchUsbSerialAdapters(setup.systemRoot.isEmpty() ? QStringLiteral("/") : setup.systemRoot,
                                                   setup.mayUse);
+#elif defined(Q_OS_WIN)
+    if (options.why) {
+        std::vector<quorvex::WindowsUsbDevice> devices;
+        for (const quorvex::DeviceEntry &entry : quorvex::presentPortDevices())
+            devices.push_back({QString::fromStdWString(entry.hardwareId), QString::fromStdWString(entry.name),
+                               quint32(entry.problem)});
+        search = quorvex::searchWindowsAdapters(devices);
+    }
 #endif
     if (options.json) {
         QJsonArray array;
@@ -1313,6 +1328,70 @@ QString fieldKeys()
     return text + line;
 }
 
+// One column short of a console's 80.
+constexpr qsizetype kHelpWidth = 79;
+
+// Where a line's text starts: after a column of two or more blanks that follows some text (a
+// command's description, an exit status's meaning), else after its leading blanks.
+qsizetype textColumn(const QString &line)
+{
+    static const QRegularExpression column(QStringLiteral("^\\s*\\S(.*?\\S)? {2,}(?=\\S)"));
+    if (const QRegularExpressionMatch match = column.match(line); match.hasMatch())
+        return match.capturedLength();
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line.at(blanks) == u' ')
+        ++blanks;
+    return blanks;
+}
+
+// The help as a console shows it: every line at most `width` columns (a Windows console of 80
+// wraps a line of 80 and shows an empty one after it), each item's text flowed again beside its
+// column. A line that goes on at its item's text column after a line that was full (the texts
+// are written for a wider console) and ended in no full stop or colon continues it. A blank in
+// `keep` (a folder's name) is no place to break.
+QString fitToWidth(QString text, qsizetype width, const QString &keep)
+{
+    constexpr qsizetype kFullLine = 60;
+    constexpr QChar kKeptBlank = u'\x1f';
+    if (!keep.isEmpty())
+        text.replace(keep, QString(keep).replace(u' ', kKeptBlank));
+    struct Item {
+        QString prefix; // up to the text column
+        QStringList words;
+    };
+    std::vector<Item> items;
+    qsizetype previousLength = 0;
+    for (const QString &line : text.split(u'\n')) {
+        const qsizetype column = textColumn(line);
+        const QString last = items.empty() || items.back().words.isEmpty() ? QString() : items.back().words.last();
+        const bool goesOn = !last.isEmpty() && previousLength >= kFullLine && !line.trimmed().isEmpty()
+                            && line.left(column).trimmed().isEmpty()
+                            && std::abs(column - items.back().prefix.size()) <= 2 && !last.endsWith(u'.')
+                            && !last.endsWith(u':');
+        previousLength = line.size();
+        if (goesOn)
+            items.back().words += line.mid(column).split(u' ', Qt::SkipEmptyParts);
+        else
+            items.push_back(Item{line.left(column), line.mid(column).split(u' ', Qt::SkipEmptyParts)});
+    }
+    QStringList lines;
+    for (const Item &item : items) {
+        QString line = item.prefix;
+        bool empty = true;
+        for (const QString &word : item.words) {
+            if (!empty && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line = QString(item.prefix.size(), u' ');
+                empty = true;
+            }
+            line += (empty ? QString() : QStringLiteral(" ")) + word;
+            empty = false;
+        }
+        lines << line;
+    }
+    return lines.join(u'\n').replace(kKeptBlank, u' ');
+}
+
 QString helpText()
 {
     QString text = Cli::tr("Usage: quorvex-cli COMMAND [OPTIONS]\n"
@@ -1348,7 +1427,7 @@ QString helpText()
         "diff answers as diff(1) does: 0 the same, 1 different, 2 and above trouble (a wrong command line\n"
         "is 2, the others as above); so does check: 0 no advice, 1 advice.\n")
                 .arg(QDir::toNativeSeparators(quorvex::backupFolder()), fieldKeys());
-    return text;
+    return fitToWidth(text, kHelpWidth, QDir::toNativeSeparators(quorvex::backupFolder()));
 }
 
 } // namespace

@@ -297,6 +297,11 @@ QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch
     case PortCause::NoAdapter:
         return noPortChecklist();
     case PortCause::AdapterWithoutDriver:
+        if (cause.problem != 0) // Windows: the device manager's word
+            return Cli::tr("The %1 adapter (%2) has no driver (Device Manager code %3): install the %1 driver from "
+                           "the adapter's maker, then unplug the board and plug it in again.")
+                .arg(chip, adapter ? adapter->product : QString())
+                .arg(cause.problem);
         return Cli::tr("The %1 adapter on USB %2 has no driver, so no port came of it: load its driver (sudo "
                        "modprobe %3) or install it, then unplug the board and plug it in again.")
             .arg(chip, where,
@@ -314,6 +319,11 @@ QString portCauseText(const quorvex::PortCause &cause, const quorvex::PortSearch
         return Cli::tr("ModemManager is running: it opens every new serial port for a while to see whether a "
                        "modem is there, and the port is busy meanwhile. Wait half a minute after plugging the "
                        "board in, or stop it (sudo systemctl stop ModemManager).");
+    case PortCause::DeviceProblem:
+        return Cli::tr("The %1 adapter (%2) shows a problem in the Device Manager (code %3): unplug the board and "
+                       "plug it in again; if the code stays, reinstall the adapter's driver.")
+            .arg(chip, adapter ? adapter->product : QString())
+            .arg(cause.problem);
     case PortCause::NoPermission:
         if (cause.denied && cause.denied->groupMayReadWrite)
             return Cli::tr("Your user may not use %1: add it to the group \"%2\" (sudo usermod -aG %2 %3) "

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -124,6 +125,8 @@ const char *portCauseKey(PortCause::Kind kind)
         return "modemmanager";
     case PortCause::NoPermission:
         return "no-permission";
+    case PortCause::DeviceProblem:
+        return "device-problem";
     }
     return "";
 }
@@ -204,6 +207,49 @@ PortSearch searchUsbSerialAdapters(const QString &root, SerialPort::AccessCheck 
     }
     if (anyPort && isRunning(root, QStringLiteral("ModemManager")))
         search.causes.push_back({PortCause::ModemManagerRunning});
+    return search;
+}
+
+PortSearch searchWindowsAdapters(const std::vector<WindowsUsbDevice> &devices)
+{
+    // "VID_1A86&PID_7523" on the USB bus, "VID_0403+PID_6001" on FTDI's own.
+    static const QRegularExpression ids(QStringLiteral("VID_([0-9A-F]{4})[&+]PID_([0-9A-F]{4})"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comPort(QStringLiteral("\\((COM[0-9]+)\\)\\s*$"));
+    PortSearch search;
+    std::vector<quint32> problems;
+    for (const WindowsUsbDevice &device : devices) {
+        const QRegularExpressionMatch match = ids.match(device.hardwareId);
+        if (!match.hasMatch())
+            continue;
+        UsbSerialAdapter adapter;
+        adapter.usbPath = device.hardwareId;
+        adapter.vendorId = quint16(match.captured(1).toUInt(nullptr, 16));
+        adapter.productId = quint16(match.captured(2).toUInt(nullptr, 16));
+        adapter.product = device.name;
+        // Windows' own driver for CDC-ACM devices names them "USB Serial Device".
+        adapter.chip = adapterChipOf(adapter.vendorId, adapter.productId,
+                                     device.name.startsWith(QLatin1String("USB Serial Device")));
+        if (adapter.chip == AdapterChip::Unknown)
+            continue;
+        if (const QRegularExpressionMatch port = comPort.match(device.name); port.hasMatch())
+            adapter.ports << port.captured(1);
+        search.adapters.push_back(adapter);
+        problems.push_back(device.problem);
+    }
+    if (search.adapters.empty()) {
+        search.causes.push_back({PortCause::NoAdapter});
+        return search;
+    }
+    for (std::size_t i = 0; i < search.adapters.size(); ++i) {
+        const quint32 problem = problems[i];
+        if (problem == 0)
+            continue;
+        const bool noDriver =
+            problem == kProblemNotConfigured || problem == kProblemReinstall || problem == kProblemFailedInstall;
+        search.causes.push_back(
+            {noDriver ? PortCause::AdapterWithoutDriver : PortCause::DeviceProblem, int(i), {}, {}, problem});
+    }
     return search;
 }
 

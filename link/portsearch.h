@@ -58,15 +58,17 @@ struct PortCause {
         TakenByBrltty,        // an adapter without a port while brltty runs: brltty took it
         ModemManagerRunning,  // ModemManager opens new serial ports for a while to probe them
         NoPermission,         // a port of an adapter that the user may not read and write
+        DeviceProblem,        // Windows: the device manager shows the adapter with problem `problem`
     };
     Kind kind;
     int adapter = -1;    // the adapter concerned (index in PortSearch::adapters); -1: none
     QString device = {}; // NoPermission: the device path
     std::optional<SerialError::DeniedDevice> denied = {}; // NoPermission: who may use it
+    quint32 problem = 0; // AdapterWithoutDriver and DeviceProblem on Windows: the device manager's code
 };
 
 // A stable name of the cause for scripts and JSON: "no-adapter", "adapter-without-driver",
-// "adapter-without-port", "brltty", "modemmanager", "no-permission".
+// "adapter-without-port", "brltty", "modemmanager", "no-permission", "device-problem".
 const char *portCauseKey(PortCause::Kind kind);
 
 struct PortSearch {
@@ -78,5 +80,25 @@ struct PortSearch {
 // may read and write a device node (given as ROOT/dev/NAME); unset: the system's own answer
 // (SerialPort::userMayReadWrite). NoAdapter comes alone, when there is no adapter at all.
 PortSearch searchUsbSerialAdapters(const QString &root = QStringLiteral("/"), SerialPort::AccessCheck mayUse = {});
+
+// ---- Windows --------------------------------------------------------------------------------
+
+// A USB device as Windows' device manager lists it (SetupAPI, winports.h: presentUsbDevices).
+struct WindowsUsbDevice {
+    QString hardwareId;  // its first hardware id: "USB\\VID_1A86&PID_7523&REV_0264", "FTDIBUS\\VID_0403+PID_6001..."
+    QString name;        // its friendly name or description: "USB-SERIAL CH340 (COM3)"
+    quint32 problem = 0; // the device manager's problem code (CM_PROB_*); 0: none
+};
+
+// The device manager's codes for a device that no driver serves: not configured (1), to be
+// reinstalled (18), its driver not installed (28).
+inline constexpr quint32 kProblemNotConfigured = 1;
+inline constexpr quint32 kProblemReinstall = 18;
+inline constexpr quint32 kProblemFailedInstall = 28;
+
+// The adapters and causes in a Windows device list: each adapter with a problem gives
+// AdapterWithoutDriver (codes 1, 18, 28) or DeviceProblem (any other code, in `problem`); the
+// ports are those its name ends with ("(COM3)"). NoAdapter comes alone, when there is no adapter.
+PortSearch searchWindowsAdapters(const std::vector<WindowsUsbDevice> &devices);
 
 } // namespace quorvex

@@ -1,6 +1,12 @@
 #include "winports.h"
 
 #include <windows.h>
+// The Ports class's GUID is defined here, not only declared.
+#include <initguid.h>
+
+#include <cfgmgr32.h>
+#include <devguid.h>
+#include <setupapi.h>
 
 #include <iterator>
 
@@ -35,6 +41,49 @@ std::vector<std::wstring> registrySerialPorts()
     }
     RegCloseKey(key);
     return ports;
+}
+
+namespace {
+
+// A text property of a device; a list (REG_MULTI_SZ) gives its first entry.
+std::wstring deviceText(HDEVINFO set, SP_DEVINFO_DATA &info, DWORD property)
+{
+    wchar_t buffer[2048] = {};
+    DWORD type = 0;
+    if (!SetupDiGetDeviceRegistryPropertyW(set, &info, property, &type, reinterpret_cast<BYTE *>(buffer),
+                                           DWORD(sizeof(buffer) - sizeof(wchar_t)), nullptr))
+        return {};
+    if (type != REG_SZ && type != REG_MULTI_SZ)
+        return {};
+    return std::wstring(buffer); // up to the first NUL: the first entry of a list
+}
+
+} // namespace
+
+std::vector<DeviceEntry> presentPortDevices()
+{
+    std::vector<DeviceEntry> devices;
+    HDEVINFO set = SetupDiGetClassDevsW(nullptr, nullptr, nullptr, DIGCF_ALLCLASSES | DIGCF_PRESENT);
+    if (set == INVALID_HANDLE_VALUE)
+        return devices;
+    SP_DEVINFO_DATA info{};
+    info.cbSize = sizeof(info);
+    for (DWORD index = 0; SetupDiEnumDeviceInfo(set, index, &info); ++index) {
+        ULONG status = 0, problem = 0;
+        if (CM_Get_DevNode_Status(&status, &problem, info.DevInst, 0) != CR_SUCCESS || !(status & DN_HAS_PROBLEM))
+            problem = 0;
+        if (!IsEqualGUID(info.ClassGuid, GUID_DEVCLASS_PORTS) && problem == 0)
+            continue;
+        DeviceEntry entry;
+        entry.hardwareId = deviceText(set, info, SPDRP_HARDWAREID);
+        entry.name = deviceText(set, info, SPDRP_FRIENDLYNAME);
+        if (entry.name.empty())
+            entry.name = deviceText(set, info, SPDRP_DEVICEDESC);
+        entry.problem = problem;
+        devices.push_back(std::move(entry));
+    }
+    SetupDiDestroyDeviceInfoList(set);
+    return devices;
 }
 
 } // namespace quorvex

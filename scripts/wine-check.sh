@@ -86,7 +86,7 @@ else
 fi
 
 programs=()
-if build check_winports "$here/tests/windows/check_winports.cpp" "$here/link/winports.cpp"; then
+if build check_winports "$here/tests/windows/check_winports.cpp" "$here/link/winports.cpp" -lsetupapi; then
     programs+=(check_winports)
 fi
 # The resource script is compiled by the same script the CTest check uses; should that find a

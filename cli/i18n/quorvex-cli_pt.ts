@@ -20,10 +20,10 @@
         <translation>%1: deve ser &quot;/&quot; ou &quot;\&quot;, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="308"/>
-        <location filename="../cli.cpp" line="314"/>
-        <location filename="../cli.cpp" line="851"/>
-        <location filename="../cli.cpp" line="1005"/>
+        <location filename="../cli.cpp" line="312"/>
+        <location filename="../cli.cpp" line="318"/>
+        <location filename="../cli.cpp" line="858"/>
+        <location filename="../cli.cpp" line="1020"/>
         <location filename="../workshop.cpp" line="81"/>
         <location filename="../workshop.cpp" line="821"/>
         <location filename="../workshop.cpp" line="902"/>
@@ -31,12 +31,12 @@
         <translation>Nada foi enviado ao tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="245"/>
+        <location filename="../cli.cpp" line="249"/>
         <source>on</source>
         <translation>ligado</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="245"/>
+        <location filename="../cli.cpp" line="249"/>
         <source>off</source>
         <translation>desligado</translation>
     </message>
@@ -56,14 +56,14 @@
         <translation>%1: o arquivo deve conter um objeto JSON.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="471"/>
+        <location filename="../cli.cpp" line="475"/>
         <source>Could not verify: all six pieces were sent, but %1
 The tracker was not checked; read it to see what it holds.</source>
         <translation>Não foi possível verificar: as seis partes foram enviadas, mas %1
 O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="491"/>
+        <location filename="../cli.cpp" line="495"/>
         <source>No serial port found. Check the connections, that the board is on and that its drivers are installed.</source>
         <translation>Nenhuma porta serial encontrada. Cheque as conexões, veja se a placa está ligada e se os drivers estão instalados.</translation>
     </message>
@@ -73,103 +73,103 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
         <translation>%1: %2 só pode ter letras de A a Z e algarismos, como PY2ABC (um endereço APRS não leva mais nada).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="494"/>
+        <location filename="../cli.cpp" line="501"/>
         <source>There are several serial ports; choose one with --port:
   %1</source>
         <translation>Há várias portas seriais; escolha uma com --port:
   %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="775"/>
-        <location filename="../cli.cpp" line="778"/>
+        <location filename="../cli.cpp" line="782"/>
+        <location filename="../cli.cpp" line="785"/>
         <source>--copy needs a number as quorvex-cli copies shows it, e.g. --copy 1.</source>
         <translation>--copy precisa de um número como quorvex-cli copies o mostra, p. ex. --copy 1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="785"/>
-        <location filename="../cli.cpp" line="788"/>
+        <location filename="../cli.cpp" line="792"/>
+        <location filename="../cli.cpp" line="795"/>
         <source>%1 needs a FILE; see quorvex-cli --help.</source>
         <translation>%1 precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1019"/>
+        <location filename="../cli.cpp" line="1034"/>
         <source>backup needs one FILE, or - for standard output; see quorvex-cli --help.</source>
         <translation>backup precisa de um ARQUIVO, ou - para a saída padrão; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1038"/>
+        <location filename="../cli.cpp" line="1053"/>
         <source>Backup of the tracker on %1 written to standard output.</source>
         <translation>Backup do tracker em %1 gravado na saída padrão.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1068"/>
+        <location filename="../cli.cpp" line="1083"/>
         <location filename="../workshop.cpp" line="812"/>
         <source>The tracker&apos;s line cannot be read (%1); the file&apos;s settings are written all the same.</source>
         <translation>A linha do tracker não pode ser lida (%1); as configurações do arquivo são gravadas assim mesmo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1094"/>
+        <location filename="../cli.cpp" line="1109"/>
         <location filename="../workshop.cpp" line="990"/>
         <source>Left alone, as they were there before: %1</source>
         <translation>Deixadas de lado, pois já estavam aqui antes: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1108"/>
+        <location filename="../cli.cpp" line="1123"/>
         <source>Tracker %1, on %2:</source>
         <translation>Tracker %1, em %2:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1119"/>
+        <location filename="../cli.cpp" line="1134"/>
         <source>Tracker %1, on %2: done.</source>
         <translation>Tracker %1, em %2: pronto.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1123"/>
+        <location filename="../cli.cpp" line="1138"/>
         <source>*** Tracker %1, on %2: FAILED (see above). Set it apart. ***</source>
         <translation>*** Tracker %1, em %2: FALHOU (veja acima). Separe-o. ***</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1127"/>
+        <location filename="../cli.cpp" line="1142"/>
         <source>Unplug it; plug in the next one.</source>
         <translation>Desconecte-o; conecte o próximo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1138"/>
+        <location filename="../cli.cpp" line="1153"/>
         <source>restore needs one FILE, or --copy N; see quorvex-cli --help.</source>
         <translation>restore precisa de um ARQUIVO, ou --copy N; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1142"/>
+        <location filename="../cli.cpp" line="1157"/>
         <source>--table and --report are for a workshop: restore --each FILE --table BOARDS.csv --report REPORT.csv.</source>
         <translation>--table e --report são para uma oficina: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1145"/>
+        <location filename="../cli.cpp" line="1160"/>
         <source>--without-read does not go with --table or --report: a workshop reads every tracker before writing it.</source>
         <translation>--without-read não combina com --table nem com --report: uma oficina lê cada tracker antes de gravá-lo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1151"/>
+        <location filename="../cli.cpp" line="1166"/>
         <source>--dry-run compares one tracker, read first, with the file; it does not go with --each or --without-read.</source>
         <translation>--dry-run compara um tracker, lido antes, com o arquivo; não combina com --each nem com --without-read.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1212"/>
+        <location filename="../cli.cpp" line="1227"/>
         <source>check takes one FILE, or a tracker (--port P); see quorvex-cli --help.</source>
         <translation>check recebe um FILE, ou um tracker (--port P); veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1218"/>
+        <location filename="../cli.cpp" line="1233"/>
         <source>%1 holds a tracker&apos;s line that does not decode: there are no settings to check.</source>
         <translation>%1 guarda uma linha de tracker que não se decodifica: não há configurações para examinar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1253"/>
+        <location filename="../cli.cpp" line="1268"/>
         <source>read [--port P] [--json | --line]    read the tracker and print its settings</source>
         <translation>read [--port P] [--json | --line]    lê o tracker e mostra as configurações</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1255"/>
+        <location filename="../cli.cpp" line="1270"/>
         <source>write [--port P] [--dry-run] [--no-verify] [--no-backup] FIELD=VALUE...
                                        read the tracker, keep a copy, change the fields given,
                                        write and verify (--dry-run: print what would change)</source>
@@ -178,36 +178,36 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        grava e confere (--dry-run: mostra o que mudaria)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1259"/>
+        <location filename="../cli.cpp" line="1274"/>
         <source>backup [--port P] [--force] FILE|-     save the tracker&apos;s settings to a new JSON file
                                        (--force: replace an existing one; -: standard output)</source>
         <translation>backup [--port P] [--force] ARQUIVO|-  salva as configurações do tracker num novo arquivo JSON
                                        (--force: substitui um existente; -: saída padrão)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1279"/>
+        <location filename="../cli.cpp" line="1294"/>
         <source>copies [--json]                      the copies kept before every write, newest first</source>
         <translation>copies [--json]                      as cópias guardadas antes de cada gravação, a mais nova primeiro</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1288"/>
+        <location filename="../cli.cpp" line="1303"/>
         <source>decode                               a line as the tracker sends it, on stdin, to JSON</source>
         <translation>decode                               uma linha como o tracker a envia, na entrada padrão, para JSON</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1290"/>
+        <location filename="../cli.cpp" line="1305"/>
         <source>encode FILE                          a JSON file to the six pieces a write sends</source>
         <translation>encode ARQUIVO                       um arquivo JSON para as seis partes que uma gravação envia</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1292"/>
+        <location filename="../cli.cpp" line="1307"/>
         <source>check [--port P | FILE]              the network&apos;s advice on a tracker or a settings
                                        file, a line each (status 1 when there is any)</source>
         <translation>check [--port P | FILE]              os conselhos da rede sobre um tracker ou um arquivo de
                                        configurações, um por linha (status 1 quando houver)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1318"/>
+        <location filename="../cli.cpp" line="1397"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -220,7 +220,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1324"/>
+        <location filename="../cli.cpp" line="1403"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -275,23 +275,23 @@ errada é 2, os outros como acima); check também: 0 nenhum conselho, 1 conselho
 </translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="332"/>
+        <location filename="../words.cpp" line="342"/>
         <source>Cannot open %1: another program is using the port. Close it (a terminal, another configuration tool, a modem manager) and try again.</source>
         <translation>Não foi possível abrir %1: outro programa está usando a porta. Feche-o (um terminal, outro configurador, um gerenciador de modem) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="335"/>
+        <location filename="../words.cpp" line="345"/>
         <source>Cannot open %1: %2</source>
         <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="499"/>
+        <location filename="../cli.cpp" line="506"/>
         <location filename="../workshop.cpp" line="896"/>
         <source>No answer from the tracker on %1.</source>
         <translation>Sem resposta do tracker em %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="117"/>
+        <location filename="../cli.cpp" line="121"/>
         <source>Cannot write to standard output: %1</source>
         <translation>Não foi possível gravar na saída padrão: %1</translation>
     </message>
@@ -311,94 +311,99 @@ errada é 2, os outros como acima); check também: 0 nenhum conselho, 1 conselho
         <translation>%1: %2 precisa começar com uma letra ou um algarismo; a linha do tracker seria lida de volta deslocada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="503"/>
+        <location filename="../cli.cpp" line="510"/>
         <location filename="../workshop.cpp" line="900"/>
         <source>The connection to %1 was lost during the read.</source>
         <translation>A conexão com %1 foi perdida durante a leitura.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="519"/>
+        <location filename="../cli.cpp" line="526"/>
         <source>Reading the tracker on %1...</source>
         <translation>Lendo o tracker em %1...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="447"/>
+        <location filename="../cli.cpp" line="451"/>
         <location filename="../workshop.cpp" line="764"/>
         <source>Interrupted while verifying: all six pieces were sent, but what the tracker holds was not checked; read it to see.</source>
         <translation>Interrompido durante a conferência: as seis partes foram enviadas, mas o que o tracker guarda não foi conferido; leia-o para ver.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="535"/>
+        <location filename="../cli.cpp" line="542"/>
         <location filename="../workshop.cpp" line="751"/>
         <source>Interrupted during the read; nothing was written to the tracker.</source>
         <translation>Interrompido durante a leitura; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="561"/>
+        <location filename="../cli.cpp" line="568"/>
         <source>The tracker&apos;s line cannot be read: %1</source>
         <translation>A linha do tracker não pôde ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="572"/>
+        <location filename="../cli.cpp" line="579"/>
         <source>Restarting the tracker on %1 without reading it...</source>
         <translation>Reiniciando o tracker em %1 sem lê-lo...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="578"/>
+        <location filename="../cli.cpp" line="585"/>
         <source>Interrupted before the write; nothing was written to the tracker.</source>
         <translation>Interrompido antes da gravação; nada foi gravado no tracker.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="580"/>
+        <location filename="../cli.cpp" line="587"/>
         <source>The connection to %1 was lost before the write.</source>
         <translation>A conexão com %1 caiu antes da gravação.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="603"/>
+        <location filename="../cli.cpp" line="610"/>
         <source>Piece %1 of %2 sent.</source>
         <translation>Parte %1 de %2 enviada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="613"/>
+        <location filename="../cli.cpp" line="620"/>
         <source>Writing the settings to the tracker on %1 (six pieces, %2 s apart)...</source>
         <translation>Gravando as configurações no tracker em %1 (seis partes, %2 s entre elas)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="623"/>
+        <location filename="../cli.cpp" line="630"/>
         <location filename="../workshop.cpp" line="758"/>
         <source>Interrupted after %1 of %2 pieces: the tracker may hold part of the new settings.</source>
         <translation>Interrompido depois de %1 de %2 partes: o tracker pode guardar parte das novas configurações.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="630"/>
+        <location filename="../cli.cpp" line="637"/>
         <location filename="../workshop.cpp" line="836"/>
         <source>The settings were not written completely: the connection to the tracker failed after %1 of %2 pieces. Reconnect the board and write again.</source>
         <translation>As configurações não foram gravadas por completo: a comunicação com o tracker falhou depois de %1 de %2 partes. Reconecte a placa e grave novamente.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="662"/>
+        <location filename="../cli.cpp" line="669"/>
         <location filename="../workshop.cpp" line="868"/>
         <source>Verifying: restarting the tracker and reading it back...</source>
         <translation>Verificando: reiniciando o tracker e lendo-o de volta...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="650"/>
+        <location filename="../cli.cpp" line="657"/>
         <source>  %1: sent %2, the tracker&apos;s line ends before</source>
         <translation>  %1: enviado %2, a linha do tracker termina antes</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="340"/>
+        <location filename="../cli.cpp" line="344"/>
         <location filename="../workshop.cpp" line="275"/>
         <source>Advice: %1</source>
         <translation>Conselho: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="652"/>
+        <location filename="../cli.cpp" line="498"/>
+        <source>quorvex-cli ports --why shows the adapters plugged in and why none gives a port.</source>
+        <translation>quorvex-cli ports --why mostra os adaptadores conectados e por que nenhum dá porta.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="659"/>
         <source>  %1: sent %2, the tracker has %3</source>
         <translation>  %1: enviado %2, o tracker tem %3</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="669"/>
+        <location filename="../cli.cpp" line="676"/>
         <location filename="../workshop.cpp" line="880"/>
         <source>Verify FAILED: the tracker sent back other bytes than those it was sent:
 %1</source>
@@ -406,89 +411,89 @@ errada é 2, os outros como acima); check também: 0 nenhum conselho, 1 conselho
 %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="671"/>
+        <location filename="../cli.cpp" line="678"/>
         <location filename="../workshop.cpp" line="884"/>
         <source>Verified: the tracker holds the settings sent.</source>
         <translation>Verificado: o tracker guarda as configurações enviadas.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="688"/>
+        <location filename="../cli.cpp" line="695"/>
         <source>Cannot keep a copy of the tracker&apos;s settings before the write (%1): %2
 Nothing was sent to the tracker. Free some space, or give --no-backup to write without a copy.</source>
         <translation>Não foi possível guardar uma cópia das configurações do tracker antes da gravação (%1): %2
 Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem cópia.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="694"/>
+        <location filename="../cli.cpp" line="701"/>
         <location filename="../workshop.cpp" line="825"/>
         <source>The tracker&apos;s settings before the write are kept in %1</source>
         <translation>As configurações do tracker antes da gravação estão guardadas em %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="696"/>
+        <location filename="../cli.cpp" line="703"/>
         <source>The tracker&apos;s line before the write is kept as it came, undecoded, in %1; restoring that file gives it back byte for byte.</source>
         <translation>A linha do tracker antes da gravação foi guardada como veio, sem decodificar, em %1; restaurar esse arquivo a devolve byte a byte.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="706"/>
+        <location filename="../cli.cpp" line="713"/>
         <location filename="../workshop.cpp" line="853"/>
         <source>Settings sent (not verified).</source>
         <translation>Configurações enviadas (sem verificação).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="755"/>
+        <location filename="../cli.cpp" line="762"/>
         <source>Option %1 does not go with this command; see quorvex-cli --help.</source>
         <translation>A opção %1 não serve para este comando; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="767"/>
+        <location filename="../cli.cpp" line="774"/>
         <source>--port needs a device, e.g. --port /dev/ttyUSB0.</source>
         <translation>--port precisa de um dispositivo, por exemplo --port /dev/ttyUSB0.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="794"/>
+        <location filename="../cli.cpp" line="801"/>
         <source>Unknown option %1; see quorvex-cli --help.</source>
         <translation>Opção desconhecida %1; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="829"/>
+        <location filename="../cli.cpp" line="836"/>
         <source>%1: not FIELD=VALUE with a known field (%2).</source>
         <translation>%1: não é CAMPO=VALOR com um campo conhecido (%2).</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="843"/>
+        <location filename="../cli.cpp" line="850"/>
         <location filename="../workshop.cpp" line="231"/>
         <source>%1: must be a whole number, not %2.</source>
         <translation>%1: deve ser um número inteiro, não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="844"/>
+        <location filename="../cli.cpp" line="851"/>
         <location filename="../workshop.cpp" line="232"/>
         <source>%1: must be on or off (1/0, true/false), not %2.</source>
         <translation>%1: deve ser on ou off (1/0, true/false), não %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="934"/>
+        <location filename="../cli.cpp" line="949"/>
         <source>No serial port found.</source>
         <translation>Nenhuma porta serial encontrada.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="963"/>
+        <location filename="../cli.cpp" line="978"/>
         <source>Choose one of --json and --line.</source>
         <translation>Escolha uma de --json e --line.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="965"/>
+        <location filename="../cli.cpp" line="980"/>
         <source>read takes no arguments; see quorvex-cli --help.</source>
         <translation>read não recebe argumentos; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="986"/>
+        <location filename="../cli.cpp" line="1001"/>
         <source>Give at least one FIELD=VALUE to write, e.g. comment=&quot;Tracker 1&quot;.</source>
         <translation>Informe ao menos um CAMPO=VALOR para gravar, por exemplo comment=&quot;Tracker 1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1002"/>
+        <location filename="../cli.cpp" line="1017"/>
         <source>The tracker&apos;s line has %1 bytes, fewer than 146: its columns cannot be changed one by one. Restore a settings file instead.</source>
         <translation>A linha do tracker tem %1 bytes, menos de 146: suas colunas não podem ser alteradas uma a uma. Restaure um arquivo de configurações.</translation>
     </message>
@@ -543,74 +548,74 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Simulação: nada foi gravado.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1043"/>
+        <location filename="../cli.cpp" line="1058"/>
         <source>Backup of the tracker on %1 written to %2.</source>
         <translation>Backup do tracker em %1 gravado em %2.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1063"/>
+        <location filename="../cli.cpp" line="1078"/>
         <source>No copy of the tracker&apos;s settings was kept: it was not read.</source>
         <translation>Nenhuma cópia das configurações do tracker foi guardada: ele não foi lido.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1100"/>
+        <location filename="../cli.cpp" line="1115"/>
         <source>Waiting for a tracker to be plugged in (Ctrl+C ends)...</source>
         <translation>Aguardando um tracker ser conectado (Ctrl+C encerra)...</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1129"/>
+        <location filename="../cli.cpp" line="1144"/>
         <location filename="../workshop.cpp" line="1005"/>
         <source>%1 tracker(s) restored, %2 failed.</source>
         <translation>%1 tracker(s) restaurado(s), %2 com falha.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1140"/>
+        <location filename="../cli.cpp" line="1155"/>
         <source>--each takes every port that appears; it does not go with --port.</source>
         <translation>--each usa cada porta que aparece; não combina com --port.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1184"/>
+        <location filename="../cli.cpp" line="1199"/>
         <source>decode reads the line from stdin and takes no arguments.</source>
         <translation>decode lê a linha da entrada padrão e não recebe argumentos.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1193"/>
+        <location filename="../cli.cpp" line="1208"/>
         <source>The line cannot be decoded: %1</source>
         <translation>A linha não pôde ser decodificada: %1</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1202"/>
+        <location filename="../cli.cpp" line="1217"/>
         <source>encode needs one FILE; see quorvex-cli --help.</source>
         <translation>encode precisa de um ARQUIVO; veja quorvex-cli --help.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1250"/>
+        <location filename="../cli.cpp" line="1265"/>
         <source>ports [--why] [--json]               list the serial ports (--why: with the adapters
                                        plugged in and why one gives no port)</source>
         <translation>ports [--why] [--json]               lista as portas seriais (--why: com os adaptadores
                                        conectados e por que algum não dá porta)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1283"/>
+        <location filename="../cli.cpp" line="1298"/>
         <source>diff [--port P] [--json] A B         what differs from A to B, each a settings file,
                                        copy:N (a kept copy) or board</source>
         <translation>diff [--port P] [--json] A B         o que difere de A para B, cada um arquivo de configurações,
                                        copy:N (uma cópia guardada) ou board (a placa)</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="319"/>
-        <location filename="../words.cpp" line="340"/>
+        <location filename="../words.cpp" line="329"/>
+        <location filename="../words.cpp" line="350"/>
         <source>Your user may not use %1: add it to the group &quot;%2&quot; (sudo usermod -aG %2 %3) and log in again.</source>
         <translation>Seu usuário não tem permissão para usar %1: adicione-o ao grupo &quot;%2&quot; (sudo usermod -aG %2 %3) e entre de novo na sessão.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="322"/>
-        <location filename="../words.cpp" line="344"/>
+        <location filename="../words.cpp" line="332"/>
+        <location filename="../words.cpp" line="354"/>
         <source>Your user may not use %1: ask the system administrator for read and write access to it.</source>
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1487"/>
+        <location filename="../cli.cpp" line="1566"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
@@ -842,24 +847,34 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Nenhum adaptador serial USB está conectado. Confira se o cabo transmite dados (um cabo só de carga não dá porta), se a placa está ligada, e tente outra entrada USB; desconecte a placa e conecte de novo para ver qual porta aparece.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="300"/>
+        <location filename="../words.cpp" line="301"/>
+        <source>The %1 adapter (%2) has no driver (Device Manager code %3): install the %1 driver from the adapter&apos;s maker, then unplug the board and plug it in again.</source>
+        <translation>O adaptador %1 (%2) está sem driver (código %3 no Gerenciador de Dispositivos): instale o driver %1 do fabricante do adaptador, depois desconecte a placa e conecte de novo.</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="305"/>
         <source>The %1 adapter on USB %2 has no driver, so no port came of it: load its driver (sudo modprobe %3) or install it, then unplug the board and plug it in again.</source>
         <translation>O adaptador %1 na USB %2 está sem driver, por isso não deu porta: carregue o driver (sudo modprobe %3) ou instale-o, depois desconecte a placa e conecte de novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="305"/>
+        <location filename="../words.cpp" line="310"/>
         <source>The %1 adapter on USB %2 is held by %3, but no port came of it: unplug the board and plug it in again.</source>
         <translation>O adaptador %1 na USB %2 está com %3, mas não deu porta: desconecte a placa e conecte de novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="309"/>
+        <location filename="../words.cpp" line="314"/>
         <source>The %1 adapter on USB %2 has no port because brltty (a service for braille displays) took it: remove brltty (sudo apt remove brltty) or stop it (sudo systemctl mask brltty-udev.service), then unplug the board and plug it in again.</source>
         <translation>O adaptador %1 na USB %2 está sem porta porque o brltty (um serviço para linhas braille) o tomou: remova o brltty (sudo apt remove brltty) ou desative-o (sudo systemctl mask brltty-udev.service), depois desconecte a placa e conecte de novo.</translation>
     </message>
     <message>
-        <location filename="../words.cpp" line="314"/>
+        <location filename="../words.cpp" line="319"/>
         <source>ModemManager is running: it opens every new serial port for a while to see whether a modem is there, and the port is busy meanwhile. Wait half a minute after plugging the board in, or stop it (sudo systemctl stop ModemManager).</source>
         <translation>O ModemManager está rodando: ele abre toda porta serial nova por um tempo para ver se há um modem, e a porta fica ocupada enquanto isso. Espere meio minuto depois de conectar a placa, ou pare-o (sudo systemctl stop ModemManager).</translation>
+    </message>
+    <message>
+        <location filename="../words.cpp" line="323"/>
+        <source>The %1 adapter (%2) shows a problem in the Device Manager (code %3): unplug the board and plug it in again; if the code stays, reinstall the adapter&apos;s driver.</source>
+        <translation>O adaptador %1 (%2) mostra um problema no Gerenciador de Dispositivos (código %3): desconecte a placa e conecte de novo; se o código continuar, reinstale o driver do adaptador.</translation>
     </message>
     <message>
         <location filename="../words.cpp" line="171"/>
@@ -867,32 +882,32 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="458"/>
+        <location filename="../cli.cpp" line="462"/>
         <source>the tracker on %1 did not answer after the restart.</source>
         <translation>o tracker em %1 não respondeu depois de reiniciar.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="461"/>
+        <location filename="../cli.cpp" line="465"/>
         <source>%1 could not be opened again to read it back:</source>
         <translation>%1 não pôde ser aberta de novo para lê-lo de volta:</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="468"/>
+        <location filename="../cli.cpp" line="472"/>
         <source>the connection to %1 was lost before it was read back.</source>
         <translation>a conexão com %1 caiu antes de ele ser lido de volta.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="644"/>
+        <location filename="../cli.cpp" line="651"/>
         <source>column %1 (%2)</source>
         <translation>coluna %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="645"/>
+        <location filename="../cli.cpp" line="652"/>
         <source>columns %1-%2 (%3)</source>
         <translation>colunas %1-%2 (%3)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1131"/>
+        <location filename="../cli.cpp" line="1146"/>
         <source>%1 tracker(s) plugged in and never served.</source>
         <translation>%1 tracker(s) conectado(s) e nunca atendido(s).</translation>
     </message>
@@ -1189,12 +1204,12 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>%1 é o relatório e também uma entrada: o relatório vai para um arquivo só dele.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1148"/>
+        <location filename="../cli.cpp" line="1163"/>
         <source>--overwrite-done is for a workshop with a table: restore --each FILE --table BOARDS.csv --report REPORT.csv --overwrite-done.</source>
         <translation>--overwrite-done é para uma oficina com tabela: restore --each ARQUIVO --table PLACAS.csv --report RELATORIO.csv --overwrite-done.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="1262"/>
+        <location filename="../cli.cpp" line="1277"/>
         <source>restore [--port P] [--dry-run] [--no-verify] [--no-backup] [--without-read]
           FILE | --copy N              read the tracker, keep a copy, write the settings of a
                                        JSON file or of kept copy N to it and verify
@@ -1214,9 +1229,10 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
                                        de um arquivo JSON ou da cópia guardada N e confere
                                        (--dry-run: mostra o que mudaria;
                                        --without-read: para uma placa que nunca responde à leitura)
-  restore --each [--no-verify] ARQUIVO restaura cada tracker conectado depois do início,
+  restore --each [--no-verify] ARQUIVO  restaura cada tracker conectado depois do início,
                                        um após o outro, até Ctrl+C
-  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv] [--no-verify]
+  restore --each ARQUIVO [--table PLACAS.csv] [--report RELATORIO.csv]
+                 [--no-verify]
                                        uma oficina: cada tracker conectado é atendido na hora,
                                        cada um com a próxima linha da tabela sobre ARQUIVO; uma
                                        linha por tracker é acrescentada ao relatório; rodar de

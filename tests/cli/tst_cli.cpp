@@ -171,6 +171,8 @@ private slots:
     void readPrintsTheBoard_data();
     void settingsFilesTakePositionsAsPeopleWriteThem_data();
     void portsWhyNamesTheCause_data();
+    void helpFitsAnEightyColumnConsole_data();
+    void helpFitsAnEightyColumnConsole();
     void portsWhyNamesTheCause();
     void checkGivesTheNetworksAdvice_data();
     void checkGivesTheNetworksAdvice();
@@ -919,7 +921,10 @@ void TestCli::portChoiceWithoutPortOption_data()
     QTest::addColumn<int>("boards");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("none") << 0 << 3 << QByteArray("No serial port found");
+    QTest::newRow("none") << 0 << 3
+                          << QByteArray(
+                                 "No serial port found. Check the connections, that the board is on and that its "
+                                 "drivers are installed.\nquorvex-cli ports --why shows the adapters");
     QTest::newRow("one") << 1 << 0 << QByteArray("Reading the tracker on ");
     QTest::newRow("two") << 2 << 3 << QByteArray("several serial ports; choose one with --port");
 }
@@ -1263,6 +1268,34 @@ void TestCli::checkReadsTheTracker()
     QVERIFY2(!write.err.contains("N0CALL"), write.err); // advice on what would be sent
     const Run both = runCli({"check", "--port", board.devicePath(), "file.json"});
     QCOMPARE(both.status, 2);
+}
+
+// --help fits a console of 80 columns, in each language, and a folder's name with blanks in it
+// stays on one line.
+void TestCli::helpFitsAnEightyColumnConsole_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("english") << "C.UTF-8";
+    QTest::newRow("brazilian") << "pt_BR.UTF-8";
+}
+
+void TestCli::helpFitsAnEightyColumnConsole()
+{
+    QFETCH(QString, lang);
+    QTemporaryDir dir;
+    const QString data = dir.filePath("dados do clube");
+    const Run help = runCli({"--help"}, {"LANG=" + lang, "XDG_DATA_HOME=" + data});
+    QCOMPARE(help.status, 0);
+    const QString text = QString::fromUtf8(help.out);
+    for (const QString &line : text.split(u'\n'))
+        QVERIFY2(line.size() <= 79, qPrintable(QString::number(line.size()) + ": " + line));
+    QVERIFY2(text.contains(data + "/quorvex/backups"), qPrintable(text));
+    // Every command and every exit status is still there, each on a line of its own.
+    for (const char *command :
+         {"ports", "read", "write", "backup", "restore", "copies", "diff", "decode", "encode", "check"})
+        QVERIFY2(text.contains("\n  " + QLatin1String(command) + ' '), command);
+    for (int status = 0; status <= 9; ++status)
+        QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(status)), qPrintable(QString::number(status)));
 }
 
 void TestCli::messagesFollowTheLocale_data()

@@ -71,6 +71,7 @@ using Build = std::function<void(FakeSystem &)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Build)
+Q_DECLARE_METATYPE(std::vector<quorvex::WindowsUsbDevice>)
 
 class TestPortSearch : public QObject
 {
@@ -81,6 +82,8 @@ private slots:
     void causes_data();
     void causes();
     void adaptersAsTheyAre();
+    void windowsDeviceLists_data();
+    void windowsDeviceLists();
 };
 
 void TestPortSearch::chips_data()
@@ -221,6 +224,51 @@ void TestPortSearch::adaptersAsTheyAre()
     QCOMPARE(pico.drivers, QStringList{"cdc_acm"});
     QCOMPARE(pico.ports, QStringList{"/dev/ttyACM0"});
     QVERIFY(search.causes.empty());
+}
+
+// Windows: the device manager's list, as presentPortDevices gives it.
+void TestPortSearch::windowsDeviceLists_data()
+{
+    using Devices = std::vector<quorvex::WindowsUsbDevice>;
+    QTest::addColumn<Devices>("devices");
+    QTest::addColumn<QStringList>("adapters"); // chip and ports
+    QTest::addColumn<QStringList>("causes");   // kind, adapter, problem code
+    QTest::newRow("nothing plugged in") << Devices{{"ACPI\\PNP0501", "Communications Port (COM1)", 0}} << QStringList{}
+                                        << QStringList{QString("%1 -1 0").arg(PortCause::NoAdapter)};
+    QTest::newRow("a CH340 with its port") << Devices{{"USB\\VID_1A86&PID_7523&REV_0264", "USB-SERIAL CH340 (COM3)", 0}}
+                                           << QStringList{"CH340/CH341 COM3"} << QStringList{};
+    QTest::newRow("a CH340 without its driver")
+        << Devices{{"USB\\VID_1A86&PID_7523&REV_0264", "USB2.0-Serial", quorvex::kProblemFailedInstall}}
+        << QStringList{"CH340/CH341 "} << QStringList{QString("%1 0 28").arg(PortCause::AdapterWithoutDriver)};
+    QTest::newRow("an FTDI port on its own bus")
+        << Devices{{"FTDIBUS\\VID_0403+PID_6001+A50285BIA\\0000", "USB Serial Port (COM12)", 0}}
+        << QStringList{"FTDI COM12"} << QStringList{};
+    QTest::newRow("a CP2102 that cannot start")
+        << Devices{{"USB\\VID_10C4&PID_EA60&REV_0100", "Silicon Labs CP210x USB to UART Bridge (COM4)", 10}}
+        << QStringList{"CP210x COM4"} << QStringList{QString("%1 0 10").arg(PortCause::DeviceProblem)};
+    QTest::newRow("Windows' own CDC-ACM driver")
+        << Devices{{"USB\\VID_2E8A&PID_000A&MI_00", "USB Serial Device (COM5)", 0}} << QStringList{"CDC-ACM COM5"}
+        << QStringList{};
+    QTest::newRow("a mouse with a problem is no adapter")
+        << Devices{{"USB\\VID_046D&PID_C077&REV_7200", "USB Input Device", 28}} << QStringList{}
+        << QStringList{QString("%1 -1 0").arg(PortCause::NoAdapter)};
+}
+
+void TestPortSearch::windowsDeviceLists()
+{
+    using Devices = std::vector<quorvex::WindowsUsbDevice>;
+    QFETCH(Devices, devices);
+    QFETCH(QStringList, adapters);
+    QFETCH(QStringList, causes);
+    const quorvex::PortSearch search = quorvex::searchWindowsAdapters(devices);
+    QStringList found;
+    for (const quorvex::UsbSerialAdapter &a : search.adapters)
+        found << QString::fromLatin1(quorvex::adapterChipName(a.chip)) + ' ' + a.ports.join(',');
+    QCOMPARE(found, adapters);
+    QStringList said;
+    for (const PortCause &c : search.causes)
+        said << QString("%1 %2 %3").arg(c.kind).arg(c.adapter).arg(c.problem);
+    QCOMPARE(said, causes);
 }
 
 QTEST_GUILESS_MAIN(TestPortSearch)
