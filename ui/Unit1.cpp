@@ -6,6 +6,9 @@
 #include "changemarks.h"
 #include "copiesdialog.h"
 #include "firsthour.h"
+#ifdef Q_OS_WIN
+#include "winports.h"
+#endif
 #include "controls.h"
 #include "fonts.h"
 #include "linklabel.h"
@@ -122,8 +125,14 @@ TForm1::TForm1(quorvex::PortInterface *port, QWidget *parent)
     changes->update();
     firstHour->update();
     searchPorts = [] {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_LINUX)
         return quorvex::searchUsbSerialAdapters();
+#elif defined(Q_OS_WIN)
+        std::vector<quorvex::WindowsUsbDevice> devices;
+        for (const quorvex::DeviceEntry &entry : quorvex::presentPortDevices())
+            devices.push_back({QString::fromStdWString(entry.hardwareId), QString::fromStdWString(entry.name),
+                               quint32(entry.problem)});
+        return quorvex::searchWindowsAdapters(devices);
 #else
         return quorvex::PortSearch{};
 #endif

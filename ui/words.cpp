@@ -443,6 +443,14 @@ QString noPortCauses(const quorvex::PortSearch &search)
         switch (cause.kind) {
         case PortCause::NoAdapter: sentences << noPortChecklist(); break;
         case PortCause::AdapterWithoutDriver:
+            if (cause.problem != 0) { // Windows: the Device Manager's word
+                sentences << QStringLiteral("O adaptador %1 (%2) está sem driver (código %3 no Gerenciador de "
+                                            "Dispositivos): instale o driver %1 do fabricante do adaptador e ligue a "
+                                            "placa de novo.")
+                                 .arg(chip, adapter ? adapter->product : QString())
+                                 .arg(cause.problem);
+                break;
+            }
             sentences << QStringLiteral("O adaptador %1 (USB %2) está ligado, mas nenhum driver o assumiu, e por isso "
                                         "não há porta: instale ou carregue o driver dele (sudo modprobe %3) e ligue a "
                                         "placa de novo.")
@@ -465,6 +473,13 @@ QString noPortCauses(const quorvex::PortSearch &search)
             sentences << QStringLiteral("O ModemManager está rodando: ele abre cada porta serial nova por um tempo para "
                                         "ver se há um modem, e a porta fica ocupada. Espere meio minuto depois de "
                                         "ligar a placa, ou pare-o (sudo systemctl stop ModemManager).");
+            break;
+        case PortCause::DeviceProblem:
+            sentences << QStringLiteral("O adaptador %1 (%2) mostra um problema no Gerenciador de Dispositivos (código "
+                                        "%3): desligue a placa e ligue de novo; se o código continuar, reinstale o "
+                                        "driver do adaptador.")
+                             .arg(chip, adapter ? adapter->product : QString())
+                             .arg(cause.problem);
             break;
         case PortCause::NoPermission:
             if (cause.denied && cause.denied->groupMayReadWrite)
