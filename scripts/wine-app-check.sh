@@ -798,6 +798,53 @@ if [[ -f "$installer" ]]; then
         grep -q 'href="quorvex-cli.html"' "$installed/share/doc/quorvex-config/guia-do-usuario.html"
     check "the installed guides link to a page that is not installed" \
         [ -f "$installed/share/doc/quorvex-config/quorvex-cli.html" ]
+    # Every link of the installed pages leads somewhere: a relative link to a file that was
+    # installed, a link to a section (#the-settings-file, quorvex-cli.html#…) to a heading of
+    # that page. And each page says its language: a browser reads the command line's guide
+    # aloud, hyphenates it and offers to translate it as English, the user's guide as Portuguese.
+    broken=$(/usr/bin/python3 - "$installed/share/doc/quorvex-config" <<'EOF'
+import html.parser, os, sys, urllib.parse
+folder = sys.argv[1]
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.ids, self.links, self.lang = set(), [], None
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "html":
+            self.lang = attrs.get("lang")
+        if attrs.get("id"):
+            self.ids.add(attrs["id"])
+        if tag == "a" and attrs.get("name"):
+            self.ids.add(attrs["name"])
+        if tag == "a" and attrs.get("href"):
+            self.links.append(attrs["href"])
+pages = {}
+def page(name):
+    if name not in pages:
+        p = Page()
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            p.feed(f.read())
+        pages[name] = p
+    return pages[name]
+want = {"quorvex-cli.html": "en", "guia-do-usuario.html": "pt-BR"}
+for name, lang in want.items():
+    if page(name).lang != lang:
+        print(f"{name} says lang={page(name).lang!r}, not {lang!r}")
+for name in want:
+    for href in page(name).links:
+        if urllib.parse.urlsplit(href).scheme:
+            continue
+        target, _, section = href.partition("#")
+        target = urllib.parse.unquote(target) or name
+        if not os.path.isfile(os.path.join(folder, target)):
+            print(f"{name}: {href} (no file {target})")
+        elif section and target.endswith(".html") and urllib.parse.unquote(section) not in page(target).ids:
+            print(f"{name}: {href} (no section {section} in {target})")
+EOF
+    ) || broken="the page check did not run"
+    check "the installed guides' links lead nowhere or a page does not say its language: $(head -n 8 <<<"$broken" | tr '\n' ';')" \
+        [ -z "$broken" ]
 
     # The Start menu: the program, its guide (the page), a command prompt that finds
     # quorvex-cli, and the uninstaller, in Portuguese. The prompt's command line, taken from
