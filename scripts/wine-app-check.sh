@@ -949,6 +949,19 @@ EOF
             check "an uninstall while the program runs removed something" \
                 [ -f "$installed/bin/quorvex-cli.exe" -a -f "$(menu_dir)/Desinstalar.lnk" -a \
                   -n "$(reg_value "$uninstall_key" UninstallString)" ]
+            # The quiet uninstall Windows is told of, run as a package manager runs it: its status
+            # must be the uninstall's, 2, not the 0 of an uninstaller that hands over to a copy of
+            # itself and ends at once.
+            quiet=$(reg_value "$uninstall_key" QuietUninstallString)
+            quiet=${quiet#REG_SZ }
+            printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$quiet" >"$scratch/quiet.cmd"
+            status=0
+            timeout 120 wine cmd /c "$(winepath -w "$scratch/quiet.cmd")" >"$scratch/quiet-running.out" 2>&1 || status=$?
+            check "the quiet uninstall ($quiet) while the program runs ended with status $status, not 2" [ "$status" -eq 2 ]
+            sleep 2
+            check "the quiet uninstall while the program runs removed something" \
+                [ -f "$installed/bin/quorvex-cli.exe" -a -f "$installed/Uninstall.exe" -a -f "$(menu_dir)/Desinstalar.lnk" -a \
+                  -n "$(reg_value "$uninstall_key" UninstallString)" ]
         else
             fail "the installed program did not show its window"
         fi
@@ -960,6 +973,34 @@ EOF
         check "a reinstall with the program closed left the old program in place" \
             [ "$(stat -c %Y "$installed/bin/quorvex-config.exe" 2>/dev/null)" != "$(date -d '2020-01-01 00:00' +%s)" \
               -a "$(hash_of "$installed/bin/quorvex-config.exe")" = "$before" ]
+
+        # /S /D=FOLDER over the installed version: into FOLDER, or nothing changes and the status
+        # says so. Through a batch file: /D= takes the rest of the line, spaces and all, unquoted.
+        installer_win=$(winepath -w "$installer")
+        printf 'arquivo, não pasta\n' >"$data/nao-e-pasta"
+        touch -d '2020-01-01 00:00' "$installed/bin/quorvex-config.exe"
+        printf '@"%s" /S /D=C:\\dados\\nao-e-pasta\r\n@exit /b %%errorlevel%%\r\n' "$installer_win" >"$scratch/into-file.cmd"
+        status=0
+        (cd "$scratch" && timeout 120 wine cmd /c "$(winepath -w "$scratch/into-file.cmd")" >"$scratch/into-file.out" 2>&1) || status=$?
+        check "an install with /D= naming a file ended with status $status, not 2" [ "$status" -eq 2 ]
+        check "an install with /D= naming a file changed the installed version" \
+            [ "$(stat -c %Y "$installed/bin/quorvex-config.exe" 2>/dev/null)" = "$(date -d '2020-01-01 00:00' +%s)" \
+              -a -f "$installed/Uninstall.exe" -a "$(reg_value "$uninstall_key" InstallLocation)" = "REG_SZ $installed_win" ]
+        elsewhere_win='C:\Outra pasta\Quorvex'
+        elsewhere="$WINEPREFIX/drive_c/Outra pasta/Quorvex"
+        printf '@"%s" /S /D=%s\r\n@exit /b %%errorlevel%%\r\n' "$installer_win" "$elsewhere_win" >"$scratch/elsewhere.cmd"
+        status=0
+        (cd "$scratch" && timeout 120 wine cmd /c "$(winepath -w "$scratch/elsewhere.cmd")" >"$scratch/elsewhere.out" 2>&1) || status=$?
+        check "an install with /D=$elsewhere_win over the installed version (status $status) did not put the program there" \
+            [ "$status" -eq 0 -a -f "$elsewhere/bin/quorvex-config.exe" -a -f "$elsewhere/Uninstall.exe" ]
+        check "an install with /D=$elsewhere_win left the version in $installed_win: $(ls "$installed" 2>&1 | tr '\n' ' ')" \
+            [ ! -e "$installed" ]
+        check "after an install with /D=$elsewhere_win, InstallLocation is \"$(reg_value "$uninstall_key" InstallLocation)\"" \
+            [ "$(reg_value "$uninstall_key" InstallLocation)" = "REG_SZ $elsewhere_win" ]
+        if [[ -f "$elsewhere/Uninstall.exe" ]]; then
+            installed=$elsewhere
+            installed_win=$elsewhere_win
+        fi
     fi
     if [[ -f "$installed/Uninstall.exe" ]]; then
         # The user's copies are theirs: the uninstaller leaves them.
@@ -985,6 +1026,27 @@ EOF
             [ -z "$(reg_default 'HKCR\Quorvex.Settings.1\shell\open\command')" -a -z "$(reg_default 'HKCR\.json')" ]
         check "the uninstall removed the user's copies in %APPDATA%\\quorvex\\backups" \
             cmp -s "$scratch/copy.keep" "$appdata/PY2XYZ-20261216-120000.quorvex.json"
+    fi
+    # Uninstalled in place (_?=, as the quiet uninstall Windows is told of runs it, and as an
+    # installer waits for it): the uninstaller cannot delete itself while it runs, yet nothing of
+    # the program may stay, the install folder included once it is empty.
+    status=0
+    timeout 120 wine "$installer" /S >"$scratch/install-again.out" 2>&1 || status=$?
+    installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
+    installed_win='C:\Program Files\Quorvex APRS Config'
+    if ((status == 0)) && [[ -f "$installed/Uninstall.exe" ]]; then
+        printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$installed_win" "$installed_win" \
+            >"$scratch/uninstall-in-place.cmd"
+        status=0
+        timeout 120 wine cmd /c "$(winepath -w "$scratch/uninstall-in-place.cmd")" >"$scratch/uninstall-in-place.out" 2>&1 || status=$?
+        waited=0
+        while [[ -e "$installed" ]] && ((waited++ < 300)); do
+            sleep 0.1
+        done
+        check "an uninstall in place (status $status) left the install folder: $(find "$installed" 2>&1 | head -n 5 | tr '\n' ' ')" \
+            [ "$status" -eq 0 -a ! -e "$installed" ]
+    else
+        fail "the install before the uninstall in place ended with status $status"
     fi
 else
     fail "no installer $installer"
