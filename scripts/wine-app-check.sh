@@ -957,11 +957,10 @@ EOF
             printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$quiet" >"$scratch/quiet.cmd"
             status=0
             timeout 120 wine cmd /c "$(winepath -w "$scratch/quiet.cmd")" >"$scratch/quiet-running.out" 2>&1 || status=$?
-            check "the quiet uninstall ($quiet) while the program runs ended with status $status, not 2" [ "$status" -eq 2 ]
             sleep 2
-            check "the quiet uninstall while the program runs removed something" \
-                [ -f "$installed/bin/quorvex-cli.exe" -a -f "$installed/Uninstall.exe" -a -f "$(menu_dir)/Desinstalar.lnk" -a \
-                  -n "$(reg_value "$uninstall_key" UninstallString)" ]
+            check "the quiet uninstall ($quiet) while the program runs ended with status $status, not 2, or removed something" \
+                [ "$status" -eq 2 -a -f "$installed/bin/quorvex-cli.exe" -a -f "$installed/Uninstall.exe" -a \
+                  -f "$(menu_dir)/Desinstalar.lnk" -a -n "$(reg_value "$uninstall_key" UninstallString)" ]
         else
             fail "the installed program did not show its window"
         fi
