@@ -798,6 +798,53 @@ if [[ -f "$installer" ]]; then
         grep -q 'href="quorvex-cli.html"' "$installed/share/doc/quorvex-config/guia-do-usuario.html"
     check "the installed guides link to a page that is not installed" \
         [ -f "$installed/share/doc/quorvex-config/quorvex-cli.html" ]
+    # Every link of the installed pages leads somewhere: a relative link to a file that was
+    # installed, a link to a section (#the-settings-file, quorvex-cli.html#…) to a heading of
+    # that page. And each page says its language: a browser reads the command line's guide
+    # aloud, hyphenates it and offers to translate it as English, the user's guide as Portuguese.
+    broken=$(/usr/bin/python3 - "$installed/share/doc/quorvex-config" <<'EOF'
+import html.parser, os, sys, urllib.parse
+folder = sys.argv[1]
+class Page(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.ids, self.links, self.lang = set(), [], None
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "html":
+            self.lang = attrs.get("lang")
+        if attrs.get("id"):
+            self.ids.add(attrs["id"])
+        if tag == "a" and attrs.get("name"):
+            self.ids.add(attrs["name"])
+        if tag == "a" and attrs.get("href"):
+            self.links.append(attrs["href"])
+pages = {}
+def page(name):
+    if name not in pages:
+        p = Page()
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            p.feed(f.read())
+        pages[name] = p
+    return pages[name]
+want = {"quorvex-cli.html": "en", "guia-do-usuario.html": "pt-BR"}
+for name, lang in want.items():
+    if page(name).lang != lang:
+        print(f"{name} says lang={page(name).lang!r}, not {lang!r}")
+for name in want:
+    for href in page(name).links:
+        if urllib.parse.urlsplit(href).scheme:
+            continue
+        target, _, section = href.partition("#")
+        target = urllib.parse.unquote(target) or name
+        if not os.path.isfile(os.path.join(folder, target)):
+            print(f"{name}: {href} (no file {target})")
+        elif section and target.endswith(".html") and urllib.parse.unquote(section) not in page(target).ids:
+            print(f"{name}: {href} (no section {section} in {target})")
+EOF
+    ) || broken="the page check did not run"
+    check "the installed guides' links lead nowhere or a page does not say its language: $(head -n 8 <<<"$broken" | tr '\n' ';')" \
+        [ -z "$broken" ]
 
     # The Start menu: the program, its guide (the page), a command prompt that finds
     # quorvex-cli, and the uninstaller, in Portuguese. The prompt's command line, taken from
@@ -902,6 +949,18 @@ if [[ -f "$installer" ]]; then
             check "an uninstall while the program runs removed something" \
                 [ -f "$installed/bin/quorvex-cli.exe" -a -f "$(menu_dir)/Desinstalar.lnk" -a \
                   -n "$(reg_value "$uninstall_key" UninstallString)" ]
+            # The quiet uninstall Windows is told of, run as a package manager runs it: its status
+            # must be the uninstall's, 2, not the 0 of an uninstaller that hands over to a copy of
+            # itself and ends at once.
+            quiet=$(reg_value "$uninstall_key" QuietUninstallString)
+            quiet=${quiet#REG_SZ }
+            printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$quiet" >"$scratch/quiet.cmd"
+            status=0
+            timeout 120 wine cmd /c "$(winepath -w "$scratch/quiet.cmd")" >"$scratch/quiet-running.out" 2>&1 || status=$?
+            sleep 2
+            check "the quiet uninstall ($quiet) while the program runs ended with status $status, not 2, or removed something" \
+                [ "$status" -eq 2 -a -f "$installed/bin/quorvex-cli.exe" -a -f "$installed/Uninstall.exe" -a \
+                  -f "$(menu_dir)/Desinstalar.lnk" -a -n "$(reg_value "$uninstall_key" UninstallString)" ]
         else
             fail "the installed program did not show its window"
         fi
@@ -913,6 +972,34 @@ if [[ -f "$installer" ]]; then
         check "a reinstall with the program closed left the old program in place" \
             [ "$(stat -c %Y "$installed/bin/quorvex-config.exe" 2>/dev/null)" != "$(date -d '2020-01-01 00:00' +%s)" \
               -a "$(hash_of "$installed/bin/quorvex-config.exe")" = "$before" ]
+
+        # /S /D=FOLDER over the installed version: into FOLDER, or nothing changes and the status
+        # says so. Through a batch file: /D= takes the rest of the line, spaces and all, unquoted.
+        installer_win=$(winepath -w "$installer")
+        printf 'arquivo, não pasta\n' >"$data/nao-e-pasta"
+        touch -d '2020-01-01 00:00' "$installed/bin/quorvex-config.exe"
+        printf '@"%s" /S /D=C:\\dados\\nao-e-pasta\r\n@exit /b %%errorlevel%%\r\n' "$installer_win" >"$scratch/into-file.cmd"
+        status=0
+        (cd "$scratch" && timeout 120 wine cmd /c "$(winepath -w "$scratch/into-file.cmd")" >"$scratch/into-file.out" 2>&1) || status=$?
+        check "an install with /D= naming a file ended with status $status, not 2" [ "$status" -eq 2 ]
+        check "an install with /D= naming a file changed the installed version" \
+            [ "$(stat -c %Y "$installed/bin/quorvex-config.exe" 2>/dev/null)" = "$(date -d '2020-01-01 00:00' +%s)" \
+              -a -f "$installed/Uninstall.exe" -a "$(reg_value "$uninstall_key" InstallLocation)" = "REG_SZ $installed_win" ]
+        elsewhere_win='C:\Outra pasta\Quorvex'
+        elsewhere="$WINEPREFIX/drive_c/Outra pasta/Quorvex"
+        printf '@"%s" /S /D=%s\r\n@exit /b %%errorlevel%%\r\n' "$installer_win" "$elsewhere_win" >"$scratch/elsewhere.cmd"
+        status=0
+        (cd "$scratch" && timeout 120 wine cmd /c "$(winepath -w "$scratch/elsewhere.cmd")" >"$scratch/elsewhere.out" 2>&1) || status=$?
+        check "an install with /D=$elsewhere_win over the installed version (status $status) did not put the program there" \
+            [ "$status" -eq 0 -a -f "$elsewhere/bin/quorvex-config.exe" -a -f "$elsewhere/Uninstall.exe" ]
+        check "an install with /D=$elsewhere_win left the version in $installed_win: $(ls "$installed" 2>&1 | tr '\n' ' ')" \
+            [ ! -e "$installed" ]
+        check "after an install with /D=$elsewhere_win, InstallLocation is \"$(reg_value "$uninstall_key" InstallLocation)\"" \
+            [ "$(reg_value "$uninstall_key" InstallLocation)" = "REG_SZ $elsewhere_win" ]
+        if [[ -f "$elsewhere/Uninstall.exe" ]]; then
+            installed=$elsewhere
+            installed_win=$elsewhere_win
+        fi
     fi
     if [[ -f "$installed/Uninstall.exe" ]]; then
         # The user's copies are theirs: the uninstaller leaves them.
@@ -938,6 +1025,27 @@ if [[ -f "$installer" ]]; then
             [ -z "$(reg_default 'HKCR\Quorvex.Settings.1\shell\open\command')" -a -z "$(reg_default 'HKCR\.json')" ]
         check "the uninstall removed the user's copies in %APPDATA%\\quorvex\\backups" \
             cmp -s "$scratch/copy.keep" "$appdata/PY2XYZ-20261216-120000.quorvex.json"
+    fi
+    # Uninstalled in place (_?=, as the quiet uninstall Windows is told of runs it, and as an
+    # installer waits for it): the uninstaller cannot delete itself while it runs, yet nothing of
+    # the program may stay, the install folder included once it is empty.
+    status=0
+    timeout 120 wine "$installer" /S >"$scratch/install-again.out" 2>&1 || status=$?
+    installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
+    installed_win='C:\Program Files\Quorvex APRS Config'
+    if ((status == 0)) && [[ -f "$installed/Uninstall.exe" ]]; then
+        printf '@"%s\\Uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$installed_win" "$installed_win" \
+            >"$scratch/uninstall-in-place.cmd"
+        status=0
+        timeout 120 wine cmd /c "$(winepath -w "$scratch/uninstall-in-place.cmd")" >"$scratch/uninstall-in-place.out" 2>&1 || status=$?
+        waited=0
+        while [[ -e "$installed" ]] && ((waited++ < 300)); do
+            sleep 0.1
+        done
+        check "an uninstall in place (status $status) left the install folder: $(find "$installed" 2>&1 | head -n 5 | tr '\n' ' ')" \
+            [ "$status" -eq 0 -a ! -e "$installed" ]
+    else
+        fail "the install before the uninstall in place ended with status $status"
     fi
 else
     fail "no installer $installer"

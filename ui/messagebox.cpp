@@ -4,6 +4,9 @@
 #include "words.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -47,6 +50,8 @@ constexpr QChar ellipsis = u'\u2026';
 // many characters of such a run lets it wrap, and shows nothing.
 constexpr qsizetype maxUnbrokenRun = 40;
 constexpr QChar zeroWidthSpace = u'\u200B';
+// Joins what is on either side of it into one word for the line breaking, and shows nothing.
+constexpr QChar wordJoiner = u'\u2060';
 
 // Where text has to be cut to keep within the box's limits, or -1 when it fits whole. Lines
 // are counted as normalizeLineBreaks makes them; a cut comes before a line break and never
@@ -69,38 +74,85 @@ qsizetype boxCut(const QString &text)
     return -1;
 }
 
-// The first cut characters of text, long runs made breakable, and the ellipsis.
-QString cutText(const QString &text, qsizetype cut)
+// A Windows path's drive prefix starts at i: a letter, a colon and a separator (the "C:\" of
+// "em C:\Users"), the letter not the end of a word. Qt's line breaking may break after the colon,
+// which would leave "C:" at the end of one line and the rest of the path on the next.
+bool drivePrefixAt(const QString &text, qsizetype i)
 {
+    if (i < 0 || i + 2 >= text.size())
+        return false;
+    const QChar letter = text[i];
+    const bool asciiLetter = (letter >= u'A' && letter <= u'Z') || (letter >= u'a' && letter <= u'z');
+    return asciiLetter && text[i + 1] == u':' && (text[i + 2] == u'\\' || text[i + 2] == u'/')
+           && (i == 0 || !text[i - 1].isLetterOrNumber());
+}
+
+// The first end characters of text (all of it when end is -1): long runs made breakable, but
+// never inside a drive prefix, which is joined to its path; and the ellipsis when it was cut.
+QString boxText(const QString &text, qsizetype end)
+{
+    const bool cut = end >= 0;
+    if (!cut)
+        end = text.size();
     QString shown;
-    shown.reserve(cut + cut / maxUnbrokenRun + 1);
+    shown.reserve(end + end / maxUnbrokenRun + 2);
     qsizetype run = 0;
-    for (qsizetype i = 0; i < cut; ++i) {
+    for (qsizetype i = 0; i < end; ++i) {
         const QChar c = text[i];
+        const bool inDrivePrefix = drivePrefixAt(text, i - 1) || drivePrefixAt(text, i - 2);
         if (c.isSpace()) {
             run = 0;
-        } else if (run >= maxUnbrokenRun && !c.isLowSurrogate()) {
+        } else if (cut && run >= maxUnbrokenRun && !c.isLowSurrogate() && !inDrivePrefix) {
             shown += zeroWidthSpace;
             run = 1;
         } else {
             ++run;
         }
         shown += c;
+        if (drivePrefixAt(text, i - 1) && i + 1 < end)
+            shown += wordJoiner;
     }
-    return shown + ellipsis;
+    return cut ? shown + ellipsis : shown;
 }
+
+// What a box copies with Ctrl+C is what it says: without the invisible characters added above,
+// so that a path pasted from it is the path.
+QString withoutBreakMarks(QString text)
+{
+    text.remove(zeroWidthSpace);
+    text.remove(wordJoiner);
+    return text;
+}
+
+class Box : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QMessageBox::keyPressEvent(event);
+        if (event == QKeySequence::Copy) {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            const QString copied = clipboard->text();
+            const QString clean = withoutBreakMarks(copied);
+            if (clean != copied)
+                clipboard->setText(clean);
+        }
+    }
+};
 
 } // namespace
 
 QString shortenForBox(const QString &text)
 {
-    const qsizetype cut = boxCut(text);
-    return cut < 0 ? text : cutText(text, cut);
+    return boxText(text, boxCut(text));
 }
 
 void showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), normalizeLineBreaks(shortenForBox(text)), QMessageBox::Ok,
+    Box box(QMessageBox::NoIcon, applicationTitle(), normalizeLineBreaks(shortenForBox(text)), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -110,7 +162,7 @@ QString errorReportText(const QString &message)
 {
     // A cut message ends with its ellipsis; the fixed lines below are never cut.
     const qsizetype cut = boxCut(message);
-    QString text = cut < 0 ? message : cutText(message, cut);
+    QString text = boxText(message, cut);
     if (cut < 0 && !text.endsWith(u'.'))
         text += u'.';
     return text
@@ -124,7 +176,7 @@ void reportError(const QString &message)
         std::_Exit(EXIT_FAILURE); // a second error while the first is being reported
 
     reportOpen = true;
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), normalizeLineBreaks(errorReportText(message)),
+    Box box(QMessageBox::Critical, applicationTitle(), normalizeLineBreaks(errorReportText(message)),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // The buttons are the two the text names, whatever words Qt's own translation has for them

@@ -25,8 +25,10 @@ bool ask(QWidget *parent, const QString &text, SafeAnswer safe, const QString &y
          const QString &no = QStringLiteral("Não"));
 // A text of more than 8 lines or 400 characters is cut there and ends with "…", so that no box
 // outgrows the screen; a run of more than 40 characters without a space in what is left gets an
-// invisible break chance (a zero-width space) every 40 characters. Every shorter text is
-// returned as it is.
+// invisible break chance (a zero-width space) every 40 characters. A Windows path's drive prefix
+// ("C:\Users") is never broken: an invisible word joiner follows its colon, and no break chance
+// goes into it. Every other text is returned as it is. Ctrl+C in a box copies its text without
+// these invisible characters.
 QString shortenForBox(const QString &text);
 
 // The text of the standard error report: the message with a full stop appended unless it already

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <memory>
@@ -98,6 +100,8 @@ private slots:
     void messageBoxAndErrorReport();
     void shortenForBox_data();
     void shortenForBox();
+    void drivePrefixStaysWhole_data();
+    void drivePrefixStaysWhole();
     void boxesKeepToTheScreen_data();
     void boxesKeepToTheScreen();
     void errorReportIsShownForHandlerErrors();
@@ -951,6 +955,64 @@ void tst_mainwindow::shortenForBox_data()
         << QStringLiteral("abc ").repeated(99) + "abc" + antenna + "b" << QStringLiteral("abc ").repeated(99) + "abc" + cut;
     QTest::newRow("a break chance never splits a character of two code units")
         << QString(39, u'a') + antenna + QString(400, u' ') << QString(39, u'a') + antenna + QString(359, u' ') + cut;
+    const QString joiner = QStringLiteral("\u2060");
+    QTest::newRow("a drive prefix is joined to its path")
+        << QStringLiteral("guardadas em C:\\Users\\Maria\\PY2XYZ.quorvex.json e D:/dados")
+        << QStringLiteral("guardadas em C:") + joiner + QStringLiteral("\\Users\\Maria\\PY2XYZ.quorvex.json e D:") + joiner
+               + QStringLiteral("/dados");
+    QTest::newRow("no break chance inside a drive prefix of a long run")
+        << QString(38, u'a') + QStringLiteral("(C:\\dados") + QString(400, u' ')
+        << QString(38, u'a') + QStringLiteral("(C:") + joiner + QStringLiteral("\\") + breakChance + QStringLiteral("dados")
+               + QString(353, u' ') + cut;
+}
+
+// The note after a write names the folder of the copy: the box's line breaking (Unicode's, as Qt
+// does it) must never leave "C:" at the end of one line and the rest of the path on the next.
+void tst_mainwindow::drivePrefixStaysWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString path = QStringLiteral("C:\\Users\\Maria\\AppData\\Roaming\\quorvex\\backups\\"
+                                        "PY2XYZ-20261216-120000.quorvex.json");
+    const QString done = QStringLiteral("Configurações enviadas ao tracker!\nDesligue-o e religue-o para as novas "
+                                        "configurações!\nVerificado: a placa guarda o que foi enviado.\nAs configurações "
+                                        "anteriores estão guardadas em ");
+    QTest::newRow("the note after a write") << done + path;
+    QTest::newRow("a note cut for its length") << QStringLiteral("palavra ").repeated(40) + path + QString(100, u'x');
+    QTest::newRow("the path at the start of a cut run") << QString(38, u'a') + "(" + path + QString(400, u' ');
+}
+
+void tst_mainwindow::drivePrefixStaysWhole()
+{
+    QFETCH(QString, text);
+    const QString shown = toolkit::normalizeLineBreaks(toolkit::shortenForBox(text));
+    const qsizetype drive = shown.indexOf(QStringLiteral("C:"));
+    QVERIFY(drive >= 0);
+    qsizetype separator = drive + 2;
+    while (separator < shown.size() && shown[separator] != u'\\' && shown[separator] != u'/')
+        ++separator;
+    QVERIFY(separator < shown.size());
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, shown);
+    for (qsizetype at = drive + 1; at <= separator; ++at) {
+        lines.setPosition(at);
+        QVERIFY2(!lines.isAtBoundary(), qPrintable(QStringLiteral("a line may break at %1 of \"%2\"")
+                                                       .arg(at).arg(shown.mid(drive, 12))));
+    }
+    // What a box shows, laid out at every width from a narrow box to a wide one: no line ends
+    // with the drive's colon.
+    QTextLayout layout(shown, QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    for (int width = 120; width <= 900; width += 7) {
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString ends = shown.mid(line.textStart(), line.textLength());
+            QVERIFY2(!ends.endsWith(QStringLiteral("C:")) && !ends.endsWith(QStringLiteral("C:\u2060")),
+                     qPrintable(QStringLiteral("at %1 px a line ends \"%2\"").arg(width).arg(ends.right(20))));
+        }
+        layout.endLayout();
+    }
 }
 
 void tst_mainwindow::shortenForBox()
