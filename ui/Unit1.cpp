@@ -803,12 +803,12 @@ void TForm1::Button2Click()
             const std::optional<QByteArray> outgoing = form->outgoingLine();
             if (!refusal_.isEmpty() || !outgoing)
                 return std::nullopt;
-            // Columns 109-112 of the outgoing line hold the comment's last four of its 100 bytes,
-            // which are never sent; the received line's PHG digits go at the last tick.
+            // Where the received line holds the four PHG digits, which go at the last tick,
+            // ConfigLine holds the comment's last four of its 100 bytes, which are never sent.
+            const int phg = quorvex::receivedColumns(quorvex::Field::Power).first - 1;
             const QByteArray comment = quorvex::encodeField(currentSettings(), quorvex::Field::Comment);
-            ConfigLine = outgoing->left(12 + quorvex::kReceivedCommentWidth)
-                         + quorvex::padRight(comment.mid(quorvex::kReceivedCommentWidth, 4), 4, ' ')
-                         + outgoing->mid(12 + quorvex::kReceivedCommentWidth + 4);
+            ConfigLine = outgoing->left(phg) + quorvex::padRight(comment.mid(quorvex::kReceivedCommentWidth, 4), 4, ' ')
+                         + outgoing->mid(phg + 4);
             return ConfigLine;
         },
         [this] {

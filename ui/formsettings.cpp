@@ -57,27 +57,6 @@ Settings FormSettings::shown() const
     return s;
 }
 
-Settings FormSettings::receivedTexts() const
-{
-    // A box the board never filled (no read yet, or a read whose decoding stopped before its
-    // field) holds nothing of the board's. Its entry here is a byte no box's text can give (UTF-8
-    // never holds 0xFF), so that it always differs from the box and the box is always checked.
-    const QByteArray notReceived("\xff");
-    auto sent = [&](const QLineEdit *box) {
-        const auto found = received_.find(box);
-        return found != received_.end() ? found->second.bytes : notReceived;
-    };
-    // A list's text is always one of its entries, and is checked on its own.
-    Settings s;
-    for (const quorvex::FieldInfo &info : quorvex::kFields) {
-        if (!info.text)
-            continue;
-        const auto *box = qobject_cast<const QLineEdit *>(control(info.field));
-        s.*info.text = box ? sent(box) : notReceived;
-    }
-    return s;
-}
-
 QByteArray FormSettings::fieldBytes(const QLineEdit *box) const
 {
     const auto found = received_.find(box);
@@ -247,10 +226,13 @@ void FormSettings::keepBoardsSettings(const std::optional<Settings> &beforeFile)
 
 QString FormSettings::stationOf(QByteArrayView line)
 {
+    const quorvex::ColumnRange callsignColumns = quorvex::receivedColumns(Field::Callsign);
+    const quorvex::ColumnRange ssidColumns = quorvex::receivedColumns(Field::Ssid);
     const QByteArray callsign =
-        quorvex::trimmed(quorvex::columns(line, 1, quorvex::kCallsignWidth)).toByteArray().toUpper();
+        quorvex::trimmed(quorvex::columns(line, callsignColumns.first, callsignColumns.width)).toByteArray().toUpper();
     const auto ssid = quorvex::decodeField(line, Field::Ssid);
-    const QByteArray ssidText = ssid ? QByteArray::number(ssid->number) : quorvex::columns(line, 11, 2).toByteArray();
+    const QByteArray ssidText = ssid ? QByteArray::number(ssid->number)
+                                     : quorvex::columns(line, ssidColumns.first, ssidColumns.width).toByteArray();
     return QString::fromUtf8(callsign + '-' + ssidText);
 }
 

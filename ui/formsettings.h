@@ -61,9 +61,6 @@ public:
     quorvex::Settings current() const;
     // The same with the texts as their boxes show them, to put back as typed text.
     quorvex::Settings shown() const;
-    // The texts as the board sent them (the bytes kept for each text box), for the check of what
-    // the next read could get back; the other fields are not the board's.
-    quorvex::Settings receivedTexts() const;
     // The bytes the board sent for a text field, when the box still shows what was decoded from
     // them; otherwise the UTF-8 of the box's text. What is not edited goes back byte for byte.
     QByteArray fieldBytes(const QLineEdit *box) const;
