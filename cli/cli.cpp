@@ -210,10 +210,10 @@ const QStringList &listLabels(Field field)
     static const QStringList direction =
         boardListLabels<kDirectionEntries>({"omni", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"});
     static const QStringList gain =
-        boardListLabels<kGainEntries>({"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"});
+        boardListLabels<kGainEntries>(kGainLabels);
     static const QStringList height =
         boardListLabels<kHeightEntries>({"3 m", "6 m", "12 m", "24 m", "48 m", "97 m", "195 m"});
-    static const QStringList path = boardListLabels<kPathEntries>({"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"});
+    static const QStringList path = boardListLabels<kPathEntries>(kPathLabels);
     static const QStringList none;
     switch (field) {
     case Field::Power: return power;

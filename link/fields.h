@@ -154,6 +154,11 @@ constexpr const FieldInfo &fieldInfo(Field field)
 // The row with that key, or nothing.
 const FieldInfo *fieldByKey(QByteArrayView key);
 
+// The labels of the two lists whose entries are the same in every front end and language.
+inline constexpr const char *const kPathLabels[kPathEntries] = {"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"};
+inline constexpr const char *const kGainLabels[kGainEntries] = {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB",
+                                                                "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"};
+
 // Each front end's labels for the entries of one of the board's lists, as UTF-8: one for every
 // code, no more and no fewer, checked when compiled.
 template <int Entries, std::size_t Count>

@@ -212,7 +212,7 @@ void TForm1::createControls()
         edit("indicativo", QString::fromUtf8(defaults.callsign), 6, &indicativoLabel, QStringLiteral("Indicativo:"));
     Label2 = label("Label2", QStringLiteral("-"));
     ssid = spin("ssid", quorvex::kSsidRange.low, quorvex::kSsidRange.high, defaults.ssid);
-    wide = list("wide", quorvex::boardListLabels<quorvex::kPathEntries>({"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"}),
+    wide = list("wide", quorvex::boardListLabels<quorvex::kPathEntries>(quorvex::kPathLabels),
                 defaults.path);
     intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, defaults.interval);
     Label10 = label("Label10", QStringLiteral("segundos"));
@@ -243,8 +243,7 @@ void TForm1::createControls()
                    {"Omnidir", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"}),
                defaults.direction);
     gain = list("gain",
-                quorvex::boardListLabels<quorvex::kGainEntries>(
-                    {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB", "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"}),
+                quorvex::boardListLabels<quorvex::kGainEntries>(quorvex::kGainLabels),
                 defaults.gain);
     alt = list("alt",
                quorvex::boardListLabels<quorvex::kHeightEntries>(
