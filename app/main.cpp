@@ -13,7 +13,9 @@ int main(int argc, char **argv)
         return *status;
     startup::preparePlatform();
     QApplication app(argc, argv);
-    // Qt has taken its own options (-platform, -style...); what is left is the program's.
+    // Qt has taken its own options (-platform, -style...); what is left is the program's, said
+    // in the language they ask for.
+    startup::loadTranslations();
     const startup::Arguments arguments = startup::parseArguments(QCoreApplication::arguments());
     if (arguments.action == startup::Arguments::Refused)
         return startup::refuseArguments(arguments);

@@ -24,7 +24,7 @@ TForm2::TForm2(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Tabela de Ícones - Halvane"));
+    setWindowTitle(tr("Tabela de Ícones - Halvane"));
     // The window icon and the picture wait for the first show (showEvent).
 
     Image1 = new QLabel(this);
@@ -35,8 +35,8 @@ TForm2::TForm2(QWidget *parent)
     // decoded when the chart is first shown, not at start-up, where most runs never look at it.
     Image1->setGeometry(kImageDesignedLeft, kImageDesignedTop, chart::kWidth, chart::kHeight);
     // A picture says nothing to a screen reader by itself.
-    Image1->setAccessibleName(QStringLiteral("Tabela de símbolos APRS"));
-    Image1->setAccessibleDescription(QStringLiteral(
+    Image1->setAccessibleName(tr("Tabela de símbolos APRS"));
+    Image1->setAccessibleDescription(tr(
         "Os símbolos das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere de cada um."));
 
     toolkit::fitToContent(this);

@@ -43,10 +43,10 @@ TForm3::TForm3(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Portas"));
+    setWindowTitle(tr("Portas"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Selecione a Porta Serial:"), this);
+    Label1 = new QLabel(tr("Selecione a Porta Serial:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 8, 176, 17);
 
@@ -56,13 +56,13 @@ TForm3::TForm3(QWidget *parent)
     portas->setItemDelegate(new PortDelegate(portas));
     describePorts = [](const QStringList &names) { return quorvex::SerialPort::describePorts(names); };
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(8, 56, 176, 25);
     Button1->setAutoDefault(false);
 
     Label1->setBuddy(portas);
-    portas->setAccessibleName(QStringLiteral("Selecione a Porta Serial"));
+    portas->setAccessibleName(tr("Selecione a Porta Serial"));
     setTabOrder(portas, Button1);
     setFixedSize(192, 88);
     move(370, 282);

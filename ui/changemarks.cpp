@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "words.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,6 +12,15 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// The window's sentences of this file, in the context "changemarks" of its catalogue.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(changemarks)
+};
+
+} // namespace
 
 using quorvex::Field;
 
@@ -39,7 +49,7 @@ ChangeMarks::ChangeMarks(QWidget *window, FormSettings &form, QLabel *line) : QO
         return a.control->y() != b.control->y() ? a.control->y() < b.control->y() : a.control->x() < b.control->x();
     });
     line_->clear();
-    line_->setAccessibleName(QStringLiteral("Alterações"));
+    line_->setAccessibleName(Tr::tr("Alterações"));
     // Reached with Tab like any control while it says something; Enter, Space or a click shows
     // each change's old and new value.
     line_->installEventFilter(this);
@@ -101,22 +111,22 @@ void ChangeMarks::update()
 
     QStringList parts;
     if (!names.isEmpty())
-        parts << QStringLiteral("Alterações: ") + names.join(QStringLiteral(", "));
+        parts << Tr::tr("Alterações: ") + names.join(QStringLiteral(", "));
     else if (afterWrite_)
-        parts << QStringLiteral("Nenhuma alteração desde a gravação");
+        parts << Tr::tr("Nenhuma alteração desde a gravação");
     else
-        parts << QStringLiteral("Nenhuma alteração desde a leitura");
+        parts << Tr::tr("Nenhuma alteração desde a leitura");
     if (form_.fromAnotherBoard())
-        parts << QStringLiteral("%1 de %2, outra placa")
-                     .arg(form_.fileIsCopy ? QStringLiteral("cópia") : QStringLiteral("arquivo"),
+        parts << Tr::tr("%1 de %2, outra placa")
+                     .arg(form_.fileIsCopy ? Tr::tr("cópia") : Tr::tr("arquivo"),
                           FormSettings::stationOf(form_.baseLine()));
     if (form_.source() == FormSettings::Source::File && form_.lineAlone())
-        parts << QStringLiteral("a linha guardada vai inteira para a placa");
+        parts << Tr::tr("a linha guardada vai inteira para a placa");
     if (!form_.unreadableFields().empty()) {
         QStringList unread;
         for (const quorvex::Field field : form_.unreadableFields())
             unread << words::fieldName(field);
-        parts << QStringLiteral("não lidos, voltam como vieram: ") + unread.join(QStringLiteral(", "));
+        parts << Tr::tr("não lidos, voltam como vieram: ") + unread.join(QStringLiteral(", "));
     }
     text_ = parts.join(QStringLiteral(" · "));
     line_->setFocusPolicy(Qt::StrongFocus);
@@ -142,19 +152,19 @@ QString ChangeMarks::valueShown(QByteArrayView line, quorvex::Field field) const
     else
         step = quorvex::decodeField(line, field);
     if (!step)
-        return quoted(QString::fromUtf8(raw)) + QStringLiteral(" (não lido)");
+        return quoted(QString::fromUtf8(raw)) + Tr::tr(" (não lido)");
     switch (info.kind) {
     case quorvex::ValueKind::Text:
         return quoted(QString::fromUtf8(step->text));
     case quorvex::ValueKind::OnOff:
-        return step->number == 1 ? QStringLiteral("ligado") : QStringLiteral("desligado");
+        return step->number == 1 ? Tr::tr("ligado") : Tr::tr("desligado");
     case quorvex::ValueKind::Number:
         return QString::number(step->number);
     case quorvex::ValueKind::List:
         if (const auto *list = qobject_cast<const QComboBox *>(form_.control(field));
             list && step->number >= info.range.low && step->number <= info.range.high)
             return list->itemText(step->number);
-        return QStringLiteral("código %1").arg(step->number);
+        return Tr::tr("código %1").arg(step->number);
     }
     return {};
 }
@@ -166,7 +176,7 @@ QStringList ChangeMarks::details() const
     if (!outgoing)
         return lines;
     for (const quorvex::Field field : changed_)
-        lines << QStringLiteral("%1: %2 → %3")
+        lines << Tr::tr("%1: %2 → %3")
                      .arg(words::fieldName(field), valueShown(form_.boardLine(), field), valueShown(*outgoing, field));
     return lines;
 }
@@ -217,7 +227,7 @@ void ChangeMarks::setMarked(Mark &mark, bool marked)
     // A bold caption may need more room; it grows to the right and never moves.
     const int width = marked ? std::max(mark.captionWidth, mark.caption->sizeHint().width()) : mark.captionWidth;
     mark.caption->resize(width, mark.caption->height());
-    const QString said = QStringLiteral("Alterado desde a leitura.");
+    const QString said = Tr::tr("Alterado desde a leitura.");
     mark.control->setAccessibleDescription(marked ? (mark.description.isEmpty() ? said : mark.description + u' ' + said)
                                                   : mark.description);
 }

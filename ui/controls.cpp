@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -180,7 +181,10 @@ private:
     // known by its caption, which Qt makes of QLineEdit's "&Paste" and a tab with the shortcut.
     static QAction *findPasteAction(QMenu *menu)
     {
-        const QString caption = QLineEdit::tr("&Paste");
+        // Qt's own word, looked up in Qt's translation (the catalogue of this program has none).
+        static const char *const qtContext = "QLineEdit";
+        static const char *const qtPaste = "&Paste";
+        const QString caption = QCoreApplication::translate(qtContext, qtPaste);
         for (QAction *action : menu->actions()) {
             if (action->objectName() == QLatin1String("edit-paste")
                 || action->text().section(u'\t', 0, 0) == caption)

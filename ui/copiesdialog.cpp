@@ -7,6 +7,7 @@
 #include "settingsjson.h"
 #include "words.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
@@ -20,18 +21,27 @@
 
 namespace {
 
+// The window's sentences of this file, in the context "copiesdialog" of its catalogue.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(copiesdialog)
+};
+
+} // namespace
+
+namespace {
+
 // What a copy holds against the form: the fields that differ, in the board's line's order.
 QString differences(const QString &path, const quorvex::Settings &form)
 {
     const quorvex::OpenedSettingsFile file = quorvex::openSettingsFile(quorvex::pathBytes(path));
     if (!file.ok())
-        return QStringLiteral("não foi possível ler a cópia");
+        return Tr::tr("não foi possível ler a cópia");
     const quorvex::SettingsSide copy = quorvex::sideOfDocument(file.document.settings, file.document.receivedLine);
     if (!copy.settings)
-        return QStringLiteral("a linha do tracker, que não se decodifica em configurações");
+        return Tr::tr("a linha do tracker, que não se decodifica em configurações");
     const quorvex::SettingsDifference difference = quorvex::diffSettings(copy, quorvex::SettingsSide{form, {}});
     if (difference.fields.empty())
-        return QStringLiteral("nenhuma: é o que a janela mostra");
+        return Tr::tr("nenhuma: é o que a janela mostra");
     QStringList names;
     for (const quorvex::FieldDifference &field : difference.fields)
         names << words::fieldName(field.field);
@@ -44,7 +54,7 @@ CopiesDialog::CopiesDialog(const QString &folder, const quorvex::Settings &form,
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("copiesDialog"));
-    setWindowTitle(QStringLiteral("Cópias anteriores"));
+    setWindowTitle(Tr::tr("Cópias anteriores"));
     setModal(true);
 
     summary_ = new QLabel(this);
@@ -57,10 +67,10 @@ CopiesDialog::CopiesDialog(const QString &folder, const quorvex::Settings &form,
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setHeaderLabels({QStringLiteral("Data e hora"), QStringLiteral("Indicativo"),
-                            QStringLiteral("Diferenças da janela")});
-    list_->setAccessibleName(QStringLiteral("Cópias anteriores"));
-    toolkit::setHint(list_, QStringLiteral("As configurações de cada tracker antes de cada gravação, da mais nova à "
+    list_->setHeaderLabels({Tr::tr("Data e hora"), Tr::tr("Indicativo"),
+                            Tr::tr("Diferenças da janela")});
+    list_->setAccessibleName(Tr::tr("Cópias anteriores"));
+    toolkit::setHint(list_, Tr::tr("As configurações de cada tracker antes de cada gravação, da mais nova à "
                                            "mais antiga, e os campos em que cada uma difere da janela agora. "
                                            "Abrir (ou Enter, ou um clique duplo) coloca a escolhida na janela, "
                                            "como abrir o arquivo dela; nada é enviado ao tracker antes de gravar."));
@@ -78,27 +88,27 @@ CopiesDialog::CopiesDialog(const QString &folder, const quorvex::Settings &form,
     const QString where = QDir::toNativeSeparators(folder);
     if (!kept.copies.empty()) {
         QString text = kept.copies.size() == 1
-                           ? QStringLiteral("1 cópia em %1.").arg(where)
-                           : QStringLiteral("%1 cópias em %2, da mais nova à mais antiga.")
+                           ? Tr::tr("1 cópia em %1.").arg(where)
+                           : Tr::tr("%1 cópias em %2, da mais nova à mais antiga.")
                                  .arg(QString::number(kept.copies.size()), where);
         if (kept.more)
-            text += QStringLiteral(" Só as mais novas estão na lista.");
+            text += Tr::tr(" Só as mais novas estão na lista.");
         summary_->setText(text);
     } else if (kept.folderError == 0 || kept.folderError == ENOENT) {
-        summary_->setText(QStringLiteral("Nenhuma cópia guardada ainda: uma é feita antes de cada gravação, em %1.")
+        summary_->setText(Tr::tr("Nenhuma cópia guardada ainda: uma é feita antes de cada gravação, em %1.")
                               .arg(where));
     } else {
-        summary_->setText(QStringLiteral("Não foi possível ler a pasta %1: %2")
+        summary_->setText(Tr::tr("Não foi possível ler a pasta %1: %2")
                               .arg(where, words::systemErrorText(kept.folderError)));
     }
     for (int column = 0; column < 2; ++column)
         list_->resizeColumnToContents(column);
 
     auto *buttons = new QDialogButtonBox(this);
-    open_ = buttons->addButton(QStringLiteral("Abrir"), QDialogButtonBox::AcceptRole);
+    open_ = buttons->addButton(Tr::tr("Abrir"), QDialogButtonBox::AcceptRole);
     open_->setObjectName(QStringLiteral("openCopyButton"));
-    toolkit::setHint(open_, QStringLiteral("Coloca na janela as configurações da cópia escolhida."));
-    QPushButton *close = buttons->addButton(QStringLiteral("Fechar"), QDialogButtonBox::RejectRole);
+    toolkit::setHint(open_, Tr::tr("Coloca na janela as configurações da cópia escolhida."));
+    QPushButton *close = buttons->addButton(Tr::tr("Fechar"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeCopiesButton"));
     open_->setDefault(true);
     open_->setEnabled(false);

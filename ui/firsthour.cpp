@@ -8,6 +8,7 @@
 #include "settingscheck.h"
 #include "words.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -17,6 +18,15 @@
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// The window's sentences of this file, in the context "firsthour" of its catalogue.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(firsthour)
+};
+
+} // namespace
 
 using quorvex::Field;
 
@@ -48,7 +58,7 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
     // Under the coordinate boxes: what a pasted position was understood as, and the map link.
     const int below = latitude_->y() + latitude_->height() + 1;
     const int right = longitude_->x() + longitude_->width();
-    mapLink = new toolkit::LinkLabel(QStringLiteral("Ver no mapa"), window);
+    mapLink = new toolkit::LinkLabel(Tr::tr("Ver no mapa"), window);
     mapLink->setObjectName(QStringLiteral("mapLink"));
     mapLink->setFont(smallFont(window));
     mapLink->adjustSize();
@@ -57,7 +67,7 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
     QPalette blue = mapLink->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 61, 255));
     mapLink->setPalette(blue);
-    mapLink->setAccessibleDescription(QStringLiteral("Abre a posição fixa no OpenStreetMap, no navegador."));
+    mapLink->setAccessibleDescription(Tr::tr("Abre a posição fixa no OpenStreetMap, no navegador."));
     mapLink->hide();
     connect(mapLink, &toolkit::LinkLabel::clicked, this, [this] {
         if (!mapAddress_.isEmpty())
@@ -68,7 +78,7 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
     positionLine->setObjectName(QStringLiteral("positionLine"));
     positionLine->setFont(smallFont(window));
     positionLine->setGeometry(latitude_->x(), below, mapLink->x() - latitude_->x() - 6, 14);
-    positionLine->setAccessibleName(QStringLiteral("Posição"));
+    positionLine->setAccessibleName(Tr::tr("Posição"));
 
     // Right of the telemetry box, just above the write button: the advice, one line.
     const QWidget *telemetry = form.control(Field::Telemetry);
@@ -77,7 +87,7 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
     adviceLine->setObjectName(QStringLiteral("adviceLine"));
     adviceLine->setGeometry(left, telemetry->y(), right - left, telemetry->height());
     adviceLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    adviceLine->setAccessibleName(QStringLiteral("Conselhos"));
+    adviceLine->setAccessibleName(Tr::tr("Conselhos"));
     adviceLine->installEventFilter(this);
 
     // A small mark beside the caption of each field advice can concern.
@@ -107,7 +117,7 @@ FirstHour::FirstHour(QWidget *window, FormSettings &form)
         orange.setColor(QPalette::WindowText, QColor(200, 100, 0));
         mark->setPalette(orange);
         mark->setGeometry(textEnd + 3, caption->y(), 16, caption->height());
-        mark->setAccessibleName(QStringLiteral("Conselho"));
+        mark->setAccessibleName(Tr::tr("Conselho"));
         mark->hide();
         marks_[info.field] = mark;
     }
@@ -158,7 +168,7 @@ void FirstHour::showAdvice()
     for (const quorvex::AdviceRule rule : advice_)
         if (const QString name = words::fieldName(quorvex::adviceRuleInfo(rule).field); !fields.contains(name))
             fields << name;
-    const QString text = fields.isEmpty() ? QString() : QStringLiteral("Conselhos: ") + fields.join(QStringLiteral(", "));
+    const QString text = fields.isEmpty() ? QString() : Tr::tr("Conselhos: ") + fields.join(QStringLiteral(", "));
     adviceLine->setText(adviceLine->fontMetrics().elidedText(text, Qt::ElideRight, adviceLine->width()));
     const QString sentences = adviceSentences().join(u'\n');
     adviceLine->setToolTip(sentences);
@@ -186,7 +196,7 @@ void FirstHour::coordinateEdited(QLineEdit *box, Field field)
         target->setText(QString::fromUtf8(coordinate.text));
         decimals << QString::fromUtf8(coordinate.text);
     }
-    understood_ = QStringLiteral("Entendido (%1): %2")
+    understood_ = Tr::tr("Entendido (%1): %2")
                       .arg(words::coordinateFormName(reading.coordinates.front().form), decimals.join(QStringLiteral(", ")));
     showPosition();
 }
@@ -229,7 +239,7 @@ bool FirstHour::eventFilter(QObject *watched, QEvent *event)
                     || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter
                     || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space));
         if (activated) {
-            toolkit::showMessage(QStringLiteral("Conselhos da rede APRS (nenhum deles impede a gravação):\n")
+            toolkit::showMessage(Tr::tr("Conselhos da rede APRS (nenhum deles impede a gravação):\n")
                                  + adviceSentences().join(u'\n'));
             return true;
         }

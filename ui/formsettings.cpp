@@ -4,12 +4,22 @@
 #include "settingscheck.h"
 #include "writesession.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include <algorithm>
+
+namespace {
+
+// The window's sentences of this file, in the context "formsettings" of its catalogue.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(formsettings)
+};
+
+} // namespace
 
 using quorvex::Field;
 using quorvex::Settings;
@@ -100,7 +110,7 @@ void FormSettings::applyStep(const quorvex::DecodeStep &step, bool keepBytes, bo
             // own, after the list's, that goes back as the same code.
             int entry = list->findData(int(step.number));
             if (entry <= codes.high) {
-                list->addItem(QStringLiteral("código %1").arg(step.number), int(step.number));
+                list->addItem(Tr::tr("código %1").arg(step.number), int(step.number));
                 entry = list->count() - 1;
             }
             list->setCurrentIndex(entry);

@@ -4,6 +4,7 @@
 #include "words.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -166,7 +167,8 @@ QString errorReportText(const QString &message)
     if (cut < 0 && !text.endsWith(u'.'))
         text += u'.';
     return text
-           + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+           + QStringLiteral("\n\n") + QCoreApplication::translate("toolkit", "Press OK to ignore and risk data corruption.")
+           + QStringLiteral("\r\n") + QCoreApplication::translate("toolkit", "Press Abort to kill the program.");
 }
 
 void reportError(const QString &message)
@@ -181,8 +183,8 @@ void reportError(const QString &message)
     box.setTextFormat(Qt::PlainText);
     // The buttons are the two the text names, whatever words Qt's own translation has for them
     // (in Portuguese it calls Abort "Cancelar", which would read as "go on").
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("toolkit", "OK"));
+    box.button(QMessageBox::Abort)->setText(QCoreApplication::translate("toolkit", "Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     // Esc and the close button dismiss the report and go on; only Abort ends the program.
     box.setEscapeButton(QMessageBox::Ok);

@@ -8,6 +8,7 @@
 #include "settingsjson.h"
 #include "words.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,6 +25,15 @@
 #ifndef Q_OS_WIN
 #include <dirent.h>
 #include <sys/stat.h>
+
+namespace {
+
+// The window's sentences of this file, in the context "settingsfiles" of its catalogue.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(settingsfiles)
+};
+
+} // namespace
 #endif
 
 using quorvex::Field;
@@ -160,12 +170,12 @@ SettingsFiles::SettingsFiles(QWidget *window, FormSettings &form, std::function<
 
     chooseFileToOpen = [this] {
         return QFileDialog::getOpenFileName(
-            window_, QStringLiteral("Abrir arquivo de configurações"), startFolder(),
-            QStringLiteral("Arquivos de configurações (*.json);;Todos os arquivos (*)"));
+            window_, Tr::tr("Abrir arquivo de configurações"), startFolder(),
+            Tr::tr("Arquivos de configurações (*.json);;Todos os arquivos (*)"));
     };
     chooseFileToSave = [this](const QString &suggested) {
-        QFileDialog dialog(window_, QStringLiteral("Salvar arquivo de configurações"), suggested,
-                           QStringLiteral("Arquivos de configurações (*.json)"));
+        QFileDialog dialog(window_, Tr::tr("Salvar arquivo de configurações"), suggested,
+                           Tr::tr("Arquivos de configurações (*.json)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // A name typed without an ending gets the file type's; the dialog asks before it replaces an
@@ -187,13 +197,13 @@ void SettingsFiles::openClick()
 bool SettingsFiles::open(const QString &path)
 {
     if (!opensFiles(linkState_())) {
-        toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
+        toolkit::showMessage(Tr::tr("Espere a gravação terminar para abrir um arquivo."));
         return false;
     }
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &problem) {
         toolkit::showMessage(
-            QStringLiteral("O arquivo %1 não foi aberto: %2\nA janela continua como estava.").arg(name, problem));
+            Tr::tr("O arquivo %1 não foi aberto: %2\nA janela continua como estava.").arg(name, problem));
         return false;
     };
 
@@ -251,7 +261,7 @@ void SettingsFiles::readCompleted()
     const OpenedFile file = *pending_;
     pending_.reset();
     const bool useFile = ask(window_,
-                             QStringLiteral("O tracker foi lido. Colocar na janela as configurações do arquivo "
+                             Tr::tr("O tracker foi lido. Colocar na janela as configurações do arquivo "
                                             "%1, aberto antes da leitura, no lugar das lidas do tracker?\n"
                                             "Sim: a janela mostra as do arquivo. Não: ficam as do tracker.")
                                  .arg(QDir::toNativeSeparators(file.path)),
@@ -278,10 +288,10 @@ bool SettingsFiles::keepCopyBeforeWriting()
         copyBeforeWrite_ = copy.path;
         return true;
     }
-    const QString reason = QStringLiteral("não foi possível gravar em %1: %2")
+    const QString reason = Tr::tr("não foi possível gravar em %1: %2")
                                .arg(QDir::toNativeSeparators(backupFolder), words::copyProblemText(*copy.problem));
     return ask(window_,
-               QStringLiteral("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
+               Tr::tr("Não foi possível guardar uma cópia das configurações atuais do tracker antes "
                               "da gravação (%1).\nSem ela não haverá como voltar às configurações de agora. "
                               "Gravar assim mesmo?")
                    .arg(reason),
@@ -304,7 +314,7 @@ void SettingsFiles::saveClick()
     // The dialog asked about the name it gave, not about this one.
     if (path != chosen && nameTaken(path)
         && !ask(window_,
-                QStringLiteral("Já existe um arquivo chamado %1. Substituí-lo pelas configurações da janela?")
+                Tr::tr("Já existe um arquivo chamado %1. Substituí-lo pelas configurações da janela?")
                     .arg(QDir::toNativeSeparators(path)),
                 Default::No))
         return;
@@ -333,7 +343,7 @@ bool SettingsFiles::save(const QString &path)
             const auto why =
                 problem ? *problem : quorvex::SettingsProblem{quorvex::SettingsProblem::TooWide, Field::Comment};
             toolkit::showMessage(
-                QStringLiteral("O arquivo %1 não foi salvo: %2")
+                Tr::tr("O arquivo %1 não foi salvo: %2")
                     .arg(name, words::settingsProblemSentence(why, problem ? values : form_.current())));
             return false;
         }
@@ -344,7 +354,7 @@ bool SettingsFiles::save(const QString &path)
     const Settings settings = !edited && source ? *source : form_.current();
     // What is saved must open again, here and in the command line: the rule of every file.
     if (const auto problem = quorvex::findFileSettingsProblem(settings, keptLine)) {
-        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2")
+        toolkit::showMessage(Tr::tr("O arquivo %1 não foi salvo: %2")
                                  .arg(name, words::settingsProblemSentence(*problem, settings)));
         return false;
     }
@@ -362,7 +372,7 @@ bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &documen
     // its files: a new file beside it takes the name only when whole on the disk (QSaveFile took a
     // full disk for a saved file and left an empty one in its place).
     if (danglingLink(path)) {
-        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: esse nome é um link simbólico para um "
+        toolkit::showMessage(Tr::tr("O arquivo %1 não foi salvo: esse nome é um link simbólico para um "
                                             "arquivo que não existe. Escolha outro nome, ou apague o link.")
                                  .arg(name));
         return false;
@@ -371,9 +381,9 @@ bool SettingsFiles::saveDocument(const QString &path, const QJsonObject &documen
     if (const auto problem = quorvex::writeOutputFile(bytes, text, quorvex::Replace::RegularFile)) {
         // A name that was free when the dialog asked can be taken while the file is written.
         const QString reason = problem->kind == quorvex::FileProblem::Kind::Exists
-                                   ? QStringLiteral("outro arquivo com esse nome apareceu enquanto este era gravado.")
+                                   ? Tr::tr("outro arquivo com esse nome apareceu enquanto este era gravado.")
                                    : words::fileProblemText(*problem);
-        toolkit::showMessage(QStringLiteral("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
+        toolkit::showMessage(Tr::tr("O arquivo %1 não foi salvo: %2\nUm arquivo que já existia com esse "
                                             "nome continua como estava.")
                                  .arg(name, reason));
         return false;

@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "fonts.h"
+#include "language.h"
 #include "messagebox.h"
 #include "pictures.h"
 #include "numberformat.h"
@@ -10,10 +11,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -24,6 +23,11 @@
 namespace startup {
 
 namespace {
+
+QString text(const char *source)
+{
+    return language::translate("startup", source);
+}
 
 bool isOption(const QString &argument)
 {
@@ -59,18 +63,33 @@ Arguments parseArguments(const QStringList &arguments)
         if (argument == QLatin1String("--"))
             break;
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
-            return {Arguments::Help, {}, {}};
+            return {Arguments::Help, {}, {}, {}};
         if (argument == QLatin1String("--version"))
-            return {Arguments::Version, {}, {}};
+            return {Arguments::Version, {}, {}, {}};
     }
     QStringList files;
+    std::optional<language::Language> chosen;
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (!optionsEnded
+                   && (argument == QLatin1String("--language") || argument.startsWith(QLatin1String("--language=")))) {
+            const bool joined = argument.contains(u'=');
+            const QString value = joined ? argument.section(u'=', 1) : arguments.value(i + 1);
+            if (!joined)
+                ++i;
+            chosen = language::fromCode(value);
+            if (!chosen)
+                return {Arguments::Refused, {},
+                        text(QT_TRANSLATE_NOOP("startup", "quorvex-config: --language aceita pt, en ou es, não \"%1\"."))
+                            .arg(value),
+                        {}};
         } else if (!optionsEnded && isOption(argument)) {
-            return {Arguments::Refused, {}, QStringLiteral("quorvex-config: opção desconhecida: %1").arg(argument)};
+            return {Arguments::Refused, {},
+                    text(QT_TRANSLATE_NOOP("startup", "quorvex-config: opção desconhecida: %1")).arg(argument),
+                    {}};
         } else {
             files << argument;
         }
@@ -78,23 +97,28 @@ Arguments parseArguments(const QStringList &arguments)
     if (files.size() > 1)
         return {Arguments::Refused,
                 {},
-                QStringLiteral("quorvex-config: a janela abre um arquivo de cada vez; foram dados %1 (%2).")
+                text(QT_TRANSLATE_NOOP("startup",
+                                       "quorvex-config: a janela abre um arquivo de cada vez; foram dados %1 (%2)."))
                     .arg(files.size())
-                    .arg(files.join(QStringLiteral(", ")))};
-    return {Arguments::Window, files.value(0), {}};
+                    .arg(files.join(QStringLiteral(", "))),
+                {}};
+    return {Arguments::Window, files.value(0), {}, chosen};
 }
 
 QString usageText()
 {
-    return QStringLiteral(
+    return text(QT_TRANSLATE_NOOP(
+        "startup",
         "Uso: quorvex-config [ARQUIVO]\n"
         "Lê e grava as configurações de uma placa rastreadora APRS Quorvex pela porta serial, numa janela.\n"
         "ARQUIVO, um arquivo de configurações (.quorvex.json, salvo pela janela ou pelo quorvex-cli), é\n"
         "aberto quando a janela aparece.\n"
         "\n"
+        "  --language pt|en|es  a língua da janela: português do Brasil, inglês ou espanhol (sem esta\n"
+        "                       opção, a do sistema; português para qualquer outra)\n"
         "  --help     mostra este texto e termina\n"
         "  --version  mostra a versão e termina\n"
-        "  --         o que vem depois é o nome do arquivo, mesmo que comece com \"-\"\n");
+        "  --         o que vem depois é o nome do arquivo, mesmo que comece com \"-\"\n"));
 }
 
 QString versionText()
@@ -110,13 +134,14 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
     const Arguments parsed = parseArguments(arguments);
     if (parsed.action != Arguments::Help && parsed.action != Arguments::Version)
         return std::nullopt;
+    language::use(language::chosen(arguments));
     print(stdout, parsed.action == Arguments::Help ? usageText() : versionText());
     return 0;
 }
 
 int refuseArguments(const Arguments &arguments)
 {
-    print(stderr, arguments.problem + QStringLiteral("\nVeja quorvex-config --help.\n"));
+    print(stderr, arguments.problem + u'\n' + text(QT_TRANSLATE_NOOP("startup", "Veja quorvex-config --help.")) + u'\n');
     return 2;
 }
 
@@ -145,24 +170,12 @@ void initialise()
     // Lets Wayland and the desktop match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvex.Config"));
     toolkit::settleDefaultFont();
-    loadQtTranslations();
+    loadTranslations();
 }
 
-bool loadQtTranslations()
+bool loadTranslations()
 {
-    static bool loaded = false;
-    if (loaded)
-        return true;
-    // qtbase holds the texts of Core, Gui and Widgets; nothing of SerialPort reaches the user.
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/i18n/qt/qtbase_pt_BR.qm"))
-        || translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-        loaded = true;
-        return true;
-    }
-    delete translator;
-    return false;
+    return language::use(language::chosen(QCoreApplication::arguments()));
 }
 
 void openFileArgument(TForm1 &form, const QStringList &arguments)

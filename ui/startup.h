@@ -3,6 +3,8 @@
 // The start-up steps every way of running the windows shares (the program itself, and the
 // developer's launcher that runs them against the board simulator).
 
+#include "language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct Arguments {
     enum Action { Window, Help, Version, Refused } action = Window;
     QString file;    // Window: the file to open, or empty
     QString problem; // Refused: why, in a line of its own
+    std::optional<language::Language> language; // --language, when given
 };
 Arguments parseArguments(const QStringList &arguments);
 // The texts the program prints for --help and --version.
@@ -31,12 +34,13 @@ int refuseArguments(const Arguments &arguments);
 
 // Before the application object exists: plain pixels, and a platform that lets windows be placed.
 void preparePlatform();
-// After it exists: title, icon, the user's number format, read once, and Qt's own texts (the edit
-// boxes' menu, the file dialog, the standard buttons) in Brazilian Portuguese.
+// After it exists: title, icon, the user's number format, read once, and the language: the
+// windows' sentences and Qt's own texts (the edit boxes' menu, the file dialog, the standard
+// buttons) in the one --language asks for, else the system's (see language.h).
 void initialise();
-// Qt's own Portuguese: built into the program where it carries them (Windows), else the system's
-// Qt translations. False when none was found.
-bool loadQtTranslations();
+// The language of the program's arguments or the system, installed; before initialise() too,
+// so that a refusal of the arguments is said in it. False when Qt's own texts were not found.
+bool loadTranslations();
 // The settings file named on the program's command line (how a file manager opens one), opened
 // once the event loop runs, so that a message about it stands over the shown window.
 void openFileArgument(TForm1 &form, const QStringList &arguments);

@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QJsonParseError>
@@ -17,6 +18,11 @@ namespace words {
 
 namespace {
 
+// Every sentence of this file is the window's, in the context "words" of its catalogue.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(words)
+};
+
 // A text as the user can read it in a message: UTF-8 as it is, other bytes as hex.
 QString shownBytes(const QByteArray &bytes)
 {
@@ -29,7 +35,7 @@ QString shownBytes(const QByteArray &bytes)
 struct Known {
     int error;
     const char *english; // the C library's words in the C locale, which Qt uses too
-    const char16_t *portuguese;
+    const char *portuguese; // the window's sentence for it
 };
 
 // The reasons a file operation of the window can meet. ELOOP, EDQUOT and ETXTBSY are not in
@@ -37,47 +43,47 @@ struct Known {
 const std::vector<Known> &known()
 {
     static const std::vector<Known> list{
-        {ENOSPC, "No space left on device", u"não há espaço livre no disco"},
-        {EROFS, "Read-only file system", u"o disco só pode ser lido (sistema de arquivos somente leitura)"},
-        {EACCES, "Permission denied", u"permissão negada"},
-        {EPERM, "Operation not permitted", u"operação não permitida"},
-        {ENOENT, "No such file or directory", u"o arquivo ou a pasta não existe"},
+        {ENOSPC, "No space left on device", QT_TRANSLATE_NOOP("words", "não há espaço livre no disco")},
+        {EROFS, "Read-only file system", QT_TRANSLATE_NOOP("words", "o disco só pode ser lido (sistema de arquivos somente leitura)")},
+        {EACCES, "Permission denied", QT_TRANSLATE_NOOP("words", "permissão negada")},
+        {EPERM, "Operation not permitted", QT_TRANSLATE_NOOP("words", "operação não permitida")},
+        {ENOENT, "No such file or directory", QT_TRANSLATE_NOOP("words", "o arquivo ou a pasta não existe")},
 #ifdef ELOOP
         {ELOOP, "Too many levels of symbolic links",
-         u"links simbólicos demais no caminho (talvez um link que leva a si mesmo)"},
+         QT_TRANSLATE_NOOP("words", "links simbólicos demais no caminho (talvez um link que leva a si mesmo)")},
 #endif
-        {ENOTDIR, "Not a directory", u"uma parte do caminho não é uma pasta"},
-        {EISDIR, "Is a directory", u"é uma pasta"},
-        {EEXIST, "File exists", u"o arquivo já existe"},
-        {ENAMETOOLONG, "File name too long", u"o nome do arquivo é longo demais"},
+        {ENOTDIR, "Not a directory", QT_TRANSLATE_NOOP("words", "uma parte do caminho não é uma pasta")},
+        {EISDIR, "Is a directory", QT_TRANSLATE_NOOP("words", "é uma pasta")},
+        {EEXIST, "File exists", QT_TRANSLATE_NOOP("words", "o arquivo já existe")},
+        {ENAMETOOLONG, "File name too long", QT_TRANSLATE_NOOP("words", "o nome do arquivo é longo demais")},
 #ifdef EDQUOT
-        {EDQUOT, "Disk quota exceeded", u"a cota de disco do usuário acabou"},
+        {EDQUOT, "Disk quota exceeded", QT_TRANSLATE_NOOP("words", "a cota de disco do usuário acabou")},
 #endif
-        {EFBIG, "File too large", u"o arquivo ficaria grande demais"},
-        {EIO, "Input/output error", u"erro de leitura ou gravação no dispositivo"},
-        {EMFILE, "Too many open files", u"arquivos abertos demais"},
-        {ENFILE, "Too many open files in system", u"arquivos abertos demais no sistema"},
-        {EBUSY, "Device or resource busy", u"o dispositivo está ocupado"},
+        {EFBIG, "File too large", QT_TRANSLATE_NOOP("words", "o arquivo ficaria grande demais")},
+        {EIO, "Input/output error", QT_TRANSLATE_NOOP("words", "erro de leitura ou gravação no dispositivo")},
+        {EMFILE, "Too many open files", QT_TRANSLATE_NOOP("words", "arquivos abertos demais")},
+        {ENFILE, "Too many open files in system", QT_TRANSLATE_NOOP("words", "arquivos abertos demais no sistema")},
+        {EBUSY, "Device or resource busy", QT_TRANSLATE_NOOP("words", "o dispositivo está ocupado")},
 #ifdef ETXTBSY
-        {ETXTBSY, "Text file busy", u"o arquivo está em uso"},
+        {ETXTBSY, "Text file busy", QT_TRANSLATE_NOOP("words", "o arquivo está em uso")},
 #endif
-        {ENXIO, "No such device or address", u"o dispositivo não existe"},
-        {ENODEV, "No such device", u"o dispositivo não existe"},
-        {EAGAIN, "Resource temporarily unavailable", u"recurso temporariamente indisponível"},
-        {ENOMEM, "Cannot allocate memory", u"memória insuficiente"},
-        {EXDEV, "Invalid cross-device link", u"não é possível ligar arquivos de discos diferentes"},
-        {EINVAL, "Invalid argument", u"argumento inválido"},
+        {ENXIO, "No such device or address", QT_TRANSLATE_NOOP("words", "o dispositivo não existe")},
+        {ENODEV, "No such device", QT_TRANSLATE_NOOP("words", "o dispositivo não existe")},
+        {EAGAIN, "Resource temporarily unavailable", QT_TRANSLATE_NOOP("words", "recurso temporariamente indisponível")},
+        {ENOMEM, "Cannot allocate memory", QT_TRANSLATE_NOOP("words", "memória insuficiente")},
+        {EXDEV, "Invalid cross-device link", QT_TRANSLATE_NOOP("words", "não é possível ligar arquivos de discos diferentes")},
+        {EINVAL, "Invalid argument", QT_TRANSLATE_NOOP("words", "argumento inválido")},
     };
     return list;
 }
 
-// Every wording of a reason that may reach the window alone, with its Portuguese: the C
-// library's in the current locale, its English and Qt's own words. A wording two numbers share
+// Every wording of a reason that may reach the window alone, with the window's sentence for it: the
+// C library's in the current locale, its English and Qt's own words. A wording two numbers share
 // ("Unknown error" on some systems) says nothing and is left out.
-const QHash<QString, QString> &reasons()
+const QHash<QString, const char *> &reasons()
 {
-    static const QHash<QString, QString> all = [] {
-        QHash<QString, QString> portuguese;
+    static const QHash<QString, const char *> all = [] {
+        QHash<QString, const char *> portuguese;
         QHash<QString, int> owner;
         QStringList ambiguous;
         auto add = [&](const QString &text, const Known &k) {
@@ -89,7 +95,7 @@ const QHash<QString, QString> &reasons()
                 return;
             }
             owner.insert(text, k.error);
-            portuguese.insert(text, QString::fromUtf16(k.portuguese));
+            portuguese.insert(text, k.portuguese);
         };
         for (const Known &k : known()) {
             add(QString::fromLocal8Bit(std::strerror(k.error)).trimmed(), k);
@@ -113,27 +119,27 @@ QString jsonErrorText(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::NoError: break;
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("um objeto sem a chave que o fecha");
-    case QJsonParseError::MissingNameSeparator: return QStringLiteral("falta \":\" depois de um nome");
-    case QJsonParseError::UnterminatedArray: return QStringLiteral("uma lista sem o colchete que a fecha");
-    case QJsonParseError::MissingValueSeparator: return QStringLiteral("falta \",\" entre dois valores");
-    case QJsonParseError::IllegalValue: return QStringLiteral("um valor que não é JSON");
-    case QJsonParseError::TerminationByNumber: return QStringLiteral("o texto acaba no meio de um número");
-    case QJsonParseError::IllegalNumber: return QStringLiteral("um número inválido");
-    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("um escape inválido");
-    case QJsonParseError::IllegalUTF8String: return QStringLiteral("o texto não é UTF-8");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("um texto sem as aspas que o fecham");
-    case QJsonParseError::MissingObject: return QStringLiteral("falta um objeto");
-    case QJsonParseError::DeepNesting: return QStringLiteral("objetos dentro de objetos demais");
-    case QJsonParseError::DocumentTooLarge: return QStringLiteral("o documento é grande demais");
-    case QJsonParseError::GarbageAtEnd: return QStringLiteral("sobra texto depois do fim");
+    case QJsonParseError::UnterminatedObject: return Words::tr("um objeto sem a chave que o fecha");
+    case QJsonParseError::MissingNameSeparator: return Words::tr("falta \":\" depois de um nome");
+    case QJsonParseError::UnterminatedArray: return Words::tr("uma lista sem o colchete que a fecha");
+    case QJsonParseError::MissingValueSeparator: return Words::tr("falta \",\" entre dois valores");
+    case QJsonParseError::IllegalValue: return Words::tr("um valor que não é JSON");
+    case QJsonParseError::TerminationByNumber: return Words::tr("o texto acaba no meio de um número");
+    case QJsonParseError::IllegalNumber: return Words::tr("um número inválido");
+    case QJsonParseError::IllegalEscapeSequence: return Words::tr("um escape inválido");
+    case QJsonParseError::IllegalUTF8String: return Words::tr("o texto não é UTF-8");
+    case QJsonParseError::UnterminatedString: return Words::tr("um texto sem as aspas que o fecham");
+    case QJsonParseError::MissingObject: return Words::tr("falta um objeto");
+    case QJsonParseError::DeepNesting: return Words::tr("objetos dentro de objetos demais");
+    case QJsonParseError::DocumentTooLarge: return Words::tr("o documento é grande demais");
+    case QJsonParseError::GarbageAtEnd: return Words::tr("sobra texto depois do fim");
     }
-    return QStringLiteral("erro %1").arg(int(error));
+    return Words::tr("erro %1").arg(int(error));
 }
 
 QString shownPath(const FileProblem &problem)
 {
-    return problem.path.isEmpty() ? QStringLiteral("a entrada padrão")
+    return problem.path.isEmpty() ? Words::tr("a entrada padrão")
                                   : QDir::toNativeSeparators(quorvex::shownPath(problem.path));
 }
 
@@ -143,41 +149,41 @@ QString fieldLabel(Field field)
 {
     switch (field) {
     case Field::Callsign:
-        return QStringLiteral("Indicativo");
+        return Words::tr("Indicativo");
     case Field::Ssid:
-        return QStringLiteral("SSID");
+        return Words::tr("SSID");
     case Field::Comment:
-        return QStringLiteral("Comentário da Estação");
+        return Words::tr("Comentário da Estação");
     case Field::Power:
-        return QStringLiteral("Potência");
+        return Words::tr("Potência");
     case Field::Direction:
-        return QStringLiteral("Direção");
+        return Words::tr("Direção");
     case Field::Gain:
-        return QStringLiteral("Ganho");
+        return Words::tr("Ganho");
     case Field::Height:
-        return QStringLiteral("Altura da Antena");
+        return Words::tr("Altura da Antena");
     case Field::Table:
-        return QStringLiteral("Tabela");
+        return Words::tr("Tabela");
     case Field::Symbol:
-        return QStringLiteral("Símbolo");
+        return Words::tr("Símbolo");
     case Field::Path:
-        return QStringLiteral("Wide Path");
+        return Words::tr("Wide Path");
     case Field::SmartBeacon:
-        return QStringLiteral("SmartBeacon de Posição");
+        return Words::tr("SmartBeacon de Posição");
     case Field::Interval:
-        return QStringLiteral("Intervalo Fixo do beacon");
+        return Words::tr("Intervalo Fixo do beacon");
     case Field::FixedPosition:
-        return QStringLiteral("QTH Fixo");
+        return Words::tr("QTH Fixo");
     case Field::Latitude:
-        return QStringLiteral("Latitude");
+        return Words::tr("Latitude");
     case Field::Longitude:
-        return QStringLiteral("Longitude");
+        return Words::tr("Longitude");
     case Field::Preamble:
-        return QStringLiteral("AFSK Preamble");
+        return Words::tr("AFSK Preamble");
     case Field::Telemetry:
-        return QStringLiteral("Telemetria");
+        return Words::tr("Telemetria");
     case Field::Digipeater:
-        return QStringLiteral("Digipeater");
+        return Words::tr("Digipeater");
     }
     return {};
 }
@@ -185,24 +191,24 @@ QString fieldLabel(Field field)
 QString fieldName(Field field)
 {
     switch (field) {
-    case Field::Callsign: return QStringLiteral("indicativo");
-    case Field::Ssid: return QStringLiteral("SSID");
-    case Field::Comment: return QStringLiteral("comentário");
-    case Field::Power: return QStringLiteral("potência");
-    case Field::Direction: return QStringLiteral("direção");
-    case Field::Gain: return QStringLiteral("ganho");
-    case Field::Height: return QStringLiteral("altura da antena");
-    case Field::Table: return QStringLiteral("tabela");
-    case Field::Symbol: return QStringLiteral("símbolo");
-    case Field::Path: return QStringLiteral("wide path");
-    case Field::SmartBeacon: return QStringLiteral("SmartBeacon");
-    case Field::Interval: return QStringLiteral("intervalo");
-    case Field::FixedPosition: return QStringLiteral("QTH fixo");
-    case Field::Latitude: return QStringLiteral("latitude");
-    case Field::Longitude: return QStringLiteral("longitude");
-    case Field::Preamble: return QStringLiteral("preâmbulo");
-    case Field::Telemetry: return QStringLiteral("telemetria");
-    case Field::Digipeater: return QStringLiteral("digipeater");
+    case Field::Callsign: return Words::tr("indicativo");
+    case Field::Ssid: return Words::tr("SSID");
+    case Field::Comment: return Words::tr("comentário");
+    case Field::Power: return Words::tr("potência");
+    case Field::Direction: return Words::tr("direção");
+    case Field::Gain: return Words::tr("ganho");
+    case Field::Height: return Words::tr("altura da antena");
+    case Field::Table: return Words::tr("tabela");
+    case Field::Symbol: return Words::tr("símbolo");
+    case Field::Path: return Words::tr("wide path");
+    case Field::SmartBeacon: return Words::tr("SmartBeacon");
+    case Field::Interval: return Words::tr("intervalo");
+    case Field::FixedPosition: return Words::tr("QTH fixo");
+    case Field::Latitude: return Words::tr("latitude");
+    case Field::Longitude: return Words::tr("longitude");
+    case Field::Preamble: return Words::tr("preâmbulo");
+    case Field::Telemetry: return Words::tr("telemetria");
+    case Field::Digipeater: return Words::tr("digipeater");
     }
     return {};
 }
@@ -212,26 +218,26 @@ QString settingsProblemText(const quorvex::SettingsProblem &problem, const Setti
     const QByteArray value = quorvex::fieldText(settings, problem.field);
     switch (problem.kind) {
     case quorvex::SettingsProblem::OutOfRange:
-        return QStringLiteral("%1 está fora da faixa; deve ser de %2 a %3.")
+        return Words::tr("%1 está fora da faixa; deve ser de %2 a %3.")
             .arg(QString::fromLatin1(value), QString::number(problem.low), QString::number(problem.high));
     case quorvex::SettingsProblem::TooWide:
-        return QStringLiteral("tem %1 bytes e cabem no máximo %2 na configuração da placa (letras acentuadas "
+        return Words::tr("tem %1 bytes e cabem no máximo %2 na configuração da placa (letras acentuadas "
                               "ocupam mais de um byte).")
             .arg(value.size())
             .arg(problem.high);
     case quorvex::SettingsProblem::BadTable:
-        return QStringLiteral("deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
+        return Words::tr("deve ser \"/\" ou \"\\\", não %1.").arg(shownBytes(value));
     case quorvex::SettingsProblem::ControlByte:
-        return QStringLiteral("tem um caractere de controle (quebra de linha, tabulação ou semelhante), que a "
+        return Words::tr("tem um caractere de controle (quebra de linha, tabulação ou semelhante), que a "
                               "linha da placa não comporta.");
     case quorvex::SettingsProblem::CallsignStart:
         if (value.isEmpty())
-            return QStringLiteral("não pode ficar vazio.");
-        return QStringLiteral("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
+            return Words::tr("não pode ficar vazio.");
+        return Words::tr("%1 precisa começar com uma letra ou um algarismo.").arg(shownBytes(value));
     case quorvex::SettingsProblem::CallsignLetters:
-        return QStringLiteral("%1 só pode ter letras de A a Z e algarismos, como PY2ABC.").arg(shownBytes(value));
+        return Words::tr("%1 só pode ter letras de A a Z e algarismos, como PY2ABC.").arg(shownBytes(value));
     case quorvex::SettingsProblem::BadCoordinate:
-        return QStringLiteral("%1 precisa ser um número decimal com ponto, como -23.558, sem espaços.")
+        return Words::tr("%1 precisa ser um número decimal com ponto, como -23.558, sem espaços.")
             .arg(shownBytes(value));
     }
     return {};
@@ -248,52 +254,52 @@ QString documentProblemText(const DocumentProblem &problem)
     const QString &key = problem.key;
     switch (problem.kind) {
     case Kind::Empty:
-        return QStringLiteral("o arquivo está vazio; não é um arquivo de configurações.");
+        return Words::tr("o arquivo está vazio; não é um arquivo de configurações.");
     case Kind::NotJson:
-        return QStringLiteral("não é um arquivo de configurações (JSON inválido no byte %1: %2).")
+        return Words::tr("não é um arquivo de configurações (JSON inválido no byte %1: %2).")
             .arg(QString::number(problem.offset), jsonErrorText(problem.parseError));
     case Kind::NotUtf8:
-        return QStringLiteral("não é um arquivo de configurações (o texto não é UTF-8).");
+        return Words::tr("não é um arquivo de configurações (o texto não é UTF-8).");
     case Kind::NotAnObject:
-        return QStringLiteral("não é um arquivo de configurações (não contém um objeto JSON).");
+        return Words::tr("não é um arquivo de configurações (não contém um objeto JSON).");
     case Kind::GivenTwice:
-        return QStringLiteral("%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto").arg(key);
+        return Words::tr("%1: dada mais de uma vez; uma chave só pode aparecer uma vez no seu objeto").arg(key);
     case Kind::UnknownKey:
-        return QStringLiteral("%1: chave desconhecida").arg(key);
+        return Words::tr("%1: chave desconhecida").arg(key);
     case Kind::Missing:
-        return QStringLiteral("%1: ausente").arg(key);
+        return Words::tr("%1: ausente").arg(key);
     case Kind::HalfSurrogate:
-        return QStringLiteral("%1: tem metade de um par substituto UTF-16 (um escape \\u de D800 a DFFF sem a outra "
+        return Words::tr("%1: tem metade de um par substituto UTF-16 (um escape \\u de D800 a DFFF sem a outra "
                               "metade), que não é caractere")
             .arg(key);
     case Kind::NotText:
-        return QStringLiteral("%1: deve ser um texto ou {\"hex\": \"...\"} com um número par de dígitos "
+        return Words::tr("%1: deve ser um texto ou {\"hex\": \"...\"} com um número par de dígitos "
                               "hexadecimais")
             .arg(key);
     case Kind::NotWholeNumber:
-        return QStringLiteral("%1: deve ser um número inteiro").arg(key);
+        return Words::tr("%1: deve ser um número inteiro").arg(key);
     case Kind::OutOfRange:
-        return QStringLiteral("%1: %2 está fora da faixa; deve ser de %3 a %4.")
+        return Words::tr("%1: %2 está fora da faixa; deve ser de %3 a %4.")
             .arg(key, QString::number(problem.value, 'f', 0), QString::number(problem.low),
                  QString::number(problem.high));
     case Kind::NotOnOff:
-        return QStringLiteral("%1: deve ser true ou false").arg(key);
+        return Words::tr("%1: deve ser true ou false").arg(key);
     case Kind::NotOurFormat:
-        return QStringLiteral("%1: deve ser \"%2\"").arg(key, quorvex::kFormatName);
+        return Words::tr("%1: deve ser \"%2\"").arg(key, quorvex::kFormatName);
     case Kind::UnknownVersion:
-        return QStringLiteral("%1: só a versão %2 é conhecida").arg(key, QString::number(quorvex::kFormatVersion));
+        return Words::tr("%1: só a versão %2 é conhecida").arg(key, QString::number(quorvex::kFormatVersion));
     case Kind::NotHexDigits:
-        return QStringLiteral("%1: deve ser um texto de dígitos hexadecimais").arg(key);
+        return Words::tr("%1: deve ser um texto de dígitos hexadecimais").arg(key);
     case Kind::EmptyLine:
-        return QStringLiteral("%1: não pode estar vazio num arquivo sem settings").arg(key);
+        return Words::tr("%1: não pode estar vazio num arquivo sem settings").arg(key);
     case Kind::NotObject:
-        return QStringLiteral("%1: deve ser um objeto").arg(key);
+        return Words::tr("%1: deve ser um objeto").arg(key);
     case Kind::LineDoesNotDecode:
-        return QStringLiteral("%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se "
+        return Words::tr("%1: ausente; o arquivo guarda só a linha que um tracker enviou, e essa linha não se "
                               "decodifica em configurações")
             .arg(key);
     case Kind::LineTooShort:
-        return QStringLiteral("%1: %2 bytes; a linha de um tracker tem pelo menos %3, então esta não pode ser "
+        return Words::tr("%1: %2 bytes; a linha de um tracker tem pelo menos %3, então esta não pode ser "
                               "devolvida")
             .arg(key, QString::number(problem.value, 'f', 0), QString::number(problem.low));
     }
@@ -306,24 +312,24 @@ QString fileProblemText(const FileProblem &problem)
     const QString name = shownPath(problem);
     switch (problem.kind) {
     case Kind::CannotRead:
-        return QStringLiteral("Não foi possível ler %1: %2").arg(name, reasonOf(problem));
+        return Words::tr("Não foi possível ler %1: %2").arg(name, reasonOf(problem));
     case Kind::CannotWrite:
-        return QStringLiteral("Não foi possível gravar %1: %2").arg(name, reasonOf(problem));
+        return Words::tr("Não foi possível gravar %1: %2").arg(name, reasonOf(problem));
     case Kind::NotRegular:
-        return QStringLiteral("%1 não é um arquivo comum.").arg(name);
+        return Words::tr("%1 não é um arquivo comum.").arg(name);
     case Kind::NotRegularTarget:
-        return QStringLiteral("%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo "
+        return Words::tr("%1 não é um arquivo comum; um arquivo de configurações só é gravado num arquivo "
                               "comum ou num novo.")
             .arg(name);
     case Kind::Exists:
-        return QStringLiteral("%1 já existe.").arg(name);
+        return Words::tr("%1 já existe.").arg(name);
     case Kind::TooLarge:
-        return QStringLiteral("%1 tem mais de %2 KiB: não é um arquivo de configurações.")
+        return Words::tr("%1 tem mais de %2 KiB: não é um arquivo de configurações.")
             .arg(name, QString::number(quorvex::kInputLimit / 1024));
     case Kind::CannotMakeFolder:
-        return QStringLiteral("não foi possível criar a pasta %1").arg(name);
+        return Words::tr("não foi possível criar a pasta %1").arg(name);
     case Kind::NoFreeName:
-        return QStringLiteral("já há cópias demais com o nome deste segundo");
+        return Words::tr("já há cópias demais com o nome deste segundo");
     }
     return {};
 }
@@ -339,21 +345,22 @@ QString systemErrorText(int error)
 {
     for (const Known &k : known()) {
         if (k.error == error)
-            return QString::fromUtf16(k.portuguese);
+            return Words::tr(k.portuguese);
     }
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString systemReasonText(const QString &reason)
 {
-    return reasons().value(reason.trimmed(), reason);
+    const char *known = reasons().value(reason.trimmed(), nullptr);
+    return known ? Words::tr(known) : reason;
 }
 
 QString openFailureText(const QString &message, const quorvex::SerialError &error)
 {
     if (error.busy())
         return message
-               + QStringLiteral("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.")
+               + Words::tr("\nA porta %1 está em uso por outro programa: feche-o e tente de novo.")
                      .arg(error.device());
 #ifdef Q_OS_WIN
     return message;
@@ -363,12 +370,12 @@ QString openFailureText(const QString &message, const quorvex::SerialError &erro
     const quorvex::SerialError::DeniedDevice &denied = *error.denied();
     if (!denied.groupMayReadWrite) {
         return message
-               + QStringLiteral("\nSeu usuário não tem permissão para usar %1: peça ao administrador do sistema "
+               + Words::tr("\nSeu usuário não tem permissão para usar %1: peça ao administrador do sistema "
                                 "acesso de leitura e escrita a esse dispositivo.")
                      .arg(error.device());
     }
     return message
-           + QStringLiteral("\nSeu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
+           + Words::tr("\nSeu usuário não tem permissão para usar %1: adicione-o ao grupo \"%2\" "
                             "(sudo usermod -aG %2 %3) e entre de novo na sessão.")
                  .arg(error.device(), denied.group, denied.user);
 #endif
@@ -377,25 +384,25 @@ QString openFailureText(const QString &message, const quorvex::SerialError &erro
 QString updateMessage(quorvex::UpdateVerdict verdict, const QByteArray &pageUrl)
 {
     if (verdict == quorvex::UpdateVerdict::NewVersion)
-        return QStringLiteral("Existe uma nova versão deste software de configuração disponível "
+        return Words::tr("Existe uma nova versão deste software de configuração disponível "
                               "para download. Acesse o website ")
             + QString::fromUtf8(pageUrl)
-            + QStringLiteral(" para baixar a versão mais recente!");
-    return QStringLiteral("Sem updates disponíveis! 73 Halvane!");
+            + Words::tr(" para baixar a versão mais recente!");
+    return Words::tr("Sem updates disponíveis! 73 Halvane!");
 }
 
 QString fileErrorText(const quorvex::FileError &error)
 {
     if (error.operation() == quorvex::FileError::Operation::Read)
-        return QStringLiteral("Não foi possível ler o arquivo %1").arg(error.fileName());
-    return QStringLiteral("Não foi possível gravar o arquivo %1").arg(error.fileName());
+        return Words::tr("Não foi possível ler o arquivo %1").arg(error.fileName());
+    return Words::tr("Não foi possível gravar o arquivo %1").arg(error.fileName());
 }
 
 QString curlMissingText(const quorvex::CurlMissing &error)
 {
     if (error.function().empty())
-        return QStringLiteral("A biblioteca libcurl não foi encontrada; reinstale o programa");
-    return QStringLiteral("A biblioteca libcurl não tem a função ") + QString::fromStdString(error.function());
+        return Words::tr("A biblioteca libcurl não foi encontrada; reinstale o programa");
+    return Words::tr("A biblioteca libcurl não tem a função ") + QString::fromStdString(error.function());
 }
 
 // ---- the first hour: the port, a position, advice ------------------------------------------------
@@ -421,7 +428,7 @@ namespace {
 
 QString noPortChecklist()
 {
-    return QStringLiteral("Nenhum adaptador serial USB está ligado. Confira se o cabo é de dados (um cabo só de "
+    return Words::tr("Nenhum adaptador serial USB está ligado. Confira se o cabo é de dados (um cabo só de "
                           "carga não dá porta nenhuma), se a placa está alimentada, e tente outra porta USB; "
                           "desligue e ligue a placa de novo para ver qual porta aparece.");
 }
@@ -444,14 +451,14 @@ QString noPortCauses(const quorvex::PortSearch &search)
         case PortCause::NoAdapter: sentences << noPortChecklist(); break;
         case PortCause::AdapterWithoutDriver:
             if (cause.problem != 0) { // Windows: the Device Manager's word
-                sentences << QStringLiteral("O adaptador %1 (%2) está sem driver (código %3 no Gerenciador de "
+                sentences << Words::tr("O adaptador %1 (%2) está sem driver (código %3 no Gerenciador de "
                                             "Dispositivos): instale o driver %1 do fabricante do adaptador e ligue a "
                                             "placa de novo.")
                                  .arg(chip, adapter ? adapter->product : QString())
                                  .arg(cause.problem);
                 break;
             }
-            sentences << QStringLiteral("O adaptador %1 (USB %2) está ligado, mas nenhum driver o assumiu, e por isso "
+            sentences << Words::tr("O adaptador %1 (USB %2) está ligado, mas nenhum driver o assumiu, e por isso "
                                         "não há porta: instale ou carregue o driver dele (sudo modprobe %3) e ligue a "
                                         "placa de novo.")
                              .arg(chip, where,
@@ -459,23 +466,23 @@ QString noPortCauses(const quorvex::PortSearch &search)
                                                                                           : quorvex::AdapterChip::Unknown)));
             break;
         case PortCause::AdapterWithoutPort:
-            sentences << QStringLiteral("O adaptador %1 (USB %2) está com o driver %3, mas nenhuma porta apareceu: "
+            sentences << Words::tr("O adaptador %1 (USB %2) está com o driver %3, mas nenhuma porta apareceu: "
                                         "desligue a placa e ligue de novo.")
                              .arg(chip, where, adapter ? adapter->drivers.join(QStringLiteral(", ")) : QString());
             break;
         case PortCause::TakenByBrltty:
-            sentences << QStringLiteral("O adaptador %1 (USB %2) não tem porta porque o brltty (um serviço para "
+            sentences << Words::tr("O adaptador %1 (USB %2) não tem porta porque o brltty (um serviço para "
                                         "displays braille) o tomou: remova o brltty (sudo apt remove brltty) ou "
                                         "desative-o (sudo systemctl mask brltty-udev.service) e ligue a placa de novo.")
                              .arg(chip, where);
             break;
         case PortCause::ModemManagerRunning:
-            sentences << QStringLiteral("O ModemManager está rodando: ele abre cada porta serial nova por um tempo para "
+            sentences << Words::tr("O ModemManager está rodando: ele abre cada porta serial nova por um tempo para "
                                         "ver se há um modem, e a porta fica ocupada. Espere meio minuto depois de "
                                         "ligar a placa, ou pare-o (sudo systemctl stop ModemManager).");
             break;
         case PortCause::DeviceProblem:
-            sentences << QStringLiteral("O adaptador %1 (%2) mostra um problema no Gerenciador de Dispositivos (código "
+            sentences << Words::tr("O adaptador %1 (%2) mostra um problema no Gerenciador de Dispositivos (código "
                                         "%3): desligue a placa e ligue de novo; se o código continuar, reinstale o "
                                         "driver do adaptador.")
                              .arg(chip, adapter ? adapter->product : QString())
@@ -483,11 +490,11 @@ QString noPortCauses(const quorvex::PortSearch &search)
             break;
         case PortCause::NoPermission:
             if (cause.denied && cause.denied->groupMayReadWrite)
-                sentences << QStringLiteral("Seu usuário não pode usar %1: inclua-o no grupo \"%2\" (sudo usermod -aG "
+                sentences << Words::tr("Seu usuário não pode usar %1: inclua-o no grupo \"%2\" (sudo usermod -aG "
                                             "%2 %3) e entre de novo na sessão.")
                                  .arg(cause.device, cause.denied->group, cause.denied->user);
             else
-                sentences << QStringLiteral("Seu usuário não pode usar %1.").arg(cause.device);
+                sentences << Words::tr("Seu usuário não pode usar %1.").arg(cause.device);
             break;
         }
     }
@@ -499,10 +506,10 @@ QString noPortCauses(const quorvex::PortSearch &search)
 QString coordinateFormName(quorvex::CoordinateForm form)
 {
     switch (form) {
-    case quorvex::CoordinateForm::Decimal: return QStringLiteral("graus decimais");
-    case quorvex::CoordinateForm::DegreesMinutes: return QStringLiteral("graus e minutos");
-    case quorvex::CoordinateForm::DegreesMinutesSeconds: return QStringLiteral("graus, minutos e segundos");
-    case quorvex::CoordinateForm::Aprs: return QStringLiteral("forma do APRS");
+    case quorvex::CoordinateForm::Decimal: return Words::tr("graus decimais");
+    case quorvex::CoordinateForm::DegreesMinutes: return Words::tr("graus e minutos");
+    case quorvex::CoordinateForm::DegreesMinutesSeconds: return Words::tr("graus, minutos e segundos");
+    case quorvex::CoordinateForm::Aprs: return Words::tr("forma do APRS");
     }
     return {};
 }
@@ -512,18 +519,18 @@ QString positionProblemText(const quorvex::PositionProblem &problem)
     using quorvex::PositionProblem;
     const QString label = fieldLabel(problem.field);
     switch (problem.kind) {
-    case PositionProblem::Empty: return QStringLiteral("%1: vazio.").arg(label);
+    case PositionProblem::Empty: return Words::tr("%1: vazio.").arg(label);
     case PositionProblem::NotUnderstood:
-        return QStringLiteral("%1: não entendi; escreva como -23.5505, -23,5505, 23°33'01.8\"S ou 2333.03S.").arg(label);
+        return Words::tr("%1: não entendi; escreva como -23.5505, -23,5505, 23°33'01.8\"S ou 2333.03S.").arg(label);
     case PositionProblem::WrongHemisphere:
-        return QStringLiteral("%1: a letra do hemisfério não é deste campo (N ou S na latitude, E ou W na longitude).")
+        return Words::tr("%1: a letra do hemisfério não é deste campo (N ou S na latitude, E ou W na longitude).")
             .arg(label);
     case PositionProblem::SignAndHemisphere:
-        return QStringLiteral("%1: use o sinal \"-\" ou a letra do hemisfério, não os dois.").arg(label);
+        return Words::tr("%1: use o sinal \"-\" ou a letra do hemisfério, não os dois.").arg(label);
     case PositionProblem::MinutesOrSeconds:
-        return QStringLiteral("%1: minutos e segundos vão de 0 a 59.").arg(label);
+        return Words::tr("%1: minutos e segundos vão de 0 a 59.").arg(label);
     case PositionProblem::OutOfRange:
-        return QStringLiteral("%1: %2 está fora da faixa; deve ser de -%3 a %3.")
+        return Words::tr("%1: %2 está fora da faixa; deve ser de -%3 a %3.")
             .arg(label, QString::fromUtf8(problem.text))
             .arg(problem.limit);
     }
@@ -536,41 +543,41 @@ QString adviceText(quorvex::AdviceRule rule, const Settings &settings)
     const QString label = fieldLabel(quorvex::adviceRuleInfo(rule).field);
     switch (rule) {
     case AdviceRule::PlaceholderCallsign:
-        return QStringLiteral("%1: N0CALL é o indicativo de toda placa nova; coloque o seu antes de ir ao ar.").arg(label);
+        return Words::tr("%1: N0CALL é o indicativo de toda placa nova; coloque o seu antes de ir ao ar.").arg(label);
     case AdviceRule::ShortFixedInterval:
-        return QStringLiteral("%1: um beacon a cada %2 s congestiona o canal de todos; use %3 s ou mais, ou o "
+        return Words::tr("%1: um beacon a cada %2 s congestiona o canal de todos; use %3 s ou mais, ou o "
                               "SmartBeacon.")
             .arg(label)
             .arg(settings.interval)
             .arg(quorvex::kShortestFixedInterval);
     case AdviceRule::FixedStationTooOften:
-        return QStringLiteral("%1: uma estação parada enviada a cada %2 s; a cada %3 s (10 minutos) ou mais basta.")
+        return Words::tr("%1: uma estação parada enviada a cada %2 s; a cada %3 s (10 minutos) ou mais basta.")
             .arg(label)
             .arg(settings.interval)
             .arg(quorvex::kShortestFixedStationInterval);
     case AdviceRule::WideThreeThree:
-        return QStringLiteral("%1: WIDE3-3 repete cada beacon por três saltos em volta, e muitos digipeaters o "
+        return Words::tr("%1: WIDE3-3 repete cada beacon por três saltos em volta, e muitos digipeaters o "
                               "recusam; WIDE1-1 ou WIDE2-1 basta.")
             .arg(label);
     case AdviceRule::WideTwoTwoOnMobile:
-        return QStringLiteral("%1: WIDE2-2 numa estação que se move repete cada beacon duas vezes numa área grande; "
+        return Words::tr("%1: WIDE2-2 numa estação que se move repete cada beacon duas vezes numa área grande; "
                               "WIDE1-1 ou WIDE2-1 basta.")
             .arg(label);
     case AdviceRule::MobileSsidOnFixed:
-        return QStringLiteral("%1: -%2 diz às outras estações que esta se move (-9 veículo, -7 portátil); uma estação "
+        return Words::tr("%1: -%2 diz às outras estações que esta se move (-9 veículo, -7 portátil); uma estação "
                               "fixa costuma não ter SSID.")
             .arg(label)
             .arg(settings.ssid);
     case AdviceRule::NoSsidOnMobile:
-        return QStringLiteral("%1: sem SSID é de estação fixa; uma estação que se move costuma usar -9 (veículo) ou "
+        return Words::tr("%1: sem SSID é de estação fixa; uma estação que se move costuma usar -9 (veículo) ou "
                               "-7 (portátil).")
             .arg(label);
     case AdviceRule::PositionZeroZero:
-        return QStringLiteral("%1: a posição 0, 0 fica no mar, ao largo da África; dê a latitude e a longitude da "
+        return Words::tr("%1: a posição 0, 0 fica no mar, ao largo da África; dê a latitude e a longitude da "
                               "estação.")
             .arg(label);
     case AdviceRule::PhgWithoutFixedPosition:
-        return QStringLiteral("%1: PHG (potência, altura, ganho, direção) descreve uma estação fixa; numa estação que "
+        return Words::tr("%1: PHG (potência, altura, ganho, direção) descreve uma estação fixa; numa estação que "
                               "se move, ele não diz nada de útil.")
             .arg(label);
     }
