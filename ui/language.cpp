@@ -26,9 +26,12 @@ Loaded &loaded()
 QString qtName(Language language)
 {
     switch (language) {
-    case Language::Portuguese: return QStringLiteral("qtbase_pt_BR");
-    case Language::English: return QStringLiteral("qtbase_en");
-    case Language::Spanish: return QStringLiteral("qtbase_es");
+    case Language::Portuguese:
+        return QStringLiteral("qtbase_pt_BR");
+    case Language::English:
+        return QStringLiteral("qtbase_en");
+    case Language::Spanish:
+        return QStringLiteral("qtbase_es");
     }
     return {};
 }
@@ -57,9 +60,12 @@ std::optional<Language> fromCode(const QString &code)
 QString code(Language language)
 {
     switch (language) {
-    case Language::Portuguese: return QStringLiteral("pt");
-    case Language::English: return QStringLiteral("en");
-    case Language::Spanish: return QStringLiteral("es");
+    case Language::Portuguese:
+        return QStringLiteral("pt");
+    case Language::English:
+        return QStringLiteral("en");
+    case Language::Spanish:
+        return QStringLiteral("es");
     }
     return {};
 }

@@ -79,56 +79,77 @@ const Help kHelp[] = {
     {"idioma", nullptr, nullptr},
     {"btCarregarConf", nullptr, nullptr},
     {"SmartBeacon", nullptr,
-     QT_TRANSLATE_NOOP("mainwindowlayout","Com o SmartBeacon, o rastreador ajusta as transmissões da posição ao movimento: mais frequentes "
-     "em velocidade e nas curvas, raras quando parado. Desmarque para transmitir no intervalo fixo.")},
-    {"indicativo", "indicativoLabel", QT_TRANSLATE_NOOP("mainwindowlayout","Indicativo de chamada da estação, até 6 caracteres, sem o SSID.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Com o SmartBeacon, o rastreador ajusta as transmissões da posição ao movimento: mais "
+                       "frequentes em velocidade e nas curvas, raras quando parado. Desmarque para transmitir no "
+                       "intervalo fixo.")},
+    {"indicativo", "indicativoLabel",
+     QT_TRANSLATE_NOOP("mainwindowlayout", "Indicativo de chamada da estação, até 6 caracteres, sem o SSID.")},
     {"ssid", "Label7",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Número de 0 a 15 que distingue as estações de um mesmo indicativo. Costuma-se usar 9 para a "
-     "estação móvel principal e 12 para rastreadores que só transmitem.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Número de 0 a 15 que distingue as estações de um mesmo indicativo. Costuma-se usar 9 para a "
+                       "estação móvel principal e 12 para rastreadores que só transmitem.")},
     {"wide", "Label8",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Caminho de repetição do pacote: em WIDEn-N, N é o número de saltos pedidos (WIDE2-2, dois; "
-     "WIDE3-3, três). WIDE1-1 é repetido por qualquer digipeater, inclusive os de preenchimento; "
-     "WIDE2-1, só pelos de grande área.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Caminho de repetição do pacote: em WIDEn-N, N é o número de saltos pedidos (WIDE2-2, dois; "
+                       "WIDE3-3, três). WIDE1-1 é repetido por qualquer digipeater, inclusive os de preenchimento; "
+                       "WIDE2-1, só pelos de grande área.")},
     {"intervalo", "Label9",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Tempo entre duas transmissões da posição, em segundos (20 a 999). Só vale com o SmartBeacon "
-     "desmarcado.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Tempo entre duas transmissões da posição, em segundos (20 a 999). Só vale com o SmartBeacon "
+                       "desmarcado.")},
     {"posicaofixa", nullptr,
-     QT_TRANSLATE_NOOP("mainwindowlayout","QTH é o local da estação. Marcado, o rastreador transmite como posição a latitude e a longitude "
-     "digitadas abaixo; só pode ser marcado com o SmartBeacon desmarcado.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "QTH é o local da estação. Marcado, o rastreador transmite como posição a latitude e a "
+                       "longitude digitadas abaixo; só pode ser marcado com o SmartBeacon desmarcado.")},
     {"comentario", "comentarioLabel",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Texto livre transmitido junto com a posição: até 50 caracteres e 96 bytes (letras acentuadas "
-     "ocupam dois bytes).")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Texto livre transmitido junto com a posição: até 50 caracteres e 96 bytes (letras "
+                       "acentuadas ocupam dois bytes).")},
     {"lat", "latLabel",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Latitude do QTH fixo em graus decimais, com ponto. Negativa ao sul do equador, como -23.558.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Latitude do QTH fixo em graus decimais, com ponto. Negativa ao sul do equador, como "
+                       "-23.558.")},
     {"long", "longLabel",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Longitude do QTH fixo em graus decimais, com ponto. Negativa a oeste de Greenwich, como -51.054.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Longitude do QTH fixo em graus decimais, com ponto. Negativa a oeste de Greenwich, como "
+                       "-51.054.")},
     {"tabela", "Label23",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Tabela de símbolos APRS: \"/\" é a primária e \"\\\" a alternativa. O botão \"ver tabela\" mostra "
-     "as duas.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Tabela de símbolos APRS: \"/\" é a primária e \"\\\" a alternativa. O botão \"ver tabela\" "
+                       "mostra as duas.")},
     {"simbolo", "simboloLabel",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Caractere que escolhe o símbolo na tabela, como \">\" para carro ou \"[\" para pessoa na "
-     "primária. O botão \"ver tabela\" mostra todos os símbolos.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Caractere que escolhe o símbolo na tabela, como \">\" para carro ou \"[\" para pessoa na "
+                       "primária. O botão \"ver tabela\" mostra todos os símbolos.")},
     {"Button1", nullptr,
-     QT_TRANSLATE_NOOP("mainwindowlayout","Mostra os símbolos APRS das tabelas primária (\"/\") e alternativa (\"\\\"), com o caractere "
-     "de cada um.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Mostra os símbolos APRS das tabelas primária (\"/\") e alternativa (\"\\\"), com o "
+                       "caractere de cada um.")},
     {"preamble", "Label22",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Duração do sinal de abertura transmitido antes dos dados (preâmbulo AFSK). Um rádio acionado "
-     "por VOX demora a entrar em transmissão e perderia o início do pacote: por isso pede valores "
-     "maiores, de 500 a 800.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Duração do sinal de abertura transmitido antes dos dados (preâmbulo AFSK). Um rádio "
+                       "acionado por VOX demora a entrar em transmissão e perderia o início do pacote: por isso "
+                       "pede valores maiores, de 500 a 800.")},
     {"potencia", "Label14",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Potência do transmissor em watts, como o APRS a anuncia no PHG. Com a altura e o ganho, dá o "
-     "alcance estimado da estação no mapa.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Potência do transmissor em watts, como o APRS a anuncia no PHG. Com a altura e o ganho, dá "
+                       "o alcance estimado da estação no mapa.")},
     {"dir", "Label15",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Direção de maior ganho da antena; \"Omnidir\" para antena omnidirecional. No mapa, desloca o "
-     "círculo de alcance para esse lado.")},
-    {"gain", "Label16", QT_TRANSLATE_NOOP("mainwindowlayout","Ganho da antena em dB, em relação à antena isotrópica (dBi).")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Direção de maior ganho da antena; \"Omnidir\" para antena omnidirecional. No mapa, desloca "
+                       "o círculo de alcance para esse lado.")},
+    {"gain", "Label16",
+     QT_TRANSLATE_NOOP("mainwindowlayout", "Ganho da antena em dB, em relação à antena isotrópica (dBi).")},
     {"alt", "Label17",
-     QT_TRANSLATE_NOOP("mainwindowlayout","Altura da antena acima do terreno médio ao redor, não acima do solo nem do nível do mar. "
-     "Cada opção dobra a anterior, como no PHG do APRS.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Altura da antena acima do terreno médio ao redor, não acima do solo nem do nível do mar. "
+                       "Cada opção dobra a anterior, como no PHG do APRS.")},
     {"tensao", nullptr, nullptr},
     {"temperatura", nullptr,
-     QT_TRANSLATE_NOOP("mainwindowlayout","Faz o rastreador transmitir também a tensão, a temperatura e a umidade medidas na placa, "
-     "como telemetria.")},
+     QT_TRANSLATE_NOOP("mainwindowlayout",
+                       "Faz o rastreador transmitir também a tensão, a temperatura e a umidade medidas na placa, "
+                       "como telemetria.")},
     {"Button2", nullptr, nullptr},
     {"Button3", nullptr, nullptr},
 };

@@ -82,12 +82,15 @@ Arguments parseArguments(const QStringList &arguments)
                 ++i;
             chosen = language::fromCode(value);
             if (!chosen)
-                return {Arguments::Refused, {},
-                        text(QT_TRANSLATE_NOOP("startup", "quorvex-config: --language aceita pt, en ou es, não \"%1\"."))
-                            .arg(value),
-                        {}};
+                return {
+                    Arguments::Refused,
+                    {},
+                    text(QT_TRANSLATE_NOOP("startup", "quorvex-config: --language aceita pt, en ou es, não \"%1\"."))
+                        .arg(value),
+                    {}};
         } else if (!optionsEnded && isOption(argument)) {
-            return {Arguments::Refused, {},
+            return {Arguments::Refused,
+                    {},
                     text(QT_TRANSLATE_NOOP("startup", "quorvex-config: opção desconhecida: %1")).arg(argument),
                     {}};
         } else {
@@ -108,17 +111,16 @@ Arguments parseArguments(const QStringList &arguments)
 QString usageText()
 {
     return text(QT_TRANSLATE_NOOP(
-        "startup",
-        "Uso: quorvex-config [ARQUIVO]\n"
-        "Lê e grava as configurações de uma placa rastreadora APRS Quorvex pela porta serial, numa janela.\n"
-        "ARQUIVO, um arquivo de configurações (.quorvex.json, salvo pela janela ou pelo quorvex-cli), é\n"
-        "aberto quando a janela aparece.\n"
-        "\n"
-        "  --language pt|en|es  a língua da janela: português do Brasil, inglês ou espanhol (sem esta\n"
-        "                       opção, a do sistema; português para qualquer outra)\n"
-        "  --help     mostra este texto e termina\n"
-        "  --version  mostra a versão e termina\n"
-        "  --         o que vem depois é o nome do arquivo, mesmo que comece com \"-\"\n"));
+        "startup", "Uso: quorvex-config [ARQUIVO]\n"
+                   "Lê e grava as configurações de uma placa rastreadora APRS Quorvex pela porta serial, numa janela.\n"
+                   "ARQUIVO, um arquivo de configurações (.quorvex.json, salvo pela janela ou pelo quorvex-cli), é\n"
+                   "aberto quando a janela aparece.\n"
+                   "\n"
+                   "  --language pt|en|es  a língua da janela: português do Brasil, inglês ou espanhol (sem esta\n"
+                   "                       opção, a do sistema; português para qualquer outra)\n"
+                   "  --help     mostra este texto e termina\n"
+                   "  --version  mostra a versão e termina\n"
+                   "  --         o que vem depois é o nome do arquivo, mesmo que comece com \"-\"\n"));
 }
 
 QString versionText()
@@ -141,7 +143,8 @@ std::optional<int> answerWithoutWindow(int argc, char **argv)
 
 int refuseArguments(const Arguments &arguments)
 {
-    print(stderr, arguments.problem + u'\n' + text(QT_TRANSLATE_NOOP("startup", "Veja quorvex-config --help.")) + u'\n');
+    print(stderr,
+          arguments.problem + u'\n' + text(QT_TRANSLATE_NOOP("startup", "Veja quorvex-config --help.")) + u'\n');
     return 2;
 }
 

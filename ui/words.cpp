@@ -44,7 +44,8 @@ const std::vector<Known> &known()
 {
     static const std::vector<Known> list{
         {ENOSPC, "No space left on device", QT_TRANSLATE_NOOP("words", "não há espaço livre no disco")},
-        {EROFS, "Read-only file system", QT_TRANSLATE_NOOP("words", "o disco só pode ser lido (sistema de arquivos somente leitura)")},
+        {EROFS, "Read-only file system",
+         QT_TRANSLATE_NOOP("words", "o disco só pode ser lido (sistema de arquivos somente leitura)")},
         {EACCES, "Permission denied", QT_TRANSLATE_NOOP("words", "permissão negada")},
         {EPERM, "Operation not permitted", QT_TRANSLATE_NOOP("words", "operação não permitida")},
         {ENOENT, "No such file or directory", QT_TRANSLATE_NOOP("words", "o arquivo ou a pasta não existe")},
@@ -69,9 +70,11 @@ const std::vector<Known> &known()
 #endif
         {ENXIO, "No such device or address", QT_TRANSLATE_NOOP("words", "o dispositivo não existe")},
         {ENODEV, "No such device", QT_TRANSLATE_NOOP("words", "o dispositivo não existe")},
-        {EAGAIN, "Resource temporarily unavailable", QT_TRANSLATE_NOOP("words", "recurso temporariamente indisponível")},
+        {EAGAIN, "Resource temporarily unavailable",
+         QT_TRANSLATE_NOOP("words", "recurso temporariamente indisponível")},
         {ENOMEM, "Cannot allocate memory", QT_TRANSLATE_NOOP("words", "memória insuficiente")},
-        {EXDEV, "Invalid cross-device link", QT_TRANSLATE_NOOP("words", "não é possível ligar arquivos de discos diferentes")},
+        {EXDEV, "Invalid cross-device link",
+         QT_TRANSLATE_NOOP("words", "não é possível ligar arquivos de discos diferentes")},
         {EINVAL, "Invalid argument", QT_TRANSLATE_NOOP("words", "argumento inválido")},
     };
     return list;

@@ -1,7 +1,7 @@
 // Starts the windows as the program does (its arguments, the system's or the asked language) and
-// prints, as JSON, the language it chose and every text the windows show: captions, list entries,
-// hints, titles and the names a screen reader says, of the main window, the symbol chart, the port
-// chooser and the copies dialog. tst_language runs it under each language.
+// prints, as JSON, the language it chose and every text the windows show or may show (the hidden
+// controls' too): captions, list entries, hints, titles and the names a screen reader says, of the main window, the
+// symbol chart, the port chooser and the copies dialog. tst_language runs it under each language.
 
 #include "copiesdialog.h"
 #include "startup.h"
@@ -28,8 +28,6 @@ void collect(QWidget *top, QStringList &texts)
     QList<QWidget *> widgets{top};
     widgets += top->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        if (w != top && !w->isVisibleTo(top))
-            continue;
         texts << w->windowTitle() << w->toolTip() << w->accessibleName() << w->accessibleDescription();
         if (auto *label = qobject_cast<QLabel *>(w))
             texts << label->text();

@@ -19,8 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
 
-#include <cmath>
+#include <algorithm>
 
 using language::Language;
 Q_DECLARE_METATYPE(Language)
@@ -36,45 +37,95 @@ QString drawn(QString text)
     return text;
 }
 
-// What does not fit in one control, or nothing.
+// The lines a text is drawn in: its own, and for a wrapped one the lines its width breaks it into.
+QStringList linesOf(const QString &text, const QFont &font, int width, bool wrap)
+{
+    if (!wrap)
+        return text.split(u'\n');
+    QStringList lines;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Whether a text drawn in `room` with that alignment stays inside it: what a reader would see cut
+// off. Up and down, the ink (the font's line box is taller than its letters); across, the ink and
+// the advance together (a letter may reach a pixel past the room its font gives it, or leave that
+// room blank, as the colon does): a line is cut when both go past the room. The lines stand
+// lineSpacing() apart, the block placed as Qt places it.
+QString inkOutside(const QFontMetrics &fm, const QStringList &lines, const QRect &room, Qt::Alignment alignment)
+{
+    const int block = int(lines.size() - 1) * fm.lineSpacing() + fm.height();
+    int top = room.top();
+    if (alignment & Qt::AlignBottom)
+        top = room.bottom() + 1 - block;
+    else if (alignment & Qt::AlignVCenter)
+        top = room.top() + (room.height() - block) / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QRect ink = fm.tightBoundingRect(line);
+        const int advance = fm.horizontalAdvance(line);
+        int left = room.left();
+        if (alignment & Qt::AlignRight)
+            left = room.right() + 1 - advance;
+        else if (alignment & Qt::AlignHCenter)
+            left = room.left() + (room.width() - advance) / 2;
+        const int baseline = top + int(i) * fm.lineSpacing() + fm.ascent();
+        const int inkLeft = left + std::max(0, ink.left());
+        const int inkRight = left + std::min(advance, ink.left() + ink.width());
+        const QRect drawnInk(inkLeft, baseline + ink.top(), inkRight - inkLeft, ink.height());
+        if (!room.contains(drawnInk))
+            return QStringLiteral("\"%1\" has its ink at %2,%3 %4x%5, its room is %6,%7 %8x%9")
+                .arg(line)
+                .arg(drawnInk.x())
+                .arg(drawnInk.y())
+                .arg(drawnInk.width())
+                .arg(drawnInk.height())
+                .arg(room.x())
+                .arg(room.y())
+                .arg(room.width())
+                .arg(room.height());
+    }
+    return {};
+}
+
+// What is cut off in one control, or nothing.
 QString misfit(const QWidget *w)
 {
     const QFontMetrics fm = w->fontMetrics();
     const QString where = w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
-                          + QStringLiteral(")");
-    const auto tooBig = [&](const QString &text, QSize need, QSize room) {
-        if (need.width() <= room.width() && need.height() <= room.height())
-            return QString();
-        return QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
-            .arg(where, text)
-            .arg(need.width())
-            .arg(need.height())
-            .arg(room.width())
-            .arg(room.height());
-    };
+                          + QStringLiteral("): ");
+    const auto said = [&](const QString &problem) { return problem.isEmpty() ? problem : where + problem; };
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
         const QString text = label->text();
         if (text.isEmpty())
             return {};
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (rich) {
             QTextDocument document;
             document.setDefaultFont(label->font());
             document.setDocumentMargin(0);
             document.setHtml(text);
-            if (label->wordWrap())
-                document.setTextWidth(room.width());
-            const QSize need(int(std::ceil(label->wordWrap() ? document.size().width() : document.idealWidth())),
-                             int(std::ceil(document.size().height())));
-            return tooBig(document.toPlainText(), need, room.size());
+            return said(inkOutside(fm, linesOf(document.toPlainText(), label->font(), room.width(), label->wordWrap()),
+                                   room, label->alignment()));
         }
-        const int flags = int(label->alignment()) | Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect need = fm.boundingRect(QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000), flags,
-                                           drawn(text));
-        return tooBig(text, need.size(), room.size());
+        return said(inkOutside(fm, linesOf(drawn(text), label->font(), room.width(), label->wordWrap()), room,
+                               label->alignment()));
     }
     if (const auto *check = qobject_cast<const QCheckBox *>(w)) {
         if (check->text().isEmpty())
@@ -83,7 +134,7 @@ QString misfit(const QWidget *w)
         option.initFrom(check);
         option.text = check->text();
         const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-        return tooBig(check->text(), fm.size(Qt::TextShowMnemonic, check->text()), room.size());
+        return said(inkOutside(fm, {drawn(check->text())}, room, Qt::AlignLeft | Qt::AlignVCenter));
     }
     if (const auto *button = qobject_cast<const QPushButton *>(w)) {
         if (button->text().isEmpty())
@@ -92,24 +143,26 @@ QString misfit(const QWidget *w)
         option.initFrom(button);
         const QStyle *style = button->style();
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
-        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-        const QSize text = fm.size(Qt::TextShowMnemonic, button->text());
-        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return tooBig(button->text(), QSize(text.width() + icon + 2 * (frame + margin), text.height() + 2 * frame),
-                      button->size());
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+        QRect room = button->rect().adjusted(frame + margin, frame, -frame - margin, -frame);
+        if (!button->icon().isNull())
+            room.setLeft(room.left() + button->iconSize().width() + 4);
+        return said(inkOutside(fm, {drawn(button->text())}, room, Qt::AlignCenter));
     }
     if (const auto *box = qobject_cast<const QComboBox *>(w)) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.editable = box->isEditable();
         option.frame = box->hasFrame();
-        const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QRect room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         for (int i = 0; i < box->count(); ++i) {
-            const QString text = box->itemText(i);
-            const int icon = box->itemIcon(i).isNull() ? 0 : box->iconSize().width() + 4;
-            const QString problem = tooBig(text, QSize(fm.horizontalAdvance(text) + icon, fm.height()), room.size());
+            QRect itemRoom = room;
+            if (!box->itemIcon(i).isNull())
+                itemRoom.setLeft(itemRoom.left() + box->iconSize().width() + 4);
+            const QString problem = inkOutside(fm, {box->itemText(i)}, itemRoom, Qt::AlignLeft | Qt::AlignVCenter);
             if (!problem.isEmpty())
-                return problem;
+                return said(problem);
         }
     }
     return {};
@@ -138,7 +191,6 @@ void addLanguageRows()
 }
 
 } // namespace
-
 
 class tst_fit : public QObject
 {

@@ -162,18 +162,20 @@ void tst_language::theLanguageOption_data()
     QTest::addColumn<QString>("problem"); // a part of it
 
     using A = startup::Arguments;
-    QTest::newRow("--language es") << QStringList{"--language", "es"} << int(A::Window) << int(Language::Spanish)
-                                   << "" << "";
-    QTest::newRow("--language=en and a file") << QStringList{"--language=en", "a.json"} << int(A::Window)
-                                              << int(Language::English) << "a.json" << "";
-    QTest::newRow("a file, then --language pt") << QStringList{"a.json", "--language", "pt"} << int(A::Window)
-                                                << int(Language::Portuguese) << "a.json" << "";
+    QTest::newRow("--language es") << QStringList{"--language", "es"} << int(A::Window) << int(Language::Spanish) << ""
+                                   << "";
+    QTest::newRow("--language=en and a file")
+        << QStringList{"--language=en", "a.json"} << int(A::Window) << int(Language::English) << "a.json"
+        << "";
+    QTest::newRow("a file, then --language pt")
+        << QStringList{"a.json", "--language", "pt"} << int(A::Window) << int(Language::Portuguese) << "a.json"
+        << "";
     QTest::newRow("an unknown language") << QStringList{"--language", "fr"} << int(A::Refused) << -1 << ""
                                          << "--language aceita pt, en ou es, não \"fr\"";
     QTest::newRow("no language after the option") << QStringList{"--language"} << int(A::Refused) << -1 << ""
                                                   << "--language aceita pt, en ou es, não \"\"";
-    QTest::newRow("after --, a file's name") << QStringList{"--", "--language"} << int(A::Window) << -1
-                                             << "--language" << "";
+    QTest::newRow("after --, a file's name") << QStringList{"--", "--language"} << int(A::Window) << -1 << "--language"
+                                             << "";
 }
 
 void tst_language::theLanguageOption()
@@ -261,10 +263,9 @@ void tst_language::theWindowsSpeakOneLanguage()
     for (const CatalogueEntry &e : entries)
         own << e.in(expected);
     // The windows' own sentences are there, in their language.
-    for (const auto &[context, source] : {std::pair{"TForm3", "Selecione a Porta Serial:"},
-                                          std::pair{"copiesdialog", "Cópias anteriores"},
-                                          std::pair{"copiesdialog", "Diferenças da janela"},
-                                          std::pair{"firsthour", "Ver no mapa"}}) {
+    for (const auto &[context, source] :
+         {std::pair{"TForm3", "Selecione a Porta Serial:"}, std::pair{"copiesdialog", "Cópias anteriores"},
+          std::pair{"copiesdialog", "Diferenças da janela"}, std::pair{"firsthour", "Ver no mapa"}}) {
         const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const CatalogueEntry &e) {
             return e.context == QLatin1String(context) && e.portuguese == QString::fromUtf8(source);
         });
@@ -282,9 +283,10 @@ void tst_language::theWindowsSpeakOneLanguage()
                     continue;
                 ++looked;
                 for (const QString &text : run.texts)
-                    QVERIFY2(!holdsWords(text, part),
-                             qPrintable(QStringLiteral("%1 window shows the %2 \"%3\" in: %4")
-                                            .arg(expected, other, part, text)));
+                    QVERIFY2(
+                        !holdsWords(text, part),
+                        qPrintable(
+                            QStringLiteral("%1 window shows the %2 \"%3\" in: %4").arg(expected, other, part, text)));
             }
         }
     }
@@ -302,10 +304,10 @@ void tst_language::helpInTheChosenLanguage_data()
     QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8" << QStringList{"--help"} << "Uso: quorvex-config [ARQUIVO]";
     QTest::newRow("German: Portuguese") << "de_DE.UTF-8" << QStringList{"--help"} << "Uso: quorvex-config [ARQUIVO]";
     QTest::newRow("C: Portuguese") << "C" << QStringList{"--help"} << "Uso: quorvex-config [ARQUIVO]";
-    QTest::newRow("--language en before --help") << "es_AR.UTF-8" << QStringList{"--language", "en", "--help"}
-                                                 << "Usage: quorvex-config [FILE]";
-    QTest::newRow("--language=es after --help") << "C" << QStringList{"--help", "--language=es"}
-                                                << "Uso: quorvex-config [ARCHIVO]";
+    QTest::newRow("--language en before --help")
+        << "es_AR.UTF-8" << QStringList{"--language", "en", "--help"} << "Usage: quorvex-config [FILE]";
+    QTest::newRow("--language=es after --help")
+        << "C" << QStringList{"--help", "--language=es"} << "Uso: quorvex-config [ARCHIVO]";
 }
 
 void tst_language::helpInTheChosenLanguage()

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -42,7 +43,8 @@ Written readEditWrite(Language spoken)
     TForm1 &f = w.form1;
     w.pointAt({board.devicePath()});
     f.btCarregarConf->click();
-    if (!QTest::qWaitFor([&] { return f.Button2->isEnabled(); }, 10000)) {
+    // Done when the window says so and every "Z" of the read has reached the board.
+    if (!QTest::qWaitFor([&] { return f.Button2->isEnabled(); }, 10000) || !board.waitForReceived(ReadAttempts)) {
         result.failure = QStringLiteral("the read did not end");
         return result;
     }
@@ -91,7 +93,7 @@ void tst_languagebytes::theSameBytesInEveryLanguage()
     QVERIFY2(portuguese.failure.isEmpty(), qPrintable(portuguese.failure));
     QCOMPARE(portuguese.sent.size(), 146);
     // The edits reached the bytes.
-    QVERIFY(portuguese.sent.startsWith("PU2ABC    09Clube de Radio"));
+    QVERIFY2(portuguese.sent.startsWith("PU2ABC    09Clube de Radio"), portuguese.sent.constData());
     for (const Language other : {Language::English, Language::Spanish}) {
         const Written written = readEditWrite(other);
         QVERIFY2(written.failure.isEmpty(), qPrintable(written.failure));

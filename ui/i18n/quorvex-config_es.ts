@@ -605,7 +605,7 @@ abre cuando aparece la ventana.
     </message>
     <message>
         <source>Wide Path</source>
-        <translation>Camino Wide</translation>
+        <translation>Wide Path</translation>
     </message>
     <message>
         <source>SmartBeacon de Posição</source>
@@ -673,7 +673,7 @@ abre cuando aparece la ventana.
     </message>
     <message>
         <source>wide path</source>
-        <translation>camino wide</translation>
+        <translation>wide path</translation>
     </message>
     <message>
         <source>SmartBeacon</source>
