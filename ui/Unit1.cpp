@@ -50,7 +50,7 @@ TForm1 *Form1 = nullptr;
 
 QString TForm1::writeCaption()
 {
-    return QStringLiteral("3. Gravar Dados no Tracker");
+    return tr("3. Gravar Dados no Tracker");
 }
 
 QString TForm1::makerHost()
@@ -137,7 +137,7 @@ void TForm1::FormCreate()
     Memo1.clear();
     move(100, 50); // top 50, left 100
     AppVersion = "1.4";
-    setWindowTitle(QStringLiteral("Configuração Quorvex APRS by Halvane"));
+    setWindowTitle(tr("Configuração Quorvex APRS by Halvane"));
     Label20->setText(QStringLiteral("v") + QString::fromUtf8(AppVersion));
 }
 
@@ -149,12 +149,12 @@ void TForm1::closeEvent(QCloseEvent *event)
         const int left = quorvex::kWritePieces - writeSession->piecesSent();
         const bool closeNow = toolkit::ask(
             this,
-            QStringLiteral("A gravação está em andamento: faltam %1 de %2 partes. Fechar agora deixa a placa com "
+            tr("A gravação está em andamento: faltam %1 de %2 partes. Fechar agora deixa a placa com "
                            "a configuração gravada pela metade.\nEsperar: o programa fecha sozinho quando a "
                            "gravação terminar.")
                 .arg(left)
                 .arg(quorvex::kWritePieces),
-            toolkit::SafeAnswer::No, QStringLiteral("Fechar mesmo assim"), QStringLiteral("Esperar"));
+            toolkit::SafeAnswer::No, tr("Fechar mesmo assim"), tr("Esperar"));
         // The write may have ended while the question was open.
         if (!closeNow && (linkState_ == LinkState::Writing || linkState_ == LinkState::Verifying)) {
             closeWhenDone_ = true;
@@ -233,12 +233,12 @@ void TForm1::Button1Click()
 
 void TForm1::MenuItem1Click()
 {
-    toolkit::showMessage(QStringLiteral("Deus seja louvado! Amém!"));
+    toolkit::showMessage(tr("Deus seja louvado! Amém!"));
 }
 
 void TForm1::idiomaChange()
 {
-    toolkit::showMessage(QStringLiteral(" teste "));
+    toolkit::showMessage(tr(" teste "));
 }
 
 void TForm1::indicativoChange()

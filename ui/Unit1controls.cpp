@@ -105,18 +105,18 @@ void TForm1::createControls()
         return b;
     };
 
-    Label1 = label("Label1", QStringLiteral("Configurar Placa Quorvex"));
+    Label1 = label("Label1", tr("Configurar Placa Quorvex"));
     idioma = list("idioma", {QStringLiteral("PT-BR"), QStringLiteral("ENGLISH"), QStringLiteral("ESPAÑOL")}, 0);
-    btCarregarConf = button("btCarregarConf", QStringLiteral("1. Ler Dados do Tracker"));
+    btCarregarConf = button("btCarregarConf", tr("1. Ler Dados do Tracker"));
     Label5 = label("Label5", QString());
     bar = new QProgressBar(this);
     bar->setObjectName(QStringLiteral("bar"));
     bar->setRange(0, 6);
     bar->setValue(0);
     bar->setTextVisible(false);
-    Label19 = label("Label19", QStringLiteral("Gravando dados na placa:"));
-    Label4 = label("Label4", QStringLiteral("lendo dados..."));
-    Label6 = label("Label6", QStringLiteral("2. Configurações:"));
+    Label19 = label("Label19", tr("Gravando dados na placa:"));
+    Label4 = label("Label4", tr("lendo dados..."));
+    Label6 = label("Label6", tr("2. Configurações:"));
     SmartBeacon = check("SmartBeacon", words::fieldLabel(Field::SmartBeacon), defaults.smartBeacon);
     Label7 = label("Label7", words::fieldCaption(Field::Ssid));
     Label8 = label("Label8", words::fieldCaption(Field::Path));
@@ -128,7 +128,7 @@ void TForm1::createControls()
     wide = list("wide", quorvex::boardListLabels<quorvex::kPathEntries>(quorvex::kPathLabels),
                 defaults.path);
     intervalo = spin("intervalo", quorvex::kIntervalRange.low, quorvex::kIntervalRange.high, defaults.interval);
-    Label10 = label("Label10", QStringLiteral("segundos"));
+    Label10 = label("Label10", tr("segundos"));
     posicaofixa = check("posicaofixa", words::fieldLabel(Field::FixedPosition), defaults.fixedPosition);
     comentario = edit("comentario", QStringLiteral("Tracker APRS - ") + makerHost(), 50, &comentarioLabel,
                       words::fieldCaption(Field::Comment));
@@ -138,10 +138,10 @@ void TForm1::createControls()
     Label22 = label("Label22", words::fieldCaption(Field::Preamble));
     tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, defaults.table == "/" ? 0 : 1);
     simbolo = edit("simbolo", QString::fromUtf8(defaults.symbol), 1, &simboloLabel, words::fieldCaption(Field::Symbol));
-    Button1 = button("Button1", QStringLiteral("ver tabela"));
+    Button1 = button("Button1", tr("ver tabela"));
     preamble = spin("preamble", quorvex::kPreambleRange.low, quorvex::kPreambleRange.high, defaults.preamble);
-    Label11 = label("Label11", QStringLiteral("Se usar com VOX\nrecomenda-se 500 a 800"));
-    Label13 = label("Label13", QStringLiteral("Dados da Estação (PHG):"));
+    Label11 = label("Label11", tr("Se usar com VOX\nrecomenda-se 500 a 800"));
+    Label13 = label("Label13", tr("Dados da Estação (PHG):"));
     Label14 = label("Label14", words::fieldCaption(Field::Power));
     Label15 = label("Label15", words::fieldCaption(Field::Direction));
     Label16 = label("Label16", words::fieldCaption(Field::Gain));
@@ -150,7 +150,7 @@ void TForm1::createControls()
                     quorvex::boardListLabels<quorvex::kPowerEntries>(
                         {"0W", "1W", "4W", "9W", "16W", "25W", "36W", "49W", "64W", "81W"}),
                     defaults.power);
-    Label18 = label("Label18", QStringLiteral("Antena:"));
+    Label18 = label("Label18", tr("Antena:"));
     dir = list("dir",
                quorvex::boardListLabels<quorvex::kDirectionEntries>(
                    {"Omnidir", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"}),
@@ -158,17 +158,22 @@ void TForm1::createControls()
     gain = list("gain",
                 quorvex::boardListLabels<quorvex::kGainEntries>(quorvex::kGainLabels),
                 defaults.gain);
-    alt = list("alt",
-               quorvex::boardListLabels<quorvex::kHeightEntries>(
-                   {"3 metros", "6 metros", "12 metros", "24 metros", "48 metros", "97 metros", "195 metros"}),
-               defaults.height);
+    // The heights' words are the language's; each entry stays the board's code of its place.
+    QStringList heights = quorvex::boardListLabels<quorvex::kHeightEntries>(
+        {QT_TRANSLATE_NOOP("TForm1", "3 metros"), QT_TRANSLATE_NOOP("TForm1", "6 metros"),
+         QT_TRANSLATE_NOOP("TForm1", "12 metros"), QT_TRANSLATE_NOOP("TForm1", "24 metros"),
+         QT_TRANSLATE_NOOP("TForm1", "48 metros"), QT_TRANSLATE_NOOP("TForm1", "97 metros"),
+         QT_TRANSLATE_NOOP("TForm1", "195 metros")});
+    for (QString &height : heights)
+        height = tr(height.toUtf8().constData());
+    alt = list("alt", heights, defaults.height);
     Label12 = label("Label12", words::fieldCaption(Field::Telemetry));
     tensao = check("tensao", words::fieldLabel(Field::Digipeater), defaults.digipeater);
     temperatura =
-        check("temperatura", QStringLiteral("ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE"), defaults.telemetry);
+        check("temperatura", tr("ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE"), defaults.telemetry);
     Button2 = button("Button2", writeCaption());
-    Label21 = label("Label21", QStringLiteral("Placas v2.0 ou mais"));
-    Button3 = button("Button3", QStringLiteral("verificar atualizações"));
+    Label21 = label("Label21", tr("Placas v2.0 ou mais"));
+    Button3 = button("Button3", tr("verificar atualizações"));
     Label3 = new toolkit::LinkLabel(makerHost().toUpper(), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setCursor(Qt::PointingHandCursor);
@@ -176,7 +181,7 @@ void TForm1::createControls()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    MenuItem1 = PopupMenu1->addAction(QStringLiteral("Gerar String de Configuração"));
+    MenuItem1 = PopupMenu1->addAction(tr("Gerar String de Configuração"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     Button1->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -242,13 +247,13 @@ void TForm1::applyLayout()
 void TForm1::describeControls()
 {
     QWidget *previous = mainwindowlayout::describeControls(*this);
-    idioma->setAccessibleName(QStringLiteral("Idioma"));
-    bar->setAccessibleName(QStringLiteral("Progresso da gravação"));
+    idioma->setAccessibleName(tr("Idioma"));
+    bar->setAccessibleName(tr("Progresso da gravação"));
     toolkit::describeWindowRoles();
     btCarregarConf->setAccessibleDescription(
-        QStringLiteral("Procura a porta serial da placa e lê a configuração gravada nela."));
-    Button2->setAccessibleDescription(QStringLiteral("Grava na placa as configurações mostradas na janela."));
-    Label3->setAccessibleDescription(QStringLiteral("Abre a página do fabricante no navegador."));
+        tr("Procura a porta serial da placa e lê a configuração gravada nela."));
+    Button2->setAccessibleDescription(tr("Grava na placa as configurações mostradas na janela."));
+    Label3->setAccessibleDescription(tr("Abre a página do fabricante no navegador."));
     // The link at the foot of the window comes last, as it is read.
     setTabOrder(previous, Label3);
 }

@@ -52,25 +52,25 @@ void TForm1::createFileControls()
         b->setGeometry(place);
         return b;
     };
-    openFileButton = button("openFileButton", QStringLiteral("Abrir arquivo…"), kOpenButton);
-    saveFileButton = button("saveFileButton", QStringLiteral("Salvar arquivo…"), kSaveButton);
+    openFileButton = button("openFileButton", tr("Abrir arquivo…"), kOpenButton);
+    saveFileButton = button("saveFileButton", tr("Salvar arquivo…"), kSaveButton);
     toolkit::setHint(openFileButton,
-                     QStringLiteral("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
+                     tr("Abre um arquivo de configurações (.json), salvo por este programa ou pelo "
                                     "quorvex-cli, e mostra as configurações dele na janela (Ctrl+O); as cópias "
                                     "guardadas antes de cada gravação estão em \"Cópias anteriores…\" (Ctrl+H, "
                                     "ou o botão direito na janela). Nada é enviado ao tracker antes de você "
                                     "gravar."));
     toolkit::setHint(saveFileButton,
-                     QStringLiteral("Salva as configurações mostradas na janela num arquivo (.json), que depois "
+                     tr("Salva as configurações mostradas na janela num arquivo (.json), que depois "
                                     "pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S)."));
 
-    openFileAction = new QAction(QStringLiteral("Abrir arquivo…"), this);
+    openFileAction = new QAction(tr("Abrir arquivo…"), this);
     openFileAction->setObjectName(QStringLiteral("openFileAction"));
     openFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    saveFileAction = new QAction(QStringLiteral("Salvar arquivo…"), this);
+    saveFileAction = new QAction(tr("Salvar arquivo…"), this);
     saveFileAction->setObjectName(QStringLiteral("saveFileAction"));
     saveFileAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    copiesAction = new QAction(QStringLiteral("Cópias anteriores…"), this);
+    copiesAction = new QAction(tr("Cópias anteriores…"), this);
     copiesAction->setObjectName(QStringLiteral("copiesAction"));
     copiesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // The window's own actions: their keys work wherever the focus is, and a right click on the
@@ -103,9 +103,9 @@ void TForm1::createFileControls()
     symbolPicture->setObjectName(QStringLiteral("symbolPicture"));
     symbolPicture->setGeometry(kSymbolPicture);
     symbolPicture->setAlignment(Qt::AlignCenter);
-    symbolPicture->setAccessibleName(QStringLiteral("Símbolo escolhido"));
+    symbolPicture->setAccessibleName(tr("Símbolo escolhido"));
     symbolPicture->setAccessibleDescription(
-        QStringLiteral("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
+        tr("O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos."));
     connect(tabela, &QComboBox::currentIndexChanged, this, [this] { updateSymbolPicture(); });
     connect(simbolo, &QLineEdit::textChanged, this, [this] { updateSymbolPicture(); });
     // The first picture waits for the window's first paint (eventFilter): nothing is decoded for
@@ -130,7 +130,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::copiesClick()
 {
     if (!opensFiles(linkState_)) {
-        toolkit::showMessage(QStringLiteral("Espere a gravação terminar para abrir um arquivo."));
+        toolkit::showMessage(tr("Espere a gravação terminar para abrir um arquivo."));
         return;
     }
     // Each copy against what a write would send now.

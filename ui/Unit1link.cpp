@@ -58,7 +58,7 @@ void TForm1::enterState(LinkState state)
         Timer2->stop();
 
     btCarregarConf->setEnabled(row.readButton);
-    Button2->setText(row.write == WriteButton::Sending ? QStringLiteral("....... GRAVANDO DADOS NO TRACKER .......")
+    Button2->setText(row.write == WriteButton::Sending ? tr("....... GRAVANDO DADOS NO TRACKER .......")
                                                        : writeCaption());
     Button2->setEnabled(row.write == WriteButton::On);
     openFileButton->setEnabled(opensFiles(state));
@@ -70,28 +70,28 @@ void TForm1::enterState(LinkState state)
         Label4->hide();
         break;
     case Label4Shows::Reading:
-        Label4->setText(QStringLiteral("lendo dados..."));
+        Label4->setText(tr("lendo dados..."));
         Label4->show();
         break;
     case Label4Shows::NoAnswer:
-        Label4->setText(QStringLiteral("sem resposta do tracker"));
+        Label4->setText(tr("sem resposta do tracker"));
         Label4->show();
         break;
     case Label4Shows::Verifying:
-        Label4->setText(QStringLiteral("verificando a gravação..."));
+        Label4->setText(tr("verificando a gravação..."));
         Label4->show();
         break;
     }
     // The moments a screen reader user cannot see: the ends with a message say them there.
     switch (state) {
     case LinkState::Reading:
-        announce(QStringLiteral("Lendo dados da placa."));
+        announce(tr("Lendo dados da placa."));
         break;
     case LinkState::GaveUp:
-        announce(QStringLiteral("Sem resposta do tracker."));
+        announce(tr("Sem resposta do tracker."));
         break;
     case LinkState::LostConnection:
-        announce(QStringLiteral("A conexão com a placa foi perdida."));
+        announce(tr("A conexão com a placa foi perdida."));
         break;
     default:
         break;
@@ -121,7 +121,7 @@ void TForm1::LazSerial1LostConnection()
 
 void TForm1::btCarregarConfClick()
 {
-    Label4->setText(QStringLiteral("lendo dados..."));
+    Label4->setText(tr("lendo dados..."));
     ReadAttempts = 0;
     // Closes the port and leaves no way to start a write until this read has finished.
     enterState(LinkState::Starting);
@@ -132,12 +132,12 @@ void TForm1::btCarregarConfClick()
     // choice of what follows is this click's.
     readSession->start(QString());
     if (readSession->isRunning()) {
-        Label5->setText(QStringLiteral("Lendo Quorvex em ") + readSession->device());
+        Label5->setText(tr("Lendo Quorvex em ") + readSession->device());
         enterState(LinkState::Reading);
         return;
     }
     if (readSession->fault() == quorvex::ReadFault::NoPort) {
-        toolkit::showMessage(QStringLiteral("Não foi detectada comunicação com a placa controladora.\n"
+        toolkit::showMessage(tr("Não foi detectada comunicação com a placa controladora.\n"
                                             "Cheque as conexões, veja se a placa está ligada e se os drivers "
                                             "estão devidamente instalados!"));
         enterState(LinkState::NoPort);
@@ -173,7 +173,7 @@ void TForm1::readChosenPort(const QString &port)
     if (readSession->fault() == quorvex::ReadFault::OpenFailed)
         return;
     if (readSession->isRunning()) {
-        Label5->setText(QStringLiteral("Tracker em: ") + port);
+        Label5->setText(tr("Tracker em: ") + port);
         enterState(LinkState::Reading);
     }
     Form3->accept();
@@ -199,7 +199,7 @@ void TForm1::connectSessions()
         WriteStep = count;
         sentPieces_.append(piece);
         bar->setValue(count);
-        announce(QStringLiteral("Parte %1 de %2 enviada.").arg(count).arg(quorvex::kWritePieces));
+        announce(tr("Parte %1 de %2 enviada.").arg(count).arg(quorvex::kWritePieces));
     });
     connect(writeSession, &WriteSession::finished, this, [this] { toolkit::guarded([&] { writeFinished(); }); });
     connect(writeSession, &WriteSession::failed, this,
@@ -227,10 +227,10 @@ void TForm1::readFailed(int fault)
         if (readSession->onChosenPort()) {
             // The chooser's own words (a blank before the "!"); it stays open, and so does the choice.
             toolkit::showMessage(words::openFailureText(
-                QStringLiteral("Erro ao tentar conectar-se com a porta serial !"), *readSession->openFailure()));
+                tr("Erro ao tentar conectar-se com a porta serial !"), *readSession->openFailure()));
             return;
         }
-        toolkit::showMessage(words::openFailureText(QStringLiteral("Erro ao tentar conectar-se com a porta serial!"),
+        toolkit::showMessage(words::openFailureText(tr("Erro ao tentar conectar-se com a porta serial!"),
                                                     *readSession->openFailure()));
         enterState(LinkState::OpenFailed);
         return;
@@ -259,7 +259,7 @@ void TForm1::FinishRead()
     otherBoardAgreed_.clear();
     changes->boardHolds(false);
     files->readCompleted();
-    announce(QStringLiteral("Leitura concluída. ") + changes->text());
+    announce(tr("Leitura concluída. ") + changes->text());
 }
 
 // ---- writing the tracker -----------------------------------------------------------------------
@@ -272,7 +272,7 @@ QString TForm1::writeRefusal() const
     const quorvex::Settings values = form->editedValues();
     if (const auto problem = quorvex::findSettingsProblem(values))
         return words::settingsProblemSentence(*problem, values)
-               + QStringLiteral("\nCorrija o campo e grave novamente.");
+               + tr("\nCorrija o campo e grave novamente.");
     return {};
 }
 
@@ -300,12 +300,12 @@ void TForm1::announce(const QString &text)
 void TForm1::Button2Click()
 {
     if (!LazSerial1->isActive()) {
-        toolkit::showMessage(QStringLiteral("Faça a leitura dos dados do tracker primeiro!"));
+        toolkit::showMessage(tr("Faça a leitura dos dados do tracker primeiro!"));
         return;
     }
     const QString table = tabela->currentText();
     if (table != QLatin1String("/") && table != QLatin1String("\\")) {
-        toolkit::showMessage(QStringLiteral("Tabela de ícones inválida!"));
+        toolkit::showMessage(tr("Tabela de ícones inválida!"));
         return;
     }
     if (const QString refusal = writeRefusal(); !refusal.isEmpty()) {
@@ -315,10 +315,10 @@ void TForm1::Button2Click()
     // Another station's file or copy over this board: asked once for each such file.
     if (form->fromAnotherBoard() && otherBoardAgreed_ != form->baseLine()) {
         const QString question =
-            QStringLiteral("As configurações na janela são de %1 (%2), outra placa; a placa lida é %3.\n"
+            tr("As configurações na janela são de %1 (%2), outra placa; a placa lida é %3.\n"
                            "Gravar nesta placa as configurações da outra?")
                 .arg(FormSettings::stationOf(form->baseLine()),
-                     form->fileIsCopy ? QStringLiteral("uma cópia guardada") : QStringLiteral("um arquivo"),
+                     form->fileIsCopy ? tr("uma cópia guardada") : tr("um arquivo"),
                      FormSettings::stationOf(form->boardLine()));
         if (!toolkit::ask(this, question, toolkit::SafeAnswer::No))
             return;
@@ -350,7 +350,7 @@ void TForm1::Button2Click()
         }});
     setSettingsControlsEnabled(false);
     enterState(LinkState::Writing);
-    announce(QStringLiteral("Gravando dados na placa."));
+    announce(tr("Gravando dados na placa."));
 }
 
 void TForm1::Timer2Timer()
@@ -364,7 +364,7 @@ void TForm1::writeFinished()
 {
     writeSession->cancel();
     enterState(LinkState::Verifying);
-    announce(QStringLiteral("Todas as partes foram enviadas. Verificando o que a placa guardou."));
+    announce(tr("Todas as partes foram enviadas. Verificando o que a placa guardou."));
     QTimer::singleShot(Timer2->interval(), this, [this] { toolkit::guarded([&] { startVerify(); }); });
 }
 
@@ -393,7 +393,7 @@ QString TForm1::copyNote() const
 {
     if (files->copyBeforeWrite().isEmpty())
         return {};
-    return QStringLiteral("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
+    return tr("\nAs configurações anteriores estão guardadas em %1").arg(files->copyBeforeWrite());
 }
 
 void TForm1::verifyAccepted(const QByteArray &line)
@@ -406,7 +406,7 @@ void TForm1::verifyAccepted(const QByteArray &line)
     if (differences.empty()) {
         enterState(LinkState::Completing);
         changes->boardHolds(true);
-        const QString done = QStringLiteral("Configurações enviadas ao tracker!\n"
+        const QString done = tr("Configurações enviadas ao tracker!\n"
                                             "Desligue-o e religue-o para as novas configurações!\n"
                                             "Verificado: a placa guarda o que foi enviado.")
                              + copy;
@@ -428,7 +428,7 @@ void TForm1::verifyAccepted(const QByteArray &line)
     enterState(LinkState::VerifyFailed);
     changes->update();
     const QString failed =
-        QStringLiteral("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
+        tr("A verificação falhou: a placa devolveu outros valores do que os enviados em: "
                        "%1.\nOs campos marcados mostram o que ainda difere; confira-os e grave "
                        "novamente.")
             .arg(fields.join(QStringLiteral(", ")))
@@ -445,7 +445,7 @@ void TForm1::verifyUnanswered()
     enterState(LinkState::Unverified);
     const QString copy = copyNote();
     const QString unverified =
-        QStringLiteral("As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível "
+        tr("As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível "
                        "verificar a gravação.\nFaça a leitura dos dados para conferir o que a placa guarda.")
         + copy;
     announce(unverified);
@@ -480,7 +480,7 @@ void TForm1::failWrite()
     // the board, leads to a write again.
     WriteStep = 0;
     enterState(LinkState::WriteFailed);
-    const QString failed = QStringLiteral("A configuração não foi gravada por completo no tracker: "
+    const QString failed = tr("A configuração não foi gravada por completo no tracker: "
                                           "a comunicação com a placa falhou.\n"
                                           "Reconecte a placa, faça a leitura dos dados e grave novamente.");
     announce(failed);

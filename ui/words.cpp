@@ -193,6 +193,10 @@ QString fieldLabel(Field field)
 
 QString fieldCaption(Field field)
 {
+    // Beside its control a label may need a shorter word where a language's does not fit the room
+    // the layout leaves it: the gain list's caption is 56 pixels wide.
+    if (field == Field::Gain)
+        return Words::tr("Ganho:", "the caption above the gain list");
     return fieldLabel(field) + u':';
 }
 

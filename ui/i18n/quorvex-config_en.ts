@@ -2,6 +2,299 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>3. Gravar Dados no Tracker</source>
+        <translation>3. Write Data to Tracker</translation>
+    </message>
+    <message>
+        <source>Configuração Quorvex APRS by Halvane</source>
+        <translation>Quorvex APRS Configuration by Halvane</translation>
+    </message>
+    <message>
+        <source>A gravação está em andamento: faltam %1 de %2 partes. Fechar agora deixa a placa com a configuração gravada pela metade.
+Esperar: o programa fecha sozinho quando a gravação terminar.</source>
+        <translation>A write is under way: %1 of %2 parts are left. Closing now leaves the board with its settings half written.
+Wait: the program closes by itself when the write ends.</translation>
+    </message>
+    <message>
+        <source>Fechar mesmo assim</source>
+        <translation>Close anyway</translation>
+    </message>
+    <message>
+        <source>Esperar</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Deus seja louvado! Amém!</source>
+        <translation>Praise be to God! Amen!</translation>
+    </message>
+    <message>
+        <source> teste </source>
+        <translation> test </translation>
+    </message>
+    <message>
+        <source>Configurar Placa Quorvex</source>
+        <translation>Configure Quorvex Board</translation>
+    </message>
+    <message>
+        <source>1. Ler Dados do Tracker</source>
+        <translation>1. Read Data from Tracker</translation>
+    </message>
+    <message>
+        <source>Gravando dados na placa:</source>
+        <translation>Writing data to the board:</translation>
+    </message>
+    <message>
+        <source>lendo dados...</source>
+        <translation>reading data...</translation>
+    </message>
+    <message>
+        <source>2. Configurações:</source>
+        <translation>2. Settings:</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>ver tabela</source>
+        <translation>see chart</translation>
+    </message>
+    <message>
+        <source>Se usar com VOX
+recomenda-se 500 a 800</source>
+        <translation>With VOX, 500 to 800
+is recommended</translation>
+    </message>
+    <message>
+        <source>Dados da Estação (PHG):</source>
+        <translation>Station Data (PHG):</translation>
+    </message>
+    <message>
+        <source>Antena:</source>
+        <translation>Aerial:</translation>
+    </message>
+    <message>
+        <source>3 metros</source>
+        <translation>3 meters</translation>
+    </message>
+    <message>
+        <source>6 metros</source>
+        <translation>6 meters</translation>
+    </message>
+    <message>
+        <source>12 metros</source>
+        <translation>12 meters</translation>
+    </message>
+    <message>
+        <source>24 metros</source>
+        <translation>24 meters</translation>
+    </message>
+    <message>
+        <source>48 metros</source>
+        <translation>48 meters</translation>
+    </message>
+    <message>
+        <source>97 metros</source>
+        <translation>97 meters</translation>
+    </message>
+    <message>
+        <source>195 metros</source>
+        <translation>195 meters</translation>
+    </message>
+    <message>
+        <source>ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE</source>
+        <translation>SEND VOLTAGE, TEMPERATURE AND HUMIDITY TELEMETRY</translation>
+    </message>
+    <message>
+        <source>Placas v2.0 ou mais</source>
+        <translation>Boards v2.0 or later</translation>
+    </message>
+    <message>
+        <source>verificar atualizações</source>
+        <translation>check for updates</translation>
+    </message>
+    <message>
+        <source>Gerar String de Configuração</source>
+        <translation>Make Configuration String</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Progresso da gravação</source>
+        <translation>Write progress</translation>
+    </message>
+    <message>
+        <source>Procura a porta serial da placa e lê a configuração gravada nela.</source>
+        <translation>Finds the board&apos;s serial port and reads the settings stored in it.</translation>
+    </message>
+    <message>
+        <source>Grava na placa as configurações mostradas na janela.</source>
+        <translation>Writes the settings shown in the window to the board.</translation>
+    </message>
+    <message>
+        <source>Abre a página do fabricante no navegador.</source>
+        <translation>Opens the maker&apos;s page in the browser.</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo…</source>
+        <translation>Open file…</translation>
+    </message>
+    <message>
+        <source>Salvar arquivo…</source>
+        <translation>Save file…</translation>
+    </message>
+    <message>
+        <source>Abre um arquivo de configurações (.json), salvo por este programa ou pelo quorvex-cli, e mostra as configurações dele na janela (Ctrl+O); as cópias guardadas antes de cada gravação estão em &quot;Cópias anteriores…&quot; (Ctrl+H, ou o botão direito na janela). Nada é enviado ao tracker antes de você gravar.</source>
+        <translation>Opens a settings file (.json), saved by this program or by quorvex-cli, and shows its settings in the window (Ctrl+O); the copies kept before each write are in &quot;Earlier copies…&quot; (Ctrl+H, or the right button on the window). Nothing is sent to the tracker before you write.</translation>
+    </message>
+    <message>
+        <source>Salva as configurações mostradas na janela num arquivo (.json), que depois pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S).</source>
+        <translation>Saves the settings shown in the window in a file (.json), which can later be opened here or restored with quorvex-cli (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Cópias anteriores…</source>
+        <translation>Earlier copies…</translation>
+    </message>
+    <message>
+        <source>Símbolo escolhido</source>
+        <translation>Chosen symbol</translation>
+    </message>
+    <message>
+        <source>O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos.</source>
+        <translation>The symbol of the chosen table and character, as it appears in the symbol chart.</translation>
+    </message>
+    <message>
+        <source>Espere a gravação terminar para abrir um arquivo.</source>
+        <translation>Wait for the write to end before opening a file.</translation>
+    </message>
+    <message>
+        <source>....... GRAVANDO DADOS NO TRACKER .......</source>
+        <translation>....... WRITING DATA TO TRACKER .......</translation>
+    </message>
+    <message>
+        <source>sem resposta do tracker</source>
+        <translation>no answer from the tracker</translation>
+    </message>
+    <message>
+        <source>verificando a gravação...</source>
+        <translation>checking the write...</translation>
+    </message>
+    <message>
+        <source>Lendo dados da placa.</source>
+        <translation>Reading data from the board.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do tracker.</source>
+        <translation>No answer from the tracker.</translation>
+    </message>
+    <message>
+        <source>A conexão com a placa foi perdida.</source>
+        <translation>The connection to the board was lost.</translation>
+    </message>
+    <message>
+        <source>Lendo Quorvex em </source>
+        <translation>Reading Quorvex on </translation>
+    </message>
+    <message>
+        <source>Não foi detectada comunicação com a placa controladora.
+Cheque as conexões, veja se a placa está ligada e se os drivers estão devidamente instalados!</source>
+        <translation>No communication with the controller board was detected.
+Check the connections, see that the board is on and that the drivers are properly installed!</translation>
+    </message>
+    <message>
+        <source>Tracker em: </source>
+        <translation>Tracker on: </translation>
+    </message>
+    <message>
+        <source>Parte %1 de %2 enviada.</source>
+        <translation>Part %1 of %2 sent.</translation>
+    </message>
+    <message>
+        <source>Erro ao tentar conectar-se com a porta serial !</source>
+        <translation>Error trying to connect to the serial port !</translation>
+    </message>
+    <message>
+        <source>Erro ao tentar conectar-se com a porta serial!</source>
+        <translation>Error trying to connect to the serial port!</translation>
+    </message>
+    <message>
+        <source>Leitura concluída. </source>
+        <translation>Read complete. </translation>
+    </message>
+    <message>
+        <source>
+Corrija o campo e grave novamente.</source>
+        <translation>
+Correct the field and write again.</translation>
+    </message>
+    <message>
+        <source>Faça a leitura dos dados do tracker primeiro!</source>
+        <translation>Read the tracker&apos;s data first!</translation>
+    </message>
+    <message>
+        <source>Tabela de ícones inválida!</source>
+        <translation>Invalid symbol table!</translation>
+    </message>
+    <message>
+        <source>As configurações na janela são de %1 (%2), outra placa; a placa lida é %3.
+Gravar nesta placa as configurações da outra?</source>
+        <translation>The settings in the window are %1&apos;s (%2), another board; the board read is %3.
+Write the other board&apos;s settings to this one?</translation>
+    </message>
+    <message>
+        <source>uma cópia guardada</source>
+        <translation>a kept copy</translation>
+    </message>
+    <message>
+        <source>um arquivo</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>Gravando dados na placa.</source>
+        <translation>Writing data to the board.</translation>
+    </message>
+    <message>
+        <source>Todas as partes foram enviadas. Verificando o que a placa guardou.</source>
+        <translation>All parts were sent. Checking what the board stored.</translation>
+    </message>
+    <message>
+        <source>
+As configurações anteriores estão guardadas em %1</source>
+        <translation>
+The previous settings are kept in %1</translation>
+    </message>
+    <message>
+        <source>Configurações enviadas ao tracker!
+Desligue-o e religue-o para as novas configurações!
+Verificado: a placa guarda o que foi enviado.</source>
+        <translation>Settings sent to the tracker!
+Switch it off and on again for the new settings!
+Verified: the board holds what was sent.</translation>
+    </message>
+    <message>
+        <source>A verificação falhou: a placa devolveu outros valores do que os enviados em: %1.
+Os campos marcados mostram o que ainda difere; confira-os e grave novamente.</source>
+        <translation>The check failed: the board sent back other values than those sent in: %1.
+The marked fields show what still differs; check them and write again.</translation>
+    </message>
+    <message>
+        <source>As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível verificar a gravação.
+Faça a leitura dos dados para conferir o que a placa guarda.</source>
+        <translation>All six parts were sent, but the board did not answer the read back: the write could not be checked.
+Read the data to see what the board holds.</translation>
+    </message>
+    <message>
+        <source>A configuração não foi gravada por completo no tracker: a comunicação com a placa falhou.
+Reconecte a placa, faça a leitura dos dados e grave novamente.</source>
+        <translation>The settings were not fully written to the tracker: the communication with the board failed.
+Reconnect the board, read the data and write again.</translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>Tabela de Ícones - Halvane</source>
@@ -1004,6 +1297,11 @@ Your user has no permission to use %1: add it to the group &quot;%2&quot; (sudo 
     <message>
         <source>%1: PHG (potência, altura, ganho, direção) descreve uma estação fixa; numa estação que se move, ele não diz nada de útil.</source>
         <translation>%1: PHG (power, height, gain, direction) describes a fixed station; on a moving station it says nothing useful.</translation>
+    </message>
+    <message>
+        <source>Ganho:</source>
+        <comment>the caption above the gain list</comment>
+        <translation>Gain:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,299 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>3. Gravar Dados no Tracker</source>
+        <translation>3. Grabar datos en el tracker</translation>
+    </message>
+    <message>
+        <source>Configuração Quorvex APRS by Halvane</source>
+        <translation>Configuración Quorvex APRS by Halvane</translation>
+    </message>
+    <message>
+        <source>A gravação está em andamento: faltam %1 de %2 partes. Fechar agora deixa a placa com a configuração gravada pela metade.
+Esperar: o programa fecha sozinho quando a gravação terminar.</source>
+        <translation>Hay una grabación en curso: faltan %1 de %2 partes. Cerrar ahora deja la placa con la configuración grabada a medias.
+Esperar: el programa se cierra solo cuando termine la grabación.</translation>
+    </message>
+    <message>
+        <source>Fechar mesmo assim</source>
+        <translation>Cerrar igualmente</translation>
+    </message>
+    <message>
+        <source>Esperar</source>
+        <translation>Esperar</translation>
+    </message>
+    <message>
+        <source>Deus seja louvado! Amém!</source>
+        <translation>¡Alabado sea Dios! ¡Amén!</translation>
+    </message>
+    <message>
+        <source> teste </source>
+        <translation> prueba </translation>
+    </message>
+    <message>
+        <source>Configurar Placa Quorvex</source>
+        <translation>Configurar placa Quorvex</translation>
+    </message>
+    <message>
+        <source>1. Ler Dados do Tracker</source>
+        <translation>1. Leer datos del tracker</translation>
+    </message>
+    <message>
+        <source>Gravando dados na placa:</source>
+        <translation>Grabando en la placa:</translation>
+    </message>
+    <message>
+        <source>lendo dados...</source>
+        <translation>leyendo datos...</translation>
+    </message>
+    <message>
+        <source>2. Configurações:</source>
+        <translation>2. Configuración:</translation>
+    </message>
+    <message>
+        <source>segundos</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>ver tabela</source>
+        <translation>ver tabla</translation>
+    </message>
+    <message>
+        <source>Se usar com VOX
+recomenda-se 500 a 800</source>
+        <translation>Con VOX se
+recomienda 500 a 800</translation>
+    </message>
+    <message>
+        <source>Dados da Estação (PHG):</source>
+        <translation>Datos de estación (PHG):</translation>
+    </message>
+    <message>
+        <source>Antena:</source>
+        <translation>Antena:</translation>
+    </message>
+    <message>
+        <source>3 metros</source>
+        <translation>3 metros</translation>
+    </message>
+    <message>
+        <source>6 metros</source>
+        <translation>6 metros</translation>
+    </message>
+    <message>
+        <source>12 metros</source>
+        <translation>12 metros</translation>
+    </message>
+    <message>
+        <source>24 metros</source>
+        <translation>24 metros</translation>
+    </message>
+    <message>
+        <source>48 metros</source>
+        <translation>48 metros</translation>
+    </message>
+    <message>
+        <source>97 metros</source>
+        <translation>97 metros</translation>
+    </message>
+    <message>
+        <source>195 metros</source>
+        <translation>195 metros</translation>
+    </message>
+    <message>
+        <source>ATIVAR TELEMETRIA DE TENSÃO, TEMPERATURA E UMIDADE</source>
+        <translation>ACTIVAR TELEMETRÍA DE TENSIÓN, TEMPERATURA Y HUMEDAD</translation>
+    </message>
+    <message>
+        <source>Placas v2.0 ou mais</source>
+        <translation>Placas v2.0 o más</translation>
+    </message>
+    <message>
+        <source>verificar atualizações</source>
+        <translation>buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Gerar String de Configuração</source>
+        <translation>Generar cadena de configuración</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Progresso da gravação</source>
+        <translation>Progreso de la grabación</translation>
+    </message>
+    <message>
+        <source>Procura a porta serial da placa e lê a configuração gravada nela.</source>
+        <translation>Busca el puerto serie de la placa y lee la configuración grabada en ella.</translation>
+    </message>
+    <message>
+        <source>Grava na placa as configurações mostradas na janela.</source>
+        <translation>Graba en la placa las configuraciones mostradas en la ventana.</translation>
+    </message>
+    <message>
+        <source>Abre a página do fabricante no navegador.</source>
+        <translation>Abre la página del fabricante en el navegador.</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo…</source>
+        <translation>Abrir archivo…</translation>
+    </message>
+    <message>
+        <source>Salvar arquivo…</source>
+        <translation>Guardar archivo…</translation>
+    </message>
+    <message>
+        <source>Abre um arquivo de configurações (.json), salvo por este programa ou pelo quorvex-cli, e mostra as configurações dele na janela (Ctrl+O); as cópias guardadas antes de cada gravação estão em &quot;Cópias anteriores…&quot; (Ctrl+H, ou o botão direito na janela). Nada é enviado ao tracker antes de você gravar.</source>
+        <translation>Abre un archivo de configuraciones (.json), guardado por este programa o por quorvex-cli, y muestra sus configuraciones en la ventana (Ctrl+O); las copias guardadas antes de cada grabación están en &quot;Copias anteriores…&quot; (Ctrl+H, o el botón derecho en la ventana). Nada se envía al tracker antes de que usted grabe.</translation>
+    </message>
+    <message>
+        <source>Salva as configurações mostradas na janela num arquivo (.json), que depois pode ser aberto aqui ou restaurado com o quorvex-cli (Ctrl+S).</source>
+        <translation>Guarda las configuraciones mostradas en la ventana en un archivo (.json), que luego se puede abrir aquí o restaurar con quorvex-cli (Ctrl+S).</translation>
+    </message>
+    <message>
+        <source>Cópias anteriores…</source>
+        <translation>Copias anteriores…</translation>
+    </message>
+    <message>
+        <source>Símbolo escolhido</source>
+        <translation>Símbolo elegido</translation>
+    </message>
+    <message>
+        <source>O símbolo da tabela e do caractere escolhidos, como aparece na tabela de símbolos.</source>
+        <translation>El símbolo de la tabla y del carácter elegidos, como aparece en la tabla de símbolos.</translation>
+    </message>
+    <message>
+        <source>Espere a gravação terminar para abrir um arquivo.</source>
+        <translation>Espere a que termine la grabación para abrir un archivo.</translation>
+    </message>
+    <message>
+        <source>....... GRAVANDO DADOS NO TRACKER .......</source>
+        <translation>....... GRABANDO DATOS EN EL TRACKER .......</translation>
+    </message>
+    <message>
+        <source>sem resposta do tracker</source>
+        <translation>sin respuesta del tracker</translation>
+    </message>
+    <message>
+        <source>verificando a gravação...</source>
+        <translation>verificando la grabación...</translation>
+    </message>
+    <message>
+        <source>Lendo dados da placa.</source>
+        <translation>Leyendo datos de la placa.</translation>
+    </message>
+    <message>
+        <source>Sem resposta do tracker.</source>
+        <translation>Sin respuesta del tracker.</translation>
+    </message>
+    <message>
+        <source>A conexão com a placa foi perdida.</source>
+        <translation>Se perdió la conexión con la placa.</translation>
+    </message>
+    <message>
+        <source>Lendo Quorvex em </source>
+        <translation>Leyendo Quorvex en </translation>
+    </message>
+    <message>
+        <source>Não foi detectada comunicação com a placa controladora.
+Cheque as conexões, veja se a placa está ligada e se os drivers estão devidamente instalados!</source>
+        <translation>No se detectó comunicación con la placa controladora.
+¡Revise las conexiones, vea si la placa está encendida y si los controladores están bien instalados!</translation>
+    </message>
+    <message>
+        <source>Tracker em: </source>
+        <translation>Tracker en: </translation>
+    </message>
+    <message>
+        <source>Parte %1 de %2 enviada.</source>
+        <translation>Parte %1 de %2 enviada.</translation>
+    </message>
+    <message>
+        <source>Erro ao tentar conectar-se com a porta serial !</source>
+        <translation>Error al intentar conectarse con el puerto serie !</translation>
+    </message>
+    <message>
+        <source>Erro ao tentar conectar-se com a porta serial!</source>
+        <translation>¡Error al intentar conectarse con el puerto serie!</translation>
+    </message>
+    <message>
+        <source>Leitura concluída. </source>
+        <translation>Lectura terminada. </translation>
+    </message>
+    <message>
+        <source>
+Corrija o campo e grave novamente.</source>
+        <translation>
+Corrija el campo y grabe de nuevo.</translation>
+    </message>
+    <message>
+        <source>Faça a leitura dos dados do tracker primeiro!</source>
+        <translation>¡Lea primero los datos del tracker!</translation>
+    </message>
+    <message>
+        <source>Tabela de ícones inválida!</source>
+        <translation>¡Tabla de símbolos no válida!</translation>
+    </message>
+    <message>
+        <source>As configurações na janela são de %1 (%2), outra placa; a placa lida é %3.
+Gravar nesta placa as configurações da outra?</source>
+        <translation>Las configuraciones de la ventana son de %1 (%2), otra placa; la placa leída es %3.
+¿Grabar en esta placa las configuraciones de la otra?</translation>
+    </message>
+    <message>
+        <source>uma cópia guardada</source>
+        <translation>una copia guardada</translation>
+    </message>
+    <message>
+        <source>um arquivo</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>Gravando dados na placa.</source>
+        <translation>Grabando datos en la placa.</translation>
+    </message>
+    <message>
+        <source>Todas as partes foram enviadas. Verificando o que a placa guardou.</source>
+        <translation>Se enviaron todas las partes. Verificando lo que guardó la placa.</translation>
+    </message>
+    <message>
+        <source>
+As configurações anteriores estão guardadas em %1</source>
+        <translation>
+Las configuraciones anteriores están guardadas en %1</translation>
+    </message>
+    <message>
+        <source>Configurações enviadas ao tracker!
+Desligue-o e religue-o para as novas configurações!
+Verificado: a placa guarda o que foi enviado.</source>
+        <translation>¡Configuraciones enviadas al tracker!
+¡Apáguelo y vuelva a encenderlo para las nuevas configuraciones!
+Verificado: la placa guarda lo que se envió.</translation>
+    </message>
+    <message>
+        <source>A verificação falhou: a placa devolveu outros valores do que os enviados em: %1.
+Os campos marcados mostram o que ainda difere; confira-os e grave novamente.</source>
+        <translation>La verificación falló: la placa devolvió otros valores que los enviados en: %1.
+Los campos marcados muestran lo que aún difiere; revíselos y grabe de nuevo.</translation>
+    </message>
+    <message>
+        <source>As seis partes foram enviadas, mas a placa não respondeu à leitura de volta: não foi possível verificar a gravação.
+Faça a leitura dos dados para conferir o que a placa guarda.</source>
+        <translation>Se enviaron las seis partes, pero la placa no respondió a la lectura de vuelta: no se pudo verificar la grabación.
+Lea los datos para comprobar lo que guarda la placa.</translation>
+    </message>
+    <message>
+        <source>A configuração não foi gravada por completo no tracker: a comunicação com a placa falhou.
+Reconecte a placa, faça a leitura dos dados e grave novamente.</source>
+        <translation>La configuración no se grabó por completo en el tracker: falló la comunicación con la placa.
+Vuelva a conectar la placa, lea los datos y grabe de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <source>Tabela de Ícones - Halvane</source>
@@ -1004,6 +1297,11 @@ Su usuario no tiene permiso para usar %1: agréguelo al grupo &quot;%2&quot; (su
     <message>
         <source>%1: PHG (potência, altura, ganho, direção) descreve uma estação fixa; numa estação que se move, ele não diz nada de útil.</source>
         <translation>%1: PHG (potencia, altura, ganancia, dirección) describe una estación fija; en una estación que se mueve, no dice nada útil.</translation>
+    </message>
+    <message>
+        <source>Ganho:</source>
+        <comment>the caption above the gain list</comment>
+        <translation>Gan.:</translation>
     </message>
 </context>
 </TS>
