@@ -3,8 +3,13 @@
 // Every setting of the board, once: its name in settings files and on the command line, where
 // the board's line holds it, what kind of value it is, the values it may take, and where the
 // settings record keeps it. The line's codec, the checks before a write, the settings files'
-// reader and writer, the window's form and the command line's help all go through this table;
-// a new setting is one row here plus one label in each front end.
+// reader and writer, the window's form and the command line's help all go through this table.
+// A new setting is its Field value, a member of Settings and a row here (checked below: every
+// field at its place), its encoding (configline.cpp: encodeField), its control in the window
+// (formsettings.cpp: SettingsControls::of, and a row of mainwindowlayout.cpp) and its words
+// (ui/words.cpp: fieldLabel, fieldName; the command line says the row's key). Each of those is a
+// switch over Field, and the build stops at one that misses it. The settings files' schema
+// (docs/quorvex-settings.schema.json) gets its property; tst_settingsjson checks files against it.
 
 #include <QByteArray>
 #include <QByteArrayView>
