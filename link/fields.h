@@ -164,6 +164,10 @@ inline constexpr const char *const kPathLabels[kPathEntries] = {"WIDE1-1", "WIDE
 inline constexpr const char *const kGainLabels[kGainEntries] = {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB",
                                                                 "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"};
 
+// The two symbol tables, primary and alternate: the only values of the table field.
+inline constexpr const char *const kSymbolTables[] = {"/", "\\"};
+bool isSymbolTable(QByteArrayView table);
+
 // Each front end's labels for the entries of one of the board's lists, as UTF-8: one for every
 // code, no more and no fewer, checked when compiled.
 template <int Entries, std::size_t Count>
