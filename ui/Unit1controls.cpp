@@ -136,7 +136,7 @@ void TForm1::createControls()
     long_ = edit("long", QString::fromUtf8(defaults.longitude), 10, &longLabel, words::fieldCaption(Field::Longitude));
     Label23 = label("Label23", words::fieldCaption(Field::Table));
     Label22 = label("Label22", words::fieldCaption(Field::Preamble));
-    tabela = list("tabela", {QStringLiteral("/"), QStringLiteral("\\")}, defaults.table == "/" ? 0 : 1);
+    tabela = list("tabela", quorvex::boardListLabels<2>(quorvex::kSymbolTables), defaults.table == "/" ? 0 : 1);
     simbolo = edit("simbolo", QString::fromUtf8(defaults.symbol), 1, &simboloLabel, words::fieldCaption(Field::Symbol));
     Button1 = button("Button1", tr("ver tabela"));
     preamble = spin("preamble", quorvex::kPreambleRange.low, quorvex::kPreambleRange.high, defaults.preamble);

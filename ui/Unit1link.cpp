@@ -303,8 +303,7 @@ void TForm1::Button2Click()
         toolkit::showMessage(tr("Faça a leitura dos dados do tracker primeiro!"));
         return;
     }
-    const QString table = tabela->currentText();
-    if (table != QLatin1String("/") && table != QLatin1String("\\")) {
+    if (!quorvex::isSymbolTable(tabela->currentText().toUtf8())) {
         toolkit::showMessage(tr("Tabela de ícones inválida!"));
         return;
     }
