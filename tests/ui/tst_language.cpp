@@ -272,6 +272,15 @@ void tst_language::theWindowsSpeakOneLanguage()
         QVERIFY2(entry != entries.cend(), source);
         QVERIFY2(run.texts.contains(entry->in(expected)), qPrintable(entry->in(expected)));
     }
+    // Qt's own texts follow: the edit boxes' menu, from qtbase's translations.
+    const QHash<QString, QStringList> qtMenu{
+        {QStringLiteral("pt"), {QStringLiteral("&Desfazer"), QStringLiteral("Selecionar tudo")}},
+        {QStringLiteral("en"), {QStringLiteral("&Undo"), QStringLiteral("Select All")}},
+        {QStringLiteral("es"), {QStringLiteral("&Deshacer"), QStringLiteral("Seleccionar todo")}},
+    };
+    for (auto it = qtMenu.cbegin(); it != qtMenu.cend(); ++it)
+        for (const QString &caption : it.value())
+            QVERIFY2(run.texts.contains(caption) == (it.key() == expected), qPrintable(caption));
     // No other language's sentence: a part of one that its own language's sentences never have.
     int looked = 0;
     for (const CatalogueEntry &e : entries) {
