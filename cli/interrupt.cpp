@@ -69,6 +69,8 @@ struct InterruptScope::Private {
     static BOOL WINAPI onConsoleEvent(DWORD event)
     {
         if (event == CTRL_CLOSE_EVENT) {
+            if (!current || !current->d->catchesHangup)
+                return FALSE;
             hungUp = 1;
         } else if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
             if (interrupted)

@@ -169,6 +169,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readPrintsTheBoard_data();
     void settingsFilesTakePositionsAsPeopleWriteThem_data();
     void portsWhyNamesTheCause_data();
@@ -241,6 +242,13 @@ private slots:
     void backupOfALongerLineRestoresTheBoardsColumns();
     void randomBoardLinesComeBackByteForByte();
 };
+
+// The simulators answer 100 ms after an open instead of a real board's 300: every read of these
+// runs waits for one, and a row that needs the real start-up time gives it (stale-first).
+void TestCli::initTestCase()
+{
+    BoardSimulator::setDefaultArguments({QStringLiteral("--boot-delay-ms"), QStringLiteral("100")});
+}
 
 void TestCli::readPrintsTheBoard_data()
 {
