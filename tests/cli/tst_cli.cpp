@@ -243,11 +243,13 @@ private slots:
     void randomBoardLinesComeBackByteForByte();
 };
 
-// The simulators answer 100 ms after an open instead of a real board's 300: every read of these
-// runs waits for one, and a row that needs the real start-up time gives it (stale-first).
+// The simulators answer 30 ms after an open instead of a real board's 300: every read of these
+// runs waits for one. A line that comes before the open has flushed the port is lost, and the
+// board's answer to the next "Z" is taken instead, as from a real board; a row that needs the
+// real start-up time gives its own (stale-first).
 void TestCli::initTestCase()
 {
-    BoardSimulator::setDefaultArguments({QStringLiteral("--boot-delay-ms"), QStringLiteral("100")});
+    BoardSimulator::setDefaultArguments({QStringLiteral("--boot-delay-ms"), QStringLiteral("30")});
 }
 
 void TestCli::readPrintsTheBoard_data()
