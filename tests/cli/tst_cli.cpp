@@ -2587,6 +2587,9 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds()
                  return err.contains(after);
              }, 30000),
              err);
+    // The read names the port just before it opens it: the board has seen the open first, so
+    // that the close it sees is this one's.
+    QVERIFY(board.waitForEvent("open"));
     ::kill(pid_t(cli.processId()), signal);
     QVERIFY(cli.waitForFinished(10000));
     err += cli.readAllStandardError();
