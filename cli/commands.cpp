@@ -243,7 +243,7 @@ int commandWrite(const Options &options, const Setup &setup)
         const std::optional<QByteArray> line = edit(*read);
         if (!line)
             return AfterRead::fail(BadInput, shortLine(*read));
-        return AfterRead::write(quorvex::outgoingFromReceivedLine(*line));
+        return AfterRead::write(quorvex::outgoingOfReceivedLine(*line));
     });
 }
 

@@ -196,7 +196,7 @@ std::vector<RowPlan> rowPlans(const SettingsFile &file, const QByteArray &tableP
             }
             continue;
         } else {
-            plans.push_back(RowPlan{row.number, callsignShown(settings), quorvex::outgoingFromSettings(settings)});
+            plans.push_back(RowPlan{row.number, callsignShown(settings), quorvex::outgoingOfSettings(settings)});
         }
         // Two trackers on the air with one address are one station twice.
         const QByteArray callsign = addressKey(plans.back().callsign);

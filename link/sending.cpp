@@ -2,14 +2,14 @@
 
 namespace quorvex {
 
-Outgoing outgoingFromSettings(const Settings &settings)
+Outgoing outgoingOfSettings(const Settings &settings)
 {
     QByteArrayList pieces = writePieces(settings);
     QByteArray expected = receivedLineFromPieces(pieces);
     return Outgoing{std::move(pieces), sourceFor(settings), std::move(expected)};
 }
 
-Outgoing outgoingFromReceivedLine(const QByteArray &line)
+Outgoing outgoingOfReceivedLine(const QByteArray &line)
 {
     QByteArrayList pieces = piecesFromReceivedLine(line);
     QByteArray expected = receivedLineFromPieces(pieces);
@@ -26,14 +26,14 @@ FileSending sendingOfFile(const SettingsDocument &file)
             return sending;
         }
         sending.boardLine = line;
-        sending.outgoing = outgoingFromReceivedLine(line);
+        sending.outgoing = outgoingOfReceivedLine(line);
         return sending;
     }
     if (const auto problem = findFileSettingsProblem(*file.settings, file.receivedLine)) {
         sending.settingsProblem = problem;
         return sending;
     }
-    sending.outgoing = outgoingFromSettings(*file.settings);
+    sending.outgoing = outgoingOfSettings(*file.settings);
     return sending;
 }
 

@@ -26,9 +26,9 @@ struct Outgoing {
     QByteArray expected;
 };
 
-Outgoing outgoingFromSettings(const Settings &settings);
+Outgoing outgoingOfSettings(const Settings &settings);
 // A line the board sent (its first 146 bytes), given back byte for byte.
-Outgoing outgoingFromReceivedLine(const QByteArray &line);
+Outgoing outgoingOfReceivedLine(const QByteArray &line);
 
 // What a settings file gives a board. An unedited backup, or a file holding the board's line
 // alone, gives the board its own first 146 bytes again, values outside the window's ranges

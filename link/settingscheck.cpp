@@ -166,7 +166,7 @@ Settings settingsFromReceivedLine(QByteArrayView line)
         else
             s.*info.flag = step.number == 1;
     }
-    s.digipeater = columns(line, fieldInfo(Field::Digipeater).first, 1) == "1";
+    s.digipeater = digipeaterFlag(line);
     return s;
 }
 

@@ -1,16 +1,22 @@
 #include "writesession.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
-namespace {
-
-// The PHG digits of a received line (fields.h), which a write sends last.
 QByteArray receivedPhgDigits(QByteArrayView line)
 {
     return columns(line, kPhgFirstColumn, kPhgWidth).toByteArray();
 }
 
-} // namespace
+QByteArray outgoingFromReceivedLine(QByteArrayView line, const Settings &settings)
+{
+    const qsizetype beforePhg = kPhgFirstColumn - 1;
+    const QByteArray comment = encodeField(settings, Field::Comment);
+    return line.first(std::min(beforePhg, line.size())).toByteArray()
+           + padRight(comment.mid(kReceivedCommentWidth, kPhgWidth), kPhgWidth, ' ')
+           + line.sliced(std::min(beforePhg + kPhgWidth, line.size())).toByteArray();
+}
 
 QByteArrayList writePieces(const Settings &settings)
 {
