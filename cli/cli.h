@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace cli {
 
@@ -47,6 +48,9 @@ struct Setup {
     QString systemRoot;
     // Whether the user may read and write a device node; unset: the system's own answer.
     quorvex::SerialPort::AccessCheck mayUse;
+    // The port a board is talked to through; unset: the system's serial port (boardjob.h:
+    // makePort). Tests of the scheduler give ports of their own process.
+    std::function<std::unique_ptr<quorvex::PortInterface>()> makePort;
 };
 
 class Cli

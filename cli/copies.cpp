@@ -1,11 +1,13 @@
 #include "copies.h"
 
 #include "backupcopies.h"
-#include "commandsupport.h"
+#include "boardjob.h"
 #include "configline.h"
 #include "files.h"
+#include "output.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
+#include "words.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -20,9 +22,6 @@ namespace cli {
 
 namespace {
 
-using support::fail;
-using support::out;
-using support::say;
 
 QString shownTime(const QDateTime &time)
 {
@@ -36,7 +35,7 @@ QString shownCallsign(const quorvex::KeptCopy &copy)
     if (text.toUtf8() == copy.callsign && !text.isEmpty() && !quorvex::hasControlByte(copy.callsign)
         && !copy.callsign.contains(' '))
         return text;
-    return support::shownText(copy.callsign);
+    return shownText(copy.callsign);
 }
 
 // The kept copies, or the command ends when the folder is there and cannot be listed.
@@ -56,7 +55,7 @@ int commandCopies(bool json, const QByteArrayList &arguments, const Setup &setup
 {
     if (!arguments.isEmpty())
         fail(UsageError, Cli::tr("copies takes no arguments; see quorvex-cli --help."));
-    const QString folder = support::copiesFolder(setup);
+    const QString folder = copiesFolder(setup);
     const quorvex::KeptCopies copies = listCopies(folder);
     if (json) {
         QJsonArray list;
@@ -113,8 +112,8 @@ QByteArray keptCopyPath(const Setup &setup, const QByteArray &given)
     if (number < 1)
         fail(BadInput, Cli::tr("%1 is no copy's number: copies are numbered from 1, the newest, as quorvex-cli copies "
                                "lists them.")
-                           .arg(support::shownText(given)));
-    const QString folder = support::copiesFolder(setup);
+                           .arg(shownText(given)));
+    const QString folder = copiesFolder(setup);
     const quorvex::KeptCopies copies = listCopies(folder);
     if (std::size_t(number) > copies.copies.size()) {
         if (copies.copies.empty())

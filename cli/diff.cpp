@@ -1,9 +1,13 @@
 #include "diff.h"
 
-#include "commandsupport.h"
+#include "boardsteps.h"
 #include "copies.h"
 #include "files.h"
+#include "interrupt.h"
+#include "output.h"
+#include "settingsfile.h"
 #include "settingsjson.h"
+#include "words.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,9 +25,6 @@ namespace cli {
 
 namespace {
 
-using support::fail;
-using support::out;
-using support::say;
 
 // A text as the settings file holds it: a JSON string when its bytes are UTF-8, {"hex": ...}
 // when they are not.
@@ -51,7 +52,7 @@ QString valueText(Field field, const QByteArray &value)
     case ValueKind::List:
         break;
     }
-    const QStringList &labels = support::listLabels(field);
+    const QStringList &labels = listLabels(field);
     bool ok = false;
     const int index = value.toInt(&ok);
     if (ok && index >= 0 && index < labels.size())
@@ -167,13 +168,13 @@ int commandDiff(const QByteArrayList &arguments, const QString &port, bool json,
         if (side.kind == Side::Copy)
             side.path = keptCopyPath(setup, side.given.mid(5));
         if (side.kind != Side::Board) {
-            const support::SettingsFile file = support::readSettingsFile(side.path);
+            const SettingsFile file = readSettingsFile(side.path);
             read[i] = quorvex::sideOfDocument(file.settings, file.receivedLine);
         }
     }
     for (int i = 0; i < 2; ++i)
         if (sides[i].kind == Side::Board)
-            read[i] = quorvex::sideOfReceivedLine(support::readBoardLine(setup, port));
+            read[i] = quorvex::sideOfReceivedLine(readBoardLine(setup, port));
 
     for (int i = 0; i < 2; ++i)
         sayWhatWasCompared(*read[i], names[i]);

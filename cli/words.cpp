@@ -16,17 +16,39 @@ namespace cli {
 
 namespace {
 
-QString fieldKey(quorvex::Field field)
-{
-    return QLatin1String(quorvex::fieldInfo(field).key);
-}
-
 QString shownPath(const FileProblem &problem)
 {
     return problem.path.isEmpty() ? Cli::tr("standard input") : quorvex::shownPath(problem.path);
 }
 
 } // namespace
+
+QString fieldKey(quorvex::Field field)
+{
+    return QLatin1String(quorvex::fieldInfo(field).key);
+}
+
+const QStringList &listLabels(quorvex::Field field)
+{
+    using namespace quorvex;
+    static const QStringList power =
+        boardListLabels<kPowerEntries>({"0 W", "1 W", "4 W", "9 W", "16 W", "25 W", "36 W", "49 W", "64 W", "81 W"});
+    static const QStringList direction =
+        boardListLabels<kDirectionEntries>({"omni", "45°", "90°", "135°", "180°", "225°", "270°", "315°", "360°"});
+    static const QStringList gain = boardListLabels<kGainEntries>(kGainLabels);
+    static const QStringList height =
+        boardListLabels<kHeightEntries>({"3 m", "6 m", "12 m", "24 m", "48 m", "97 m", "195 m"});
+    static const QStringList path = boardListLabels<kPathEntries>(kPathLabels);
+    static const QStringList none;
+    switch (field) {
+    case Field::Power: return power;
+    case Field::Direction: return direction;
+    case Field::Gain: return gain;
+    case Field::Height: return height;
+    case Field::Path: return path;
+    default: return none;
+    }
+}
 
 QString coordinateProblemText(quorvex::Field field, const QByteArray &value)
 {

@@ -8,14 +8,20 @@
 #include "advice.h"
 #include "files.h"
 #include "portsearch.h"
-#include "serialport.h"
+#include "serialerror.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace cli {
+
+// A setting's key, as settings files and the command line name it: "ssid".
+QString fieldKey(quorvex::Field field);
+// The labels of a list field's entries ("4 W", "WIDE2-1"); empty for other fields.
+const QStringList &listLabels(quorvex::Field field);
 
 // A text for a message: quoted when its bytes are UTF-8 with no control byte, as hex digits when
 // not (a line end shown as it is would break the message, and would not show).

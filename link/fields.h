@@ -156,6 +156,17 @@ constexpr const FieldInfo &fieldInfo(Field field)
     return kFields[static_cast<std::size_t>(field)];
 }
 
+// The PHG digits (power, direction, gain, height): four rows side by side in the received line,
+// which a write sends last, as a piece of their own.
+inline constexpr int kPhgFirstColumn = fieldInfo(Field::Power).first;
+inline constexpr int kPhgWidth = 4;
+static_assert(fieldInfo(Field::Direction).first == kPhgFirstColumn + 1 && fieldInfo(Field::Gain).first == kPhgFirstColumn + 2
+                  && fieldInfo(Field::Height).first == kPhgFirstColumn + kPhgWidth - 1,
+              "the PHG digits are four consecutive columns of the table");
+// The first column after them (the symbol table's).
+inline constexpr int kAfterPhgColumn = kPhgFirstColumn + kPhgWidth;
+static_assert(fieldInfo(Field::Table).first == kAfterPhgColumn, "the symbol table follows the PHG digits");
+
 // The row with that key, or nothing.
 const FieldInfo *fieldByKey(QByteArrayView key);
 

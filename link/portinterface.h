@@ -4,6 +4,8 @@
 // of the sessions put an in-process port in its place, so that ticks and faults can be stepped
 // without a device (the board simulator on a pseudo-terminal stays for the serial layer itself).
 
+#include "serialerror.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
@@ -30,6 +32,9 @@ public:
     virtual bool isActive() const = 0;
     // Raises DTR and RTS, holds them for `length`, drops them: the board restarts.
     virtual void pulse(std::chrono::milliseconds length) = 0;
+    // The pulse's two halves, for a caller that holds the lines on a timer instead of blocking:
+    // raised (DTR, then RTS), then dropped (DTR, then RTS).
+    virtual void setRestartLines(bool raised) = 0;
     // Every byte as it is; false when the port is closed or not every byte went out.
     virtual bool write(QByteArrayView bytes) = 0;
     // Every byte waiting at the port.

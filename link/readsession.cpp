@@ -7,6 +7,18 @@ namespace quorvex {
 std::optional<ReadFault> openAndRestart(PortInterface &port, const QString &device, std::chrono::milliseconds pulseLength,
                                         PortOpening &opening)
 {
+    if (const auto fault = openPort(port, device, opening))
+        return fault;
+    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
+    port.pulse(pulseLength);
+    // Gone while the port was being set up or pulsed: nothing will arrive.
+    if (!port.isActive())
+        return ReadFault::LostConnection;
+    return std::nullopt;
+}
+
+std::optional<ReadFault> openPort(PortInterface &port, const QString &device, PortOpening &opening)
+{
     port.close();
     opening.ports = splitPortList(port.listPorts());
     QString chosen = device;
@@ -26,12 +38,6 @@ std::optional<ReadFault> openAndRestart(PortInterface &port, const QString &devi
         opening.failure = error;
         return ReadFault::OpenFailed;
     }
-
-    // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
-    port.pulse(pulseLength);
-    // Gone while the port was being set up or pulsed: nothing will arrive.
-    if (!port.isActive())
-        return ReadFault::LostConnection;
     return std::nullopt;
 }
 
@@ -44,6 +50,17 @@ ReadSession::ReadSession(PortInterface *port, ReadTiming timing, QObject *parent
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(timing_.replyInterval);
     connect(&timer_, &QTimer::timeout, this, &ReadSession::tick);
+    pulse_.setSingleShot(true);
+    pulse_.setTimerType(Qt::PreciseTimer);
+    connect(&pulse_, &QTimer::timeout, this, [this] {
+        pulsing_ = false;
+        port_->setRestartLines(false);
+        if (!port_->isActive()) {
+            fail(ReadFault::LostConnection);
+            return;
+        }
+        afterThePulse();
+    });
     connect(port_, &PortInterface::rxData, this, &ReadSession::receive);
     connect(port_, &PortInterface::lostConnection, this, &ReadSession::lost);
 }
@@ -66,7 +83,8 @@ void ReadSession::start(const QString &device)
     begin();
     PortOpening opening;
     opening.onOpening = [this](const QString &chosen) { emit this->opening(chosen); };
-    const auto fault = openAndRestart(*port_, device, timing_.pulseLength, opening);
+    const auto fault = timing_.pulseOnTimer ? openPort(*port_, device, opening)
+                                            : openAndRestart(*port_, device, timing_.pulseLength, opening);
     ports_ = opening.ports;
     openFailure_ = opening.failure;
     if (fault) {
@@ -75,11 +93,27 @@ void ReadSession::start(const QString &device)
             fail(*fault);
         return;
     }
+    if (timing_.pulseOnTimer) {
+        // Pulsing DTR and RTS restarts the board, which then sends its configuration line.
+        pulsing_ = true;
+        port_->setRestartLines(true);
+        pulse_.start(timing_.pulseLength);
+        return;
+    }
+    afterThePulse();
+}
+
+void ReadSession::afterThePulse()
+{
     if (timing_.onlyAfterTheRestart) {
         port_->discardInput();
         buffer_.clear();
     }
     timer_.start();
+    // A line that came whole while the lines were held is judged now, as the receive event
+    // after a blocking pulse judges it.
+    if (timing_.pulseOnTimer && !buffer_.isEmpty())
+        receive();
 }
 
 // Button1Click of the chooser. No pulse on this path: the board is asked for its line instead.
@@ -117,6 +151,8 @@ void ReadSession::startChosen(const QString &device)
 void ReadSession::cancel()
 {
     timer_.stop();
+    pulse_.stop();
+    pulsing_ = false;
     running_ = false;
     listening_ = false;
 }
@@ -128,7 +164,7 @@ void ReadSession::receive()
         return;
     // A board that keeps talking after its line must not make the buffer grow for ever.
     appendCapped(buffer_, port_->readAll());
-    if (!running_)
+    if (!running_ || pulsing_)
         return;
     // A line is whole once its end has come; the same test as the tick's, on the raw first line.
     const bool lineEnded = buffer_.contains('\r') || buffer_.contains('\n');
@@ -188,6 +224,8 @@ void ReadSession::fail(ReadFault fault)
 {
     fault_ = fault;
     timer_.stop();
+    pulse_.stop();
+    pulsing_ = false;
     running_ = false;
     listening_ = false;
     if (fault == ReadFault::GaveUp)

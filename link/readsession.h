@@ -9,7 +9,7 @@
 
 #include "portinterface.h"
 #include "readrules.h"
-#include "serialport.h"
+#include "serialerror.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -35,6 +35,9 @@ struct ReadTiming {
     // the pulse, so a line already on its way then (sent before the restart and still in the
     // adapter) says nothing of what it holds now. The window keeps everything, as it always has.
     bool onlyAfterTheRestart = false;
+    // Hold the restart's pulse on a timer instead of blocking the caller for its length: the
+    // command line's one event loop serves several boards. The window blocks, as it always has.
+    bool pulseOnTimer = false;
 };
 
 enum class ReadFault {
@@ -57,6 +60,8 @@ struct PortOpening {
 // to restart a board whose line is not to be waited for.
 std::optional<ReadFault> openAndRestart(PortInterface &port, const QString &device, std::chrono::milliseconds pulseLength,
                                         PortOpening &opening);
+// The same up to the open, without the pulse: for a caller that pulses on a timer.
+std::optional<ReadFault> openPort(PortInterface &port, const QString &device, PortOpening &opening);
 
 class ReadSession : public QObject
 {
@@ -108,6 +113,7 @@ signals:
 
 private:
     void begin();
+    void afterThePulse();
     void receive();
     void accept();
     void lost();
@@ -116,6 +122,7 @@ private:
     PortInterface *port_;
     ReadTiming timing_;
     QTimer timer_;
+    QTimer pulse_; // pulseOnTimer: how long the lines stay raised
     QByteArray buffer_;
     QStringList ports_;
     std::optional<SerialError> openFailure_;
@@ -124,6 +131,7 @@ private:
     bool chosen_ = false;
     bool running_ = false;   // waiting for the line
     bool listening_ = false; // keeping what arrives
+    bool pulsing_ = false;   // the lines are raised (pulseOnTimer): what arrives is kept, not judged
 };
 
 } // namespace quorvex

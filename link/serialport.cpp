@@ -198,6 +198,14 @@ void SerialPort::close()
     rxHeld_ = false;
     if (!port_.isOpen())
         return;
+    // Queued bytes would be dropped by the close: they get the time they take at 9600 baud
+    // (about 1 ms a byte), and no more.
+    if (queuedWrites_ && !vanished_ && port_.bytesToWrite() > 0) {
+        const QDeadlineTimer deadline(std::chrono::milliseconds(20 + port_.bytesToWrite()));
+        while (port_.bytesToWrite() > 0 && port_.isOpen() && !deadline.hasExpired())
+            if (!port_.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
+                break;
+    }
     closing_ = true;
     setRts(false);
     setDtr(false);
@@ -226,11 +234,15 @@ void SerialPort::setRts(bool on)
 
 void SerialPort::pulse(std::chrono::milliseconds length)
 {
-    setDtr(true);
-    setRts(true);
+    setRestartLines(true);
     QThread::msleep(static_cast<unsigned long>(length.count()));
-    setDtr(false);
-    setRts(false);
+    setRestartLines(false);
+}
+
+void SerialPort::setRestartLines(bool raised)
+{
+    setDtr(raised);
+    setRts(raised);
 }
 
 bool SerialPort::write(QByteArrayView bytes)
@@ -241,6 +253,13 @@ bool SerialPort::write(QByteArrayView bytes)
         return true;
     if (port_.error() != QSerialPort::NoError)
         port_.clearError(); // an old error must not end this wait early
+    if (queuedWrites_) {
+        // The piece before has had a whole interval to go out: one still waiting is a stalled
+        // line, and this one would never follow it whole.
+        if (port_.bytesToWrite() > 0)
+            return false;
+        return port_.write(bytes.data(), bytes.size()) == bytes.size();
+    }
     if (port_.write(bytes.data(), bytes.size()) != bytes.size())
         return false;
 

@@ -5,6 +5,7 @@
 // blocking write, and the receive event straight from QSerialPort::readyRead.
 
 #include "portinterface.h"
+#include "serialerror.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,42 +20,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 namespace quorvex {
-
-// what() carries the system's own reason (e.g. "No such file or directory"), in UTF-8. An open
-// that failed also says which device it was and whether the user lacks the right to use it.
-class SerialError : public std::runtime_error
-{
-public:
-    using runtime_error::runtime_error;
-
-    // Who may use a device node that the user may not read and write.
-    struct DeniedDevice {
-        QString group;            // the group that owns the node, by name
-        bool groupMayReadWrite;   // joining that group would give access
-        QString user;             // the login name to add to that group
-    };
-
-    SerialError(const std::string &reason, QString device, std::optional<DeniedDevice> denied, bool busy = false)
-        : runtime_error(reason), device_(std::move(device)), denied_(std::move(denied)), busy_(busy)
-    {
-    }
-
-    QString device() const { return device_; }
-    // Set only when the open failed because the user may not read and write the device node;
-    // never on Windows, and never for a device that another program holds locked.
-    const std::optional<DeniedDevice> &denied() const { return denied_; }
-    // The user may use the device, but another program holds it (its lock file, or on Windows its
-    // handle): closing that program is the remedy, not a group or a driver.
-    bool busy() const { return busy_; }
-
-private:
-    QString device_;
-    std::optional<DeniedDevice> denied_;
-    bool busy_ = false;
-};
 
 class SerialPort : public PortInterface
 {
@@ -114,9 +81,16 @@ public:
     // RTS: the pulse that restarts the board, which then sends its configuration line.
     void pulse(std::chrono::milliseconds length) override;
 
+    void setRestartLines(bool raised) override;
+
     // Sends every byte as it is, blocking at most kWriteLimit. False when the port is closed
-    // (nothing is sent) or when not all bytes could be sent (time limit, device error).
+    // (nothing is sent) or when not all bytes could be sent (time limit, device error). With
+    // queued writes (setQueuedWrites) it returns at once: the bytes go out from the event loop,
+    // and a write finds false when the bytes of the one before are still waiting.
     bool write(QByteArrayView bytes) override;
+    // The command line's way: no write blocks its event loop, which serves several boards. A
+    // close waits for the bytes still queued, at most the time they take at the line's speed.
+    void setQueuedWrites(bool queued) { queuedWrites_ = queued; }
     // Every byte waiting at the port; throws SerialError when the port is closed.
     QByteArray readAll() override;
     void discardInput() override;
@@ -140,6 +114,7 @@ private:
     bool closing_ = false;    // errors raised by our own close are not news
     bool writing_ = false;    // receive events wait until the write has returned
     bool rxHeld_ = false;
+    bool queuedWrites_ = false;
 };
 
 } // namespace quorvex

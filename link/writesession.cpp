@@ -6,16 +6,16 @@ namespace quorvex {
 
 QByteArray receivedPhgDigits(QByteArrayView line)
 {
-    return columns(line, 12 + kReceivedCommentWidth + 1, 4).toByteArray();
+    return columns(line, kPhgFirstColumn, kPhgWidth).toByteArray();
 }
 
 QByteArray outgoingFromReceivedLine(QByteArrayView line, const Settings &settings)
 {
-    const qsizetype beforePhg = 12 + kReceivedCommentWidth;
+    const qsizetype beforePhg = kPhgFirstColumn - 1;
     const QByteArray comment = encodeField(settings, Field::Comment);
     return line.first(std::min(beforePhg, line.size())).toByteArray()
-           + padRight(comment.mid(kReceivedCommentWidth, 4), 4, ' ')
-           + line.sliced(std::min(beforePhg + 4, line.size())).toByteArray();
+           + padRight(comment.mid(kReceivedCommentWidth, kPhgWidth), kPhgWidth, ' ')
+           + line.sliced(std::min(beforePhg + kPhgWidth, line.size())).toByteArray();
 }
 
 QByteArrayList writePieces(const Settings &settings)
@@ -41,15 +41,15 @@ QByteArrayList piecesFromReceivedLine(QByteArrayView line)
 QByteArray expectedReceivedLine(const Settings &settings)
 {
     const QByteArray line = encodeConfigLine(settings);
-    return columns(line, 1, 12 + kReceivedCommentWidth).toByteArray() + encodePhgDigits(settings)
-           + columns(line, 113, kConfigLineLength - 112).toByteArray();
+    return columns(line, 1, kPhgFirstColumn - 1).toByteArray() + encodePhgDigits(settings)
+           + columns(line, kAfterPhgColumn, kConfigLineLength - kAfterPhgColumn + 1).toByteArray();
 }
 
 QByteArray receivedLineFromPieces(const QByteArrayList &pieces)
 {
     const QByteArray line = pieces.mid(0, kPhgPiece).join();
     const QByteArray phg = pieces.size() > kPhgPiece ? pieces.at(kPhgPiece) : QByteArray();
-    const qsizetype beforePhg = 12 + kReceivedCommentWidth;
+    const qsizetype beforePhg = kPhgFirstColumn - 1;
     return line.left(beforePhg) + phg + line.mid(beforePhg);
 }
 
@@ -69,6 +69,9 @@ WriteSession::WriteSession(PortInterface *port, WriteTiming timing, QObject *par
     : QObject(parent)
     , port_(port)
 {
+    // Re-armed by every tick: the next piece goes a whole interval after this one really went,
+    // however late this tick came.
+    timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(timing.pieceInterval);
     connect(&timer_, &QTimer::timeout, this, &WriteSession::tick);
@@ -98,8 +101,12 @@ void WriteSession::cancel()
 // Timer2Timer
 void WriteSession::tick()
 {
-    if (!running_ || sent_ >= kWritePieces)
-        return; // no write, or every piece gone and the caller not done with it yet
+    if (!running_)
+        return;
+    if (sent_ >= kWritePieces) {
+        timer_.start(); // every piece gone and the caller not done with it yet: ticks that do nothing
+        return;
+    }
 
     if (sent_ == 0) {
         const std::optional<QByteArray> line = source_.line();
@@ -116,6 +123,7 @@ void WriteSession::tick()
         return;
     }
     ++sent_;
+    timer_.start();
     emit pieceSent(sent_, piece);
     if (sent_ == kWritePieces)
         emit finished();

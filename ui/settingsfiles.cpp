@@ -4,6 +4,7 @@
 #include "files.h"
 #include "formsettings.h"
 #include "messagebox.h"
+#include "sending.h"
 #include "settingscheck.h"
 #include "settingsjson.h"
 #include "words.h"
@@ -215,24 +216,19 @@ bool SettingsFiles::open(const QString &path)
     if (file.problem)
         return refuse(words::documentProblemText(*file.problem));
     const quorvex::SettingsDocument &opened = file.document;
-    QByteArray line;
-    if (opened.settings) {
-        // The rule of every settings file (settingscheck.h): an unedited backup holds the board's
-        // own values, which the read took as they were; anything else passes the checks a write
-        // makes.
-        const Settings &settings = *opened.settings;
-        if (const auto problem = quorvex::findFileSettingsProblem(settings, opened.receivedLine))
-            return refuse(QStringLiteral("settings.%1 (%2): %3")
-                              .arg(QLatin1String(quorvex::fieldInfo(problem->field).key),
-                                   words::fieldLabel(problem->field), words::settingsProblemText(*problem, settings)));
-        if (quorvex::settingsOfKeptLine(opened.receivedLine))
-            line = opened.receivedLine;
-    } else if (const auto problem = quorvex::restorableLine(opened.receivedLine, line)) {
-        // The line a board sent, kept alone because it does not decode: it goes back as it is.
-        return refuse(words::documentProblemText(*problem));
-    } else {
-        line = opened.receivedLine;
-    }
+    // The rule of every settings file (sending.h): an unedited backup, or the line alone, gives
+    // the board its own line; anything else passes the checks a write makes.
+    const quorvex::FileSending sending = quorvex::sendingOfFile(opened);
+    if (const auto &problem = sending.settingsProblem)
+        return refuse(QStringLiteral("settings.%1 (%2): %3")
+                          .arg(QLatin1String(quorvex::fieldInfo(problem->field).key), words::fieldLabel(problem->field),
+                               words::settingsProblemText(*problem, *opened.settings)));
+    if (sending.lineProblem)
+        return refuse(words::documentProblemText(*sending.lineProblem));
+    // The form keeps the line the board sent, whole, when the file has one that is a board's.
+    const QByteArray line = !opened.settings || quorvex::settingsOfKeptLine(opened.receivedLine)
+                                ? opened.receivedLine
+                                : QByteArray();
 
     // Before a read the board's settings are still to come and would take the file's place: the
     // file is kept, and the end of the read asks which of the two the window shows. What the form
@@ -280,10 +276,7 @@ bool SettingsFiles::keepCopyBeforeWriting()
     copyBeforeWrite_.clear();
     // Every line the read accepted has its copy: its settings with it when it decodes, else the
     // line alone, which both front ends give back byte for byte all the same.
-    const QByteArray &boardLine = form_.boardLine();
-    const std::optional<Settings> board = quorvex::settingsOfKeptLine(boardLine);
-    const quorvex::SavedCopy copy = board ? quorvex::saveBackupCopy(backupFolder, *board, boardLine)
-                                          : quorvex::saveBackupCopy(backupFolder, boardLine);
+    const quorvex::SavedCopy copy = quorvex::saveCopyBeforeWrite(backupFolder, form_.boardLine());
     if (copy.saved()) {
         copyBeforeWrite_ = copy.path;
         return true;

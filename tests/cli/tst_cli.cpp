@@ -8,6 +8,7 @@
 #include "cli.h"
 #include "words.h"
 #include "configline.h"
+#include "goldenlines.h"
 #include "schemacheck.h"
 #include "serialport.h"
 #include "settingscheck.h"
@@ -168,6 +169,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void readPrintsTheBoard_data();
     void settingsFilesTakePositionsAsPeopleWriteThem_data();
     void portsWhyNamesTheCause_data();
@@ -240,6 +242,15 @@ private slots:
     void backupOfALongerLineRestoresTheBoardsColumns();
     void randomBoardLinesComeBackByteForByte();
 };
+
+// The simulators answer 30 ms after an open instead of a real board's 300: every read of these
+// runs waits for one. A line that comes before the open has flushed the port is lost, and the
+// board's answer to the next "Z" is taken instead, as from a real board; a row that needs the
+// real start-up time gives its own (stale-first).
+void TestCli::initTestCase()
+{
+    BoardSimulator::setDefaultArguments({QStringLiteral("--boot-delay-ms"), QStringLiteral("30")});
+}
 
 void TestCli::readPrintsTheBoard_data()
 {
@@ -1147,7 +1158,7 @@ void TestCli::decodeAndEncode()
     QVERIFY(writeFile(file, document(validSettings())));
     const Run encoded = runCli({"encode", file});
     QVERIFY2(encoded.status == 0, encoded.err);
-    QCOMPARE(encoded.out, quorvex::writePieces(validAsSettings()).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::clubPieces().join('\n') + '\n');
 
     const Run bad = runCli({"decode"}, {}, "N0CALL    AB" + QByteArray(134, ' ') + "\n");
     QCOMPARE(bad.status, 2);
@@ -1184,12 +1195,12 @@ void TestCli::settingsFilesTakePositionsAsPeopleWriteThem()
     settings.insert("latitude", latitude);
     settings.insert("longitude", longitude);
     QVERIFY(writeFile(file, document(settings)));
-    quorvex::Settings expected = validAsSettings();
-    expected.latitude = decimalLatitude;
-    expected.longitude = decimalLongitude;
+    // Every form is -22.9 -43.2, the club's own position.
+    QCOMPARE(decimalLatitude, QByteArray("-22.9"));
+    QCOMPARE(decimalLongitude, QByteArray("-43.2"));
     const Run encoded = runCli({"encode", file});
     QVERIFY2(encoded.status == 0, encoded.err);
-    QCOMPARE(encoded.out, quorvex::writePieces(expected).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::clubPieces().join('\n') + '\n');
 }
 
 // check gives the network's advice a line each, and says 1 when there is any; write and restore
@@ -1343,7 +1354,7 @@ void TestCli::restoreEachTakesBoardsOneAfterTheOther()
             return err.count(text) >= count;
         }, 30000);
     };
-    const QByteArray pieces = quorvex::writePieces(validAsSettings()).join();
+    const QByteArray pieces = golden::clubPieces().join();
 
     QVERIFY(waitFor("Waiting for a tracker", 1));
     BoardSimulator first;
@@ -1416,7 +1427,7 @@ void TestCli::restoreEachServesANameThatComesBack()
             },
             30000);
     };
-    const QByteArray pieces = quorvex::writePieces(validAsSettings()).join();
+    const QByteArray pieces = golden::clubPieces().join();
 
     QVERIFY(waitFor("Waiting for a tracker"));
     QVERIFY(QFile::link(first.devicePath(), ports.filePath("ttyUSB0")));
@@ -2275,7 +2286,7 @@ void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode()
              restore.err);
     QVERIFY(restore.err.contains("Verified"));
     const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
-    QCOMPARE(back.out, quorvex::expectedReceivedLine(validAsSettings()) + '\n');
+    QCOMPARE(back.out, golden::clubLine() + '\n');
 
     // The line was kept as it came, before the first piece, and gives another board its columns.
     const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
@@ -2338,7 +2349,7 @@ void TestCli::restoreWithoutReadingWritesABoardThatNeverAnswers()
     QVERIFY2(err.contains("Restarting the tracker on " + board.devicePath().toUtf8() + " without reading it"), err);
     QVERIFY(err.contains("Verified"));
     // Nothing but the six pieces: no reply tick was needed before them.
-    QVERIFY(board.received().startsWith(quorvex::writePieces(validAsSettings()).join()));
+    QVERIFY(board.received().startsWith(golden::clubPieces().join()));
 }
 
 // The verify's restart must not come while the board may still be storing the last piece.
@@ -2576,6 +2587,9 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds()
                  return err.contains(after);
              }, 30000),
              err);
+    // The read names the port just before it opens it: the board has seen the open first, so
+    // that the close it sees is this one's.
+    QVERIFY(board.waitForEvent("open"));
     ::kill(pid_t(cli.processId()), signal);
     QVERIFY(cli.waitForFinished(10000));
     err += cli.readAllStandardError();

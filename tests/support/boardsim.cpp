@@ -32,9 +32,20 @@ QByteArray BoardSimulator::exampleReceivedLine()
     return fixtures::exampleReceivedLine();
 }
 
+QStringList &BoardSimulator::defaultArguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
+void BoardSimulator::setDefaultArguments(QStringList args)
+{
+    defaultArguments() = std::move(args);
+}
+
 bool BoardSimulator::start()
 {
-    QStringList arguments = args_;
+    QStringList arguments = defaultArguments() + args_;
     arguments << QStringLiteral("--log") << dir_.filePath(QStringLiteral("received.log"));
     process_.setProgram(programPath());
     process_.setArguments(arguments);

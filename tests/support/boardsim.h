@@ -39,6 +39,11 @@ public:
     BoardSimulator(const BoardSimulator &) = delete;
     BoardSimulator &operator=(const BoardSimulator &) = delete;
 
+    // Options every simulator of this test program starts with, before its own (the later of two
+    // wins): a suite whose boards need not take a real board's start-up time gives a shorter
+    // --boot-delay-ms here once.
+    static void setDefaultArguments(QStringList args);
+
     // False (with a warning) when the simulator printed no path within 5 s.
     bool start();
     QString devicePath() const;
@@ -77,6 +82,7 @@ public:
 
 private:
     void collectEvents() const;
+    static QStringList &defaultArguments();
 
     QStringList args_;
     QTemporaryDir dir_;

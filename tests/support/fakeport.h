@@ -29,6 +29,7 @@ public:
     int failWriteAt = -1;                      // the write of this index (0-based) fails
     QByteArrayList written;                    // every write, as it came
     int pulses = 0;
+    bool linesRaised = false;
     int opens = 0;
 
     QString listPorts() const override { return ports.join(u','); }
@@ -49,6 +50,16 @@ public:
     bool isActive() const override { return active_; }
     void pulse(std::chrono::milliseconds) override
     {
+        setRestartLines(true);
+        setRestartLines(false);
+    }
+    // Raising the lines is what restarts the board; whatever it says meanwhile comes from the
+    // event loop, as it does from a real port.
+    void setRestartLines(bool raised) override
+    {
+        linesRaised = raised;
+        if (!raised)
+            return;
         ++pulses;
         if (vanishOnPulse)
             vanish();
