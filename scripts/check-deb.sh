@@ -101,6 +101,10 @@ expected=(
     usr/share/doc/quorvex-config/changelog.gz
     usr/share/man/man1/quorvex-config.1.gz
     usr/share/man/pt_BR/man1/quorvex-config.1.gz
+    usr/share/man/es/man1/quorvex-config.1.gz
+    usr/share/man/es/man1/quorvex-cli.1.gz
+    usr/share/doc/quorvex-config/quick-start.en.md
+    usr/share/doc/quorvex-config/inicio-rapido.es.md
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -615,6 +615,11 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
+        <location filename="../cli.cpp" line="1603"/>
+        <source>--language takes pt (Português), en (English) or es (Español), not %1.</source>
+        <translation>--language aceita pt (Português), en (English) ou es (Español), não %1.</translation>
+    </message>
+    <message>
         <location filename="../cli.cpp" line="1566"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
