@@ -103,8 +103,8 @@ expected=(
     usr/share/man/pt_BR/man1/quorvex-config.1.gz
     usr/share/man/es/man1/quorvex-config.1.gz
     usr/share/man/es/man1/quorvex-cli.1.gz
-    usr/share/doc/quorvex-config/quick-start.en.md
-    usr/share/doc/quorvex-config/inicio-rapido.es.md
+    usr/share/doc/quorvex-config/quick-start.md
+    usr/share/doc/quorvex-config/inicio-rapido.md
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
