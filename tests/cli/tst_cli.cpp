@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,6 +209,8 @@ private slots:
     void languageOptionTakesThreeNames();
     void machineReadableOutputIsTheSameInEveryLanguage_data();
     void machineReadableOutputIsTheSameInEveryLanguage();
+    void completionKnowsTheLanguageOption_data();
+    void completionKnowsTheLanguageOption();
     void restoreEachTakesBoardsOneAfterTheOther();
     void restoreEachServesANameThatComesBack();
     void workshopServesBoardsSideBySide_data();
@@ -1542,6 +1545,45 @@ void TestCli::machineReadableOutputIsTheSameInEveryLanguage()
     QCOMPARE(englishReport.value(0), QByteArrayList({"time", "port", "row", "callsign", "result", "detail", "copy"}));
     QCOMPARE(englishReport.value(1).value(4), QByteArray("verified"));
     QCOMPARE(report, englishReport);
+}
+
+// The bash completion offers --language and its three names, wherever it stands, and still finds
+// the command after it. bash-completion's own helpers are stood in for by the least they do.
+void TestCli::completionKnowsTheLanguageOption_data()
+{
+    QTest::addColumn<QStringList>("words"); // the last one is the word being completed
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("first word") << QStringList{"quorvex-cli", "--l"} << "--language";
+    QTest::newRow("the names") << QStringList{"quorvex-cli", "--language", ""} << "pt en es";
+    QTest::newRow("a name begun") << QStringList{"quorvex-cli", "--language", "e"} << "en es";
+    QTest::newRow("the command after it") << QStringList{"quorvex-cli", "--language", "es", "re"} << "read restore";
+    QTest::newRow("the command after --language=") << QStringList{"quorvex-cli", "--language=pt", "co"} << "copies";
+    QTest::newRow("the command's options after it")
+        << QStringList{"quorvex-cli", "--language", "en", "read", "--"} << "--port --json --line --language";
+    QTest::newRow("after the command") << QStringList{"quorvex-cli", "read", "--l"} << "--line --language";
+}
+
+void TestCli::completionKnowsTheLanguageOption()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, offered);
+
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    if (bash.isEmpty())
+        QSKIP("bash is not installed");
+    QString script = QStringLiteral(
+        "_init_completion() { words=(\"${COMP_WORDS[@]}\"); cword=$COMP_CWORD; cur=${words[cword]};"
+        " prev=${words[cword-1]}; }\n"
+        "_filedir() { :; }\ncompopt() { :; }\n"
+        "source \"$1\" || exit 3\nshift\nCOMP_WORDS=(\"$@\")\nCOMP_CWORD=$(($# - 1))\n"
+        "_quorvex_cli\necho \"${COMPREPLY[*]}\"\n");
+    QProcess run;
+    run.start(bash, QStringList{"-c", script, "bash", QStringLiteral(QUORVEX_SOURCE_DIR "/cli/quorvex-cli.bash-completion")}
+                        + words);
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), offered);
 }
 
 void TestCli::restoreEachTakesBoardsOneAfterTheOther()
