@@ -805,6 +805,16 @@ reg_value() { # reg_value KEY NAME: "TYPE DATA" of one value, nothing when it is
 reg_default() { # reg_default KEY: the data of the key's default value
     { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
 }
+reg_default_text() { # reg_default_text KEY: the same, read whole from an export (UTF-16): a query
+    # prints through the console's code page, which has no "ç" or "õ" under every locale
+    rm -f "$scratch/key.reg"
+    wine reg export "$1" "$(winepath -w "$scratch/key.reg")" >/dev/null 2>&1 || return 0
+    python3 -c 'import sys
+for line in open(sys.argv[1], encoding="utf-16").read().splitlines():
+    if line.startswith("@="):
+        print(line[2:].strip().strip("\""))
+        break' "$scratch/key.reg" 2>/dev/null || true
+}
 menu_dir() {
     find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -name 'Quorvex APRS Config' | head -n 1
 }
@@ -922,8 +932,9 @@ EOF
                 grep -qa "$page" <(strings -el "$(menu_dir)/$guide.lnk")
         fi
         check "the guide page $page is not installed" [ -f "$installed/share/doc/quorvex-config/$page" ]
-        check "an install in $loc names the settings files' type \"$(reg_default 'HKCR\Quorvex.Settings.1')\", not \"$type\"" \
-            [ "$(reg_default 'HKCR\Quorvex.Settings.1')" = "$type" ]
+        got_type=$(reg_default_text 'HKCR\Quorvex.Settings.1')
+        check "an install in $loc names the settings files' type \"$got_type\", not \"$type\"" \
+            [ "$got_type" = "$type" ]
     done
 
     # "Aplicativos e recursos": where it is, how big, and no "Modify" or "Repair" button, as
