@@ -144,10 +144,14 @@ start_and_wait() {
 }
 
 echo "== start"
-# The command-line companion ends by itself: its help names the exit statuses, and decode turns
-# a line on stdin into the settings file.
-if ! help_text=$("$root/usr/bin/quorvex-cli" --help 2>&1) || [[ "$help_text" != *"Exit status"* ]]; then
-    fail "usr/bin/quorvex-cli --help"
+# The command-line companion ends by itself: its help names the exit statuses (in English when
+# asked, and in Spanish: the translations are in the program), and decode turns a line on stdin
+# into the settings file.
+if ! help_text=$("$root/usr/bin/quorvex-cli" --language en --help 2>&1) || [[ "$help_text" != *"Exit status"* ]]; then
+    fail "usr/bin/quorvex-cli --language en --help"
+fi
+if ! help_text=$("$root/usr/bin/quorvex-cli" --help --language es 2>&1) || [[ "$help_text" != *"Estado de salida"* ]]; then
+    fail "usr/bin/quorvex-cli --help --language es"
 fi
 line='N0CALL    12Teste'$(printf '%91s' '')'2010/f010600-23.558000-51.054000035011'
 if ! decoded=$(printf '%s\r\n' "$line" | "$root/usr/bin/quorvex-cli" decode) || [[ "$decoded" != *'"callsign": "N0CALL"'* ]]; then
