@@ -152,6 +152,12 @@ std::optional<DecodeStep> decodeField(QByteArrayView line, Field field)
     return decodeColumns(line, kReceivedColumns[place]);
 }
 
+bool digipeaterFlag(QByteArrayView line)
+{
+    const FieldInfo &info = fieldInfo(Field::Digipeater);
+    return columns(line, info.first, info.width) == "1";
+}
+
 namespace {
 
 QByteArray upperAscii(QByteArray text)

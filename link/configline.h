@@ -93,6 +93,8 @@ Decoded decodeConfigLine(QByteArrayView line);
 // One field of a received line (up to column 145) on its own, whatever the fields before it
 // hold: its step, or nothing when its columns do not convert.
 std::optional<DecodeStep> decodeField(QByteArrayView line, Field field);
+// The digipeater flag, which the read's decoding never reaches: on when its column holds "1".
+bool digipeaterFlag(QByteArrayView line);
 
 // ---- encoding ------------------------------------------------------------------------------
 

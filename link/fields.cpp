@@ -2,6 +2,9 @@
 
 #include "position.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quorvex {
 
 const FieldInfo *fieldByKey(QByteArrayView key)
@@ -45,6 +48,12 @@ bool setFieldFromText(Settings &settings, Field field, const QByteArray &value)
     else
         return false;
     return true;
+}
+
+bool isSymbolTable(QByteArrayView table)
+{
+    return std::any_of(std::begin(kSymbolTables), std::end(kSymbolTables),
+                       [table](const char *known) { return table == known; });
 }
 
 } // namespace quorvex

@@ -3,8 +3,13 @@
 // Every setting of the board, once: its name in settings files and on the command line, where
 // the board's line holds it, what kind of value it is, the values it may take, and where the
 // settings record keeps it. The line's codec, the checks before a write, the settings files'
-// reader and writer, the window's form and the command line's help all go through this table;
-// a new setting is one row here plus one label in each front end.
+// reader and writer, the window's form and the command line's help all go through this table.
+// A new setting is its Field value, a member of Settings and a row here (checked below: every
+// field at its place), its encoding (configline.cpp: encodeField), its control in the window
+// (formsettings.cpp: SettingsControls::of, and a row of mainwindowlayout.cpp) and its words
+// (ui/words.cpp: fieldLabel, fieldName; the command line says the row's key). Each of those is a
+// switch over Field, and the build stops at one that misses it. The settings files' schema
+// (docs/quorvex-settings.schema.json) gets its property; tst_settingsjson checks files against it.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -158,6 +163,10 @@ const FieldInfo *fieldByKey(QByteArrayView key);
 inline constexpr const char *const kPathLabels[kPathEntries] = {"WIDE1-1", "WIDE2-1", "WIDE2-2", "WIDE3-3"};
 inline constexpr const char *const kGainLabels[kGainEntries] = {"0 dB", "1 dB", "2 dB", "3 dB", "4 dB",
                                                                 "5 dB", "6 dB", "7 dB", "8 dB", "9 dB"};
+
+// The two symbol tables, primary and alternate: the only values of the table field.
+inline constexpr const char *const kSymbolTables[] = {"/", "\\"};
+bool isSymbolTable(QByteArrayView table);
 
 // Each front end's labels for the entries of one of the board's lists, as UTF-8: one for every
 // code, no more and no fewer, checked when compiled.

@@ -117,7 +117,7 @@ std::optional<SettingsProblem> findSettingsProblem(const Settings &s, const Sett
         if (value < info.range.low || value > info.range.high)
             return SettingsProblem{SettingsProblem::OutOfRange, info.field, info.range.low, info.range.high};
     }
-    if (s.table != "/" && s.table != "\\")
+    if (!isSymbolTable(s.table))
         return SettingsProblem{SettingsProblem::BadTable, Field::Table, 0, 1};
     if (const auto text = findTextProblem(s, asReceived))
         return text;
@@ -166,7 +166,7 @@ Settings settingsFromReceivedLine(QByteArrayView line)
         else
             s.*info.flag = step.number == 1;
     }
-    s.digipeater = columns(line, kConfigLineLength, 1) == "1";
+    s.digipeater = digipeaterFlag(line);
     return s;
 }
 

@@ -1,16 +1,22 @@
 #include "writesession.h"
 
+#include <algorithm>
+
 namespace quorvex {
 
-namespace {
-
-// Columns 109-112 of a received line: the PHG digits, which a write sends last.
 QByteArray receivedPhgDigits(QByteArrayView line)
 {
     return columns(line, 12 + kReceivedCommentWidth + 1, 4).toByteArray();
 }
 
-} // namespace
+QByteArray outgoingFromReceivedLine(QByteArrayView line, const Settings &settings)
+{
+    const qsizetype beforePhg = 12 + kReceivedCommentWidth;
+    const QByteArray comment = encodeField(settings, Field::Comment);
+    return line.first(std::min(beforePhg, line.size())).toByteArray()
+           + padRight(comment.mid(kReceivedCommentWidth, 4), 4, ' ')
+           + line.sliced(std::min(beforePhg + 4, line.size())).toByteArray();
+}
 
 QByteArrayList writePieces(const Settings &settings)
 {

@@ -32,6 +32,11 @@ QByteArray expectedReceivedLine(const Settings &settings);
 // The line a board that took these pieces (as sent, the PHG digits last) sends back: the bytes of
 // the first five up to column 108, the PHG digits, then the rest of the first five.
 QByteArray receivedLineFromPieces(const QByteArrayList &pieces);
+// The four PHG digits of a received line (columns 109-112), which a write sends last.
+QByteArray receivedPhgDigits(QByteArrayView line);
+// A received line in the shape of the outgoing one: where the board's line holds the PHG digits,
+// the outgoing line holds the comment's bytes 97-100 of these settings, which are never sent.
+QByteArray outgoingFromReceivedLine(QByteArrayView line, const Settings &settings);
 
 // Where a write takes what it sends.
 struct WriteSource {

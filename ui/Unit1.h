@@ -236,6 +236,9 @@ private:
     void failWrite();
     QString writeRefusal() const;
     void createFileControls();
+    // The write button's caption when no write runs, and the maker's site the window names.
+    static QString writeCaption();
+    static QString makerHost();
 
     // The first picture waits for the window's first paint.
     bool symbolPictureSet_ = false;

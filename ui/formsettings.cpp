@@ -17,13 +17,35 @@ using quorvex::Settings;
 FormSettings::FormSettings(const SettingsControls &controls, std::function<void()> beaconRule, QObject *parent)
     : QObject(parent)
     , c_(controls)
-    // In the order of the table of fields: one control for each.
-    , byField_{c_.callsign,      c_.ssid,     c_.comment,   c_.power,    c_.direction,   c_.gain,
-               c_.height,        c_.table,    c_.symbol,    c_.path,     c_.smartBeacon, c_.interval,
-               c_.fixedPosition, c_.latitude, c_.longitude, c_.preamble, c_.telemetry,   c_.digipeater}
     , beaconRule_(std::move(beaconRule))
 {
     watchForEdits();
+}
+
+QWidget *SettingsControls::of(Field field) const
+{
+    switch (field) {
+    case Field::Callsign: return callsign;
+    case Field::Ssid: return ssid;
+    case Field::Comment: return comment;
+    case Field::Power: return power;
+    case Field::Direction: return direction;
+    case Field::Gain: return gain;
+    case Field::Height: return height;
+    case Field::Table: return table;
+    case Field::Symbol: return symbol;
+    case Field::Path: return path;
+    case Field::SmartBeacon: return smartBeacon;
+    case Field::Interval: return interval;
+    case Field::FixedPosition: return fixedPosition;
+    case Field::Latitude: return latitude;
+    case Field::Longitude: return longitude;
+    case Field::Preamble: return preamble;
+    case Field::Telemetry: return telemetry;
+    case Field::Digipeater: return digipeater;
+    }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 // ---- the controls and the record ---------------------------------------------------------------
@@ -179,11 +201,8 @@ void FormSettings::takeFile(const std::optional<Settings> &settings, const QByte
     forgetKeptTexts();
     {
         const Applying applying(*this);
-        // The digipeater flag is the file's: what column 146 of its line holds.
-        if (settings)
-            c_.digipeater->setChecked(settings->digipeater);
-        else
-            c_.digipeater->setChecked(quorvex::columns(line, quorvex::kConfigLineLength, 1) == "1");
+        // The digipeater flag is the file's: what its line holds.
+        c_.digipeater->setChecked(settings ? settings->digipeater : quorvex::digipeaterFlag(line));
     }
     // An unedited backup, or the line alone, goes back as the board sent it; any other file as
     // its settings encode.
@@ -353,7 +372,8 @@ void FormSettings::watchForEdits()
         if (changed)
             changed();
     };
-    for (QWidget *shownIn : byField_) {
+    for (const quorvex::FieldInfo &info : quorvex::kFields) {
+        QWidget *shownIn = control(info.field);
         if (auto *box = qobject_cast<QLineEdit *>(shownIn))
             connect(box, &QLineEdit::textChanged, this, edited);
         else if (auto *spin = qobject_cast<QSpinBox *>(shownIn))

@@ -44,6 +44,10 @@ struct SettingsControls {
     QSpinBox *preamble;
     QCheckBox *telemetry;
     QCheckBox *digipeater;
+
+    // The control that shows the field. Every field has a case: a field added to the table of
+    // fields and not here stops the build (-Werror=switch).
+    QWidget *of(quorvex::Field field) const;
 };
 
 class FormSettings : public QObject
@@ -80,7 +84,7 @@ public:
     void forgetKeptTexts();
 
     // The control that shows the field.
-    QWidget *control(quorvex::Field field) const { return byField_[static_cast<std::size_t>(field)]; }
+    QWidget *control(quorvex::Field field) const { return c_.of(field); }
     // Called after every change of a settings control, the program's and the user's.
     std::function<void()> changed;
 
@@ -167,8 +171,6 @@ private:
     void watchForEdits();
 
     SettingsControls c_;
-    // The control of each field, at the field's place in the table of fields.
-    std::array<QWidget *, quorvex::kFields.size()> byField_;
     std::function<void()> beaconRule_;
 
     struct ReceivedText {

@@ -182,6 +182,11 @@ QString fieldLabel(Field field)
     return {};
 }
 
+QString fieldCaption(Field field)
+{
+    return fieldLabel(field) + u':';
+}
+
 QString fieldName(Field field)
 {
     switch (field) {

@@ -26,6 +26,8 @@ namespace words {
 
 // The field's label, as the window shows it.
 QString fieldLabel(quorvex::Field field);
+// The same as the label beside its control: "Indicativo:".
+QString fieldCaption(quorvex::Field field);
 // The field's name inside a sentence: "indicativo", "comentário".
 QString fieldName(quorvex::Field field);
 
