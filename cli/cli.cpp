@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "commands.h"
+#include "language.h"
 #include "output.h"
 #include "words.h"
 
@@ -184,11 +185,6 @@ int runMain(int argc, char **argv, const Setup &setup)
     QCoreApplication::setApplicationName(QStringLiteral("quorvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
 
-    // Portuguese when the locale's language is; English, the source texts, otherwise.
-    QTranslator translator;
-    if (translator.load(QLocale::system(), QStringLiteral("quorvex-cli"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator);
-
     // On Linux the bytes the shell gave. On Windows the 8-bit argv holds the code page's look-alikes
     // ("O" for "Ω", "?" for "日"); Qt builds its list from the wide command line instead, and the
     // program takes every argument as UTF-8, field values included, as on Linux.
@@ -205,6 +201,18 @@ int runMain(int argc, char **argv, const Setup &setup)
     // program killed in the middle of a row or a copy.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+
+    // --language pt|en|es, anywhere on the line, over the system's UI language (language.h).
+    const LanguageOption option = takeLanguageOption(arguments);
+    const std::optional<Language> chosen = option.given ? languageNamed(option.name) : std::nullopt;
+    QTranslator translator;
+    if (loadMessages(chosen.value_or(systemLanguage(QLocale::system().uiLanguages())), translator))
+        QCoreApplication::installTranslator(&translator);
+    if (option.given && !chosen) {
+        say(Cli::tr("--language takes pt (Português), en (English) or es (Español), not %1.")
+                .arg(option.name.isEmpty() ? QStringLiteral("\"\"") : shownPath(option.name)));
+        return UsageError;
+    }
     return Cli::run(arguments, setup);
 }
 

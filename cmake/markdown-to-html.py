@@ -3,8 +3,8 @@
 browser but has nothing for .md. Links between the guides follow them (guide.md -> guide.html);
 pictures and every other link stay as they are, relative to the same folder. Headings get the
 ids GitHub gives them, so that links to a section (#the-settings-file) lead there in the page as
-they do on GitHub; each page says its language (the user's guide is Portuguese, the others
-English), so that the browser reads it aloud, hyphenates and translates it as that language.
+they do on GitHub; each page says its language (the user's guide is Portuguese, the quick start
+inicio-rapido Spanish, the others English), so that the browser reads it aloud, hyphenates and translates it as that language.
 
 Usage: markdown-to-html.py INPUT.md OUTPUT.html
 Needs Debian's python3-markdown (the interpreter in /usr/bin, not a private one).
@@ -35,8 +35,8 @@ img { max-width: 100%; }
 GUIDE_LINK = re.compile(r'(href=")(?![a-z][a-z0-9+.-]*:)([^"#]*)\.md(#[^"]*)?"', re.IGNORECASE)
 
 
-# The guides written in Portuguese, by file name; every other guide is in English.
-LANGUAGES = {"guia-do-usuario": "pt-BR"}
+# The guides not written in English, by file name; every other guide is in English.
+LANGUAGES = {"guia-do-usuario": "pt-BR", "inicio-rapido": "es"}
 
 
 def github_slug(value, separator):

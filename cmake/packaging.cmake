@@ -65,7 +65,8 @@ if(NOT WIN32)
   set(_packdir "${PROJECT_BINARY_DIR}/packaging")
   set(_compressed)
   foreach(_pair "changelog:changelog.gz" "quorvex-config.1:man/quorvex-config.1.gz"
-                "quorvex-config.pt_BR.1:man/pt_BR/quorvex-config.1.gz")
+                "quorvex-config.pt_BR.1:man/pt_BR/quorvex-config.1.gz"
+                "quorvex-config.es.1:man/es/quorvex-config.1.gz")
     string(REPLACE ":" ";" _pair "${_pair}")
     list(GET _pair 0 _in)
     list(GET _pair 1 _out)
@@ -83,6 +84,7 @@ if(NOT WIN32)
   install(FILES "${_res}/linux/copyright" "${_packdir}/changelog.gz" DESTINATION "${_docdir}")
   install(FILES "${_packdir}/man/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   install(FILES "${_packdir}/man/pt_BR/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/pt_BR/man1")
+  install(FILES "${_packdir}/man/es/quorvex-config.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/es/man1")
 endif()
 
 # Packages: a .deb on Linux; on Windows an NSIS installer and a zip (a build against a shared

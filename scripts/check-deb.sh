@@ -101,6 +101,10 @@ expected=(
     usr/share/doc/quorvex-config/changelog.gz
     usr/share/man/man1/quorvex-config.1.gz
     usr/share/man/pt_BR/man1/quorvex-config.1.gz
+    usr/share/man/es/man1/quorvex-config.1.gz
+    usr/share/man/es/man1/quorvex-cli.1.gz
+    usr/share/doc/quorvex-config/quick-start.md
+    usr/share/doc/quorvex-config/inicio-rapido.md
 )
 for size in 16 24 32 48 64 128 256 512; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -140,10 +144,14 @@ start_and_wait() {
 }
 
 echo "== start"
-# The command-line companion ends by itself: its help names the exit statuses, and decode turns
-# a line on stdin into the settings file.
-if ! help_text=$("$root/usr/bin/quorvex-cli" --help 2>&1) || [[ "$help_text" != *"Exit status"* ]]; then
-    fail "usr/bin/quorvex-cli --help"
+# The command-line companion ends by itself: its help names the exit statuses (in English when
+# asked, and in Spanish: the translations are in the program), and decode turns a line on stdin
+# into the settings file.
+if ! help_text=$("$root/usr/bin/quorvex-cli" --language en --help 2>&1) || [[ "$help_text" != *"Exit status"* ]]; then
+    fail "usr/bin/quorvex-cli --language en --help"
+fi
+if ! help_text=$("$root/usr/bin/quorvex-cli" --help --language es 2>&1) || [[ "$help_text" != *"Estado de salida"* ]]; then
+    fail "usr/bin/quorvex-cli --help --language es"
 fi
 line='N0CALL    12Teste'$(printf '%91s' '')'2010/f010600-23.558000-51.054000035011'
 if ! decoded=$(printf '%s\r\n' "$line" | "$root/usr/bin/quorvex-cli" decode) || [[ "$decoded" != *'"callsign": "N0CALL"'* ]]; then

@@ -417,6 +417,19 @@ if ! locale -a 2>/dev/null | grep -qiE '^pt_BR\.utf-?8$'; then
         fail "the pt_BR.UTF-8 locale cannot be made (localedef: $(head -c 300 "$scratch/localedef.log"))"
     fi
 fi
+# Another user's locale, the same way: locale_env LL_CC sets lenv to the env command that gives it.
+locale_env() {
+    lenv=(env LC_ALL="$1.UTF-8" LANG="$1.UTF-8")
+    if ! locale -a 2>/dev/null | grep -qiE "^$1\.utf-?8\$"; then
+        mkdir -p "$scratch/locale"
+        if [[ -d "$scratch/locale/$1.UTF-8" ]] \
+            || localedef -i "$1" -f UTF-8 "$scratch/locale/$1.UTF-8" >"$scratch/localedef-$1.log" 2>&1; then
+            lenv=(env LOCPATH="$scratch/locale" LC_ALL="$1.UTF-8" LANG="$1.UTF-8")
+        else
+            fail "the $1.UTF-8 locale cannot be made (localedef: $(head -c 300 "$scratch/localedef-$1.log"))"
+        fi
+    fi
+}
 # (Into a pipe chcp says 0; "script" gives it a terminal, and with it a console, as below.)
 codepage=$("${ptbr[@]}" timeout 60 script -qec "wine cmd /c chcp" /dev/null </dev/null 2>/dev/null | tr -d '\r' || true)
 check "the console of the pt_BR prefix is not in code page 850: \"$codepage\"" grep -q '850' <<<"$codepage"
@@ -519,6 +532,21 @@ fi
 usage=$(head -n 1 "$scratch/linux-help.out")
 check "quorvex-cli.exe --help on a console does not show \"$usage\": $(tr -d '\r' <"$scratch/console-help.out" | head -n 3)" \
     grep -qF "$usage" "$scratch/console-help.out"
+
+# The command line speaks the user's display language (Wine's, from the Unix locale): Spanish for
+# Spanish, English for English, Brazilian Portuguese for any other; --language overrides it.
+for case in "es_AR||Uso: quorvex-cli COMANDO [OPCIONES]" "en_GB||Usage: quorvex-cli COMMAND [OPTIONS]" \
+    "de_DE||Uso: quorvex-cli COMANDO [OPÇÕES]" "es_AR|--language en|Usage: quorvex-cli COMMAND [OPTIONS]" \
+    "de_DE|--language es|Uso: quorvex-cli COMANDO [OPCIONES]"; do
+    IFS='|' read -r loc option want <<<"$case"
+    locale_env "$loc"
+    status=0
+    # shellcheck disable=SC2086 # the option is two words or none
+    "${lenv[@]}" timeout 60 wine "$cli" $option --help >"$scratch/help-$loc.out" 2>&1 || status=$?
+    got=$(tr -d '\r' <"$scratch/help-$loc.out" | head -n 1)
+    check "quorvex-cli.exe $option --help in $loc (status $status) begins \"$got\", not \"$want\"" \
+        [ "$status" -eq 0 -a "$got" = "$want" ]
+done
 
 # Standard input is binary: a byte 0x1A in the line does not end it.
 printf '%s\n' "${line:0:12}$(printf '%-96s' $'Sub\x1ano meio')${line:108}" >"$scratch/sub.line"
@@ -777,6 +805,16 @@ reg_value() { # reg_value KEY NAME: "TYPE DATA" of one value, nothing when it is
 reg_default() { # reg_default KEY: the data of the key's default value
     { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
 }
+reg_default_text() { # reg_default_text KEY: the same, read whole from an export (UTF-16): a query
+    # prints through the console's code page, which has no "ç" or "õ" under every locale
+    rm -f "$scratch/key.reg"
+    wine reg export "$1" "$(winepath -w "$scratch/key.reg")" >/dev/null 2>&1 || return 0
+    python3 -c 'import sys
+for line in open(sys.argv[1], encoding="utf-16").read().splitlines():
+    if line.startswith("@="):
+        print(line[2:].strip().strip("\""))
+        break' "$scratch/key.reg" 2>/dev/null || true
+}
 menu_dir() {
     find "$WINEPREFIX/drive_c" -path '*Start Menu*' -type d -name 'Quorvex APRS Config' | head -n 1
 }
@@ -786,7 +824,7 @@ if [[ -f "$installer" ]]; then
     installed="$WINEPREFIX/drive_c/Program Files/Quorvex APRS Config"
     installed_win='C:\Program Files\Quorvex APRS Config'
     status=0
-    timeout 120 wine "$installer" /S >"$scratch/install.out" 2>&1 || status=$?
+    "${ptbr[@]}" timeout 120 wine "$installer" /S >"$scratch/install.out" 2>&1 || status=$?
     if ((status == 0)) && [[ -f "$installed/bin/quorvex-config.exe" && -f "$installed/bin/quorvex-cli.exe" \
         && -f "$installed/share/doc/quorvex-config/guia-do-usuario.html" && -f "$installed/Uninstall.exe" ]]; then
         pass
@@ -827,7 +865,8 @@ def page(name):
             p.feed(f.read())
         pages[name] = p
     return pages[name]
-want = {"quorvex-cli.html": "en", "guia-do-usuario.html": "pt-BR"}
+want = {"quorvex-cli.html": "en", "guia-do-usuario.html": "pt-BR", "quick-start.html": "en",
+        "inicio-rapido.html": "es"}
 for name, lang in want.items():
     if page(name).lang != lang:
         print(f"{name} says lang={page(name).lang!r}, not {lang!r}")
@@ -871,6 +910,32 @@ EOF
     else
         fail "the command prompt's shortcut holds no /k command line"
     fi
+
+    # The installer speaks the user's display language, and names the Start menu's entries, the
+    # guide they open and the settings files' type in it: Spanish and English for theirs,
+    # Brazilian Portuguese for any other. Each install over the last removes the other
+    # language's entries (its uninstaller knows every language's names). Portuguese last, as the
+    # checks below expect.
+    for case in "es_AR|Inicio rápido|Línea de comandos (quorvex-cli)|Desinstalar|inicio-rapido.html|Configuración de Quorvex APRS" \
+        "en_US|Quick start|Command line (quorvex-cli)|Uninstall|quick-start.html|Quorvex APRS settings" \
+        "de_DE|Guia do usuário|Linha de comando (quorvex-cli)|Desinstalar|guia-do-usuario.html|Configurações do Quorvex APRS"; do
+        IFS='|' read -r loc guide prompt_entry uninstall page type <<<"$case"
+        locale_env "$loc"
+        status=0
+        "${lenv[@]}" timeout 120 wine "$installer" /S >"$scratch/install-$loc.out" 2>&1 || status=$?
+        want_entries=$(printf '%s.lnk\n' "Quorvex APRS Config" "$guide" "$prompt_entry" "$uninstall" | sort | tr '\n' '|')
+        got_entries=$(ls "$(menu_dir)" 2>/dev/null | sort | tr '\n' '|')
+        check "an install in $loc (status $status) left the Start menu with $got_entries, not $want_entries" \
+            [ "$status" -eq 0 -a "$got_entries" = "$want_entries" ]
+        if [[ -f "$(menu_dir)/$guide.lnk" ]]; then
+            check "the Start menu's guide in $loc does not open $page" \
+                grep -qa "$page" <(strings -el "$(menu_dir)/$guide.lnk")
+        fi
+        check "the guide page $page is not installed" [ -f "$installed/share/doc/quorvex-config/$page" ]
+        got_type=$(reg_default_text 'HKCR\Quorvex.Settings.1')
+        check "an install in $loc names the settings files' type \"$got_type\", not \"$type\"" \
+            [ "$got_type" = "$type" ]
+    done
 
     # "Aplicativos e recursos": where it is, how big, and no "Modify" or "Repair" button, as
     # numbers (Windows reads them as DWORDs).

@@ -21,7 +21,7 @@ double runCli(const QStringList &args, int &status)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")); // English: C speaks Portuguese
     process.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();

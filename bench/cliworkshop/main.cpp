@@ -87,7 +87,7 @@ Figures runWorkshop(int boards)
 
     QProcess cli;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")); // English: C speaks Portuguese
     env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QUORVEX_TEST_PORTS_DIR"), ports.path());
     env.remove(QStringLiteral("QUORVEX_TEST_INTERVALS"));

@@ -203,7 +203,7 @@ O tracker não foi conferido; leia-o para ver o que ele guarda.</translation>
                                        configurações, um por linha (status 1 quando houver)</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="108"/>
+        <location filename="../cli.cpp" line="109"/>
         <source>Usage: quorvex-cli COMMAND [OPTIONS]
 Reads, writes, backs up and restores the settings of a Quorvex APRS tracker over its serial port.
 
@@ -216,7 +216,7 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="114"/>
+        <location filename="../cli.cpp" line="115"/>
         <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
@@ -603,7 +603,12 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="175"/>
+        <location filename="../cli.cpp" line="212"/>
+        <source>--language takes pt (Português), en (English) or es (Español), not %1.</source>
+        <translation>--language aceita pt (Português), en (English) ou es (Español), não %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="176"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>

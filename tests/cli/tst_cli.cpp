@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,7 +69,7 @@ QProcessEnvironment cliEnvironment(const QStringList &extra = {})
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
     env.remove(QStringLiteral("LANGUAGE"));
@@ -206,6 +207,12 @@ private slots:
     void decodeAndEncode();
     void messagesFollowTheLocale_data();
     void messagesFollowTheLocale();
+    void languageOptionTakesThreeNames_data();
+    void languageOptionTakesThreeNames();
+    void machineReadableOutputIsTheSameInEveryLanguage_data();
+    void machineReadableOutputIsTheSameInEveryLanguage();
+    void completionKnowsTheLanguageOption_data();
+    void completionKnowsTheLanguageOption();
     void restoreEachTakesBoardsOneAfterTheOther();
     void restoreEachServesANameThatComesBack();
     void workshopServesBoardsSideBySide_data();
@@ -1286,8 +1293,9 @@ void TestCli::checkReadsTheTracker()
 void TestCli::helpFitsAnEightyColumnConsole_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::newRow("english") << "C.UTF-8";
+    QTest::newRow("english") << "en_US.UTF-8";
     QTest::newRow("brazilian") << "pt_BR.UTF-8";
+    QTest::newRow("spanish") << "es_AR.UTF-8";
 }
 
 void TestCli::helpFitsAnEightyColumnConsole()
@@ -1309,24 +1317,284 @@ void TestCli::helpFitsAnEightyColumnConsole()
         QVERIFY2(text.contains(QStringLiteral("\n  %1  ").arg(status)), qPrintable(QString::number(status)));
 }
 
+// A sentence of each language, in --help and in a message, to tell which one the program speaks.
+struct LanguageMarks {
+    const char *name;
+    QByteArray help;
+    QByteArray noPort;
+};
+
+const LanguageMarks kLanguages[] = {
+    {"en", "\nExit status:\n", "No serial port found."},
+    {"pt", "\nCódigo de saída:\n", "Nenhuma porta serial encontrada."},
+    {"es", "\nEstado de salida:\n", "No se encontró ningún puerto serie."},
+};
+
+// The system's UI language chooses (English, Spanish, Portuguese for anything else and for the
+// C locale), --language anywhere on the line overrides it, and no sentence of another language
+// shows.
 void TestCli::messagesFollowTheLocale_data()
 {
-    QTest::addColumn<QString>("lang");
-    QTest::addColumn<QByteArray>("message");
-    QTest::newRow("english") << "C" << QByteArray("No serial port found.");
-    QTest::newRow("brazilian") << "pt_BR.UTF-8" << QByteArray("Nenhuma porta serial encontrada.");
-    QTest::newRow("portuguese") << "pt_PT.UTF-8" << QByteArray("Nenhuma porta serial encontrada.");
-    QTest::newRow("german") << "de_DE.UTF-8" << QByteArray("No serial port found.");
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QStringList>("before"); // arguments before the command
+    QTest::addColumn<QStringList>("after");  // and after it
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("english") << QStringList{"LANG=en_US.UTF-8"} << QStringList() << QStringList() << "en";
+    QTest::newRow("english, British") << QStringList{"LANG=en_GB.UTF-8"} << QStringList() << QStringList() << "en";
+    QTest::newRow("spanish, Argentina") << QStringList{"LANG=es_AR.UTF-8"} << QStringList() << QStringList() << "es";
+    QTest::newRow("spanish, Spain") << QStringList{"LANG=es_ES.UTF-8"} << QStringList() << QStringList() << "es";
+    QTest::newRow("brazilian") << QStringList{"LANG=pt_BR.UTF-8"} << QStringList() << QStringList() << "pt";
+    QTest::newRow("portuguese") << QStringList{"LANG=pt_PT.UTF-8"} << QStringList() << QStringList() << "pt";
+    QTest::newRow("german") << QStringList{"LANG=de_DE.UTF-8"} << QStringList() << QStringList() << "pt";
+    QTest::newRow("C locale") << QStringList{"LANG=C"} << QStringList() << QStringList() << "pt";
+    QTest::newRow("C locale, UTF-8") << QStringList{"LANG=C.UTF-8"} << QStringList() << QStringList() << "pt";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=pt_BR.UTF-8", "LC_MESSAGES=es_MX.UTF-8"}
+                                          << QStringList() << QStringList() << "es";
+    QTest::newRow("LANGUAGE's first") << QStringList{"LANG=pt_BR.UTF-8", "LANGUAGE=en_US:es"} << QStringList()
+                                      << QStringList() << "en";
+    QTest::newRow("--language en first") << QStringList{"LANG=pt_BR.UTF-8"} << QStringList{"--language", "en"}
+                                         << QStringList() << "en";
+    QTest::newRow("--language es after the command") << QStringList{"LANG=en_US.UTF-8"} << QStringList()
+                                                     << QStringList{"--language", "es"} << "es";
+    QTest::newRow("--language=pt over English") << QStringList{"LANG=en_US.UTF-8"} << QStringList()
+                                                << QStringList{"--language=pt"} << "pt";
+    QTest::newRow("--language pt over C") << QStringList{"LANG=C"} << QStringList{"--language", "pt"}
+                                          << QStringList() << "pt";
+    QTest::newRow("the last --language") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--language", "pt"}
+                                         << QStringList{"--language", "es"} << "es";
 }
 
 void TestCli::messagesFollowTheLocale()
 {
-    QFETCH(QString, lang);
-    QFETCH(QByteArray, message);
+    QFETCH(QStringList, env);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QString, language);
+
     QTemporaryDir dir;
-    const Run run = runCli({"read"}, {"LANG=" + lang, "QUORVEX_TEST_PORTS_DIR=" + dir.path()});
-    QCOMPARE(run.status, 3);
-    QVERIFY2(run.err.contains(message), run.err);
+    env << "QUORVEX_TEST_PORTS_DIR=" + dir.path();
+    const Run help = runCli(before + QStringList{"--help"} + after, env);
+    QCOMPARE(help.status, 0);
+    const Run read = runCli(before + QStringList{"read"} + after, env);
+    QCOMPARE(read.status, 3);
+    for (const LanguageMarks &marks : kLanguages) {
+        const bool chosen = language == QLatin1String(marks.name);
+        QVERIFY2(help.out.contains(marks.help) == chosen, marks.name + QByteArray(":\n") + help.out);
+        QVERIFY2(read.err.contains(marks.noPort) == chosen, marks.name + QByteArray(":\n") + read.err);
+    }
+}
+
+// --language knows three names; another, or none, is a wrong command line said in the system's
+// language, and nothing is done.
+void TestCli::languageOptionTakesThreeNames_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray english = "--language takes pt (Português), en (English) or es (Español), not ";
+    const QByteArray spanish = "--language acepta pt (Português), en (English) o es (Español), no ";
+    const QByteArray brazilian = "--language aceita pt (Português), en (English) ou es (Español), não ";
+    QTest::newRow("german") << "en_US.UTF-8" << QStringList{"--language", "de", "ports"} << english + "de.";
+    QTest::newRow("upper case") << "es_AR.UTF-8" << QStringList{"ports", "--language", "ES"} << spanish + "ES.";
+    QTest::newRow("a region") << "C" << QStringList{"--language=pt_BR", "ports"} << brazilian + "pt_BR.";
+    QTest::newRow("no name at the end") << "en_US.UTF-8" << QStringList{"ports", "--language"} << english + "\"\".";
+    QTest::newRow("an empty name") << "es_ES.UTF-8" << QStringList{"--language=", "ports"} << spanish + "\"\".";
+    QTest::newRow("an option for a name") << "en_US.UTF-8" << QStringList{"--language", "--help"}
+                                          << english + "--help.";
+}
+
+void TestCli::languageOptionTakesThreeNames()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+
+    QTemporaryDir dir;
+    const Run run = runCli(args, {"LANG=" + lang, "QUORVEX_TEST_PORTS_DIR=" + dir.path()});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(message), run.err);
+    QVERIFY2(run.out.isEmpty(), run.out);
+}
+
+// What scripts read is the same in every language: the JSON, the lines and pieces, the exit
+// statuses and a workshop's report, byte for byte as the English program gives them.
+void TestCli::machineReadableOutputIsTheSameInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QStringList>("option");
+
+    QTest::newRow("spanish") << QStringList{"LANG=es_AR.UTF-8"} << QStringList();
+    QTest::newRow("brazilian") << QStringList{"LANG=pt_BR.UTF-8"} << QStringList();
+    QTest::newRow("C locale") << QStringList{"LANG=C"} << QStringList();
+    QTest::newRow("--language es") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "es"};
+    QTest::newRow("--language pt") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--language", "pt"};
+}
+
+void TestCli::machineReadableOutputIsTheSameInEveryLanguage()
+{
+    QFETCH(QStringList, env);
+    QFETCH(QStringList, option);
+
+    QTemporaryDir dir;
+    BoardSimulator board;
+    QVERIFY(board.start());
+    QDir ports(dir.filePath("ports"));
+    QVERIFY(ports.mkpath("."));
+    QVERIFY(QFile::link(board.devicePath(), ports.filePath("ttyUSB0")));
+    const QString noPorts = dir.filePath("none");
+    QVERIFY(QDir().mkpath(noPorts));
+    const QString file = dir.filePath("club.json");
+    QVERIFY(writeFile(file, document(validSettings())));
+    QJsonObject other = validSettings();
+    other["comment"] = "Outro";
+    other["interval"] = 30;
+    const QString otherFile = dir.filePath("other.json");
+    QVERIFY(writeFile(otherFile, document(other)));
+    const QString port = board.devicePath();
+
+    struct Case {
+        QStringList args;
+        QByteArray input = {};
+        QString portsDir = {};
+        bool output = true; // stdout is data: compared byte for byte; otherwise words (the status alone)
+    };
+    const std::vector<Case> cases{
+        {{"read", "--json", "--port", port}},
+        {{"read", "--line", "--port", port}},
+        {{"ports", "--json"}, {}, ports.path()},
+        {{"decode"}, BoardSimulator::exampleReceivedLine() + "\r\n"},
+        {{"encode", file}},
+        {{"diff", "--json", file, otherFile}},
+        {{"diff", "--json", "--port", port, "board", file}},
+        {{"copies", "--json"}},
+        {{"check", file}, {}, {}, false},
+        {{"check", "--port", port}, {}, {}, false},
+        {{"write", "--dry-run", "--port", port, "comment=Clube"}, {}, {}, false},
+        {{"write", "--port", port, "ssid=99"}, {}, {}, false},
+        {{"read"}, {}, noPorts, false},
+        {{"read", "--port", dir.filePath("no-such-port")}, {}, {}, false},
+        {{"encode", dir.filePath("missing.json")}, {}, {}, false},
+        {{"restore", "--copy", "x"}, {}, {}, false},
+        {{"frobnicate"}, {}, {}, false},
+    };
+    for (const Case &c : cases) {
+        const QStringList extra = c.portsDir.isEmpty() ? QStringList() : QStringList{"QUORVEX_TEST_PORTS_DIR=" + c.portsDir};
+        const Run english = runCli(c.args, extra, c.input);
+        const Run translated = runCli(option + c.args, env + extra, c.input);
+        const QByteArray what = c.args.join(u' ').toUtf8();
+        QVERIFY2(english.status >= 0, what);
+        QVERIFY2(translated.status == english.status,
+                 what + ": " + QByteArray::number(translated.status) + " against " + QByteArray::number(english.status));
+        if (c.output) {
+            QVERIFY2(!english.out.isEmpty(), what + "\n" + english.err);
+            QVERIFY2(translated.out == english.out, what + "\n" + translated.out + "\nagainst\n" + english.out);
+        } else {
+            // The words are the other language's: what is compared is not the same text twice.
+            QVERIFY2(translated.err != english.err || translated.err.isEmpty(), what + "\n" + translated.err);
+        }
+    }
+
+    // A workshop's report: its header and every column of a row but the time, the port's path
+    // and the copy's (a run of its own each, in folders of their own).
+    auto workshop = [&](const QStringList &language, const QStringList &languageEnv) -> QList<QByteArrayList> {
+        QTemporaryDir place;
+        QDir plugged(place.filePath("ports"));
+        if (!plugged.mkpath(".") || !writeFile(place.filePath("boards.csv"), "callsign,ssid,comment\r\nPY2AAA,1,Board 1\r\n"))
+            return {};
+        QProcess cli;
+        cli.setProcessEnvironment(cliEnvironment(languageEnv + QStringList{"QUORVEX_TEST_PORTS_DIR=" + plugged.path()}));
+        const QString report = place.filePath("report.csv");
+        cli.start(QStringLiteral(QUORVEX_CLI), language + QStringList{"restore", "--each", file, "--table",
+                                                                       place.filePath("boards.csv"), "--report", report});
+        if (!cli.waitForStarted())
+            return {};
+        // Plugged in once the workshop waits for trackers ("... (Ctrl+C ...)" in every language): a
+        // port there before is left alone.
+        QByteArray err;
+        BoardSimulator tracker;
+        const bool waiting = QTest::qWaitFor([&] {
+            cli.waitForReadyRead(50);
+            err += cli.readAllStandardError();
+            return err.contains("(Ctrl+C");
+        }, 10000);
+        if (!waiting || !tracker.start() || !QFile::link(tracker.devicePath(), plugged.filePath("ttyUSB0")))
+            return {};
+        QList<QByteArrayList> rows;
+        const bool reported = QTest::qWaitFor([&] {
+            cli.waitForReadyRead(50);
+            err += cli.readAllStandardError();
+            QFile read(report);
+            if (!read.open(QIODevice::ReadOnly))
+                return false;
+            rows.clear();
+            for (const QByteArray &line : read.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    rows.append(line.trimmed().split(','));
+            return rows.size() >= 2;
+        }, 30000);
+        if (cli.state() == QProcess::Running && cli.processId() > 0)
+            ::kill(pid_t(cli.processId()), SIGINT);
+        cli.waitForFinished(10000);
+        err += cli.readAllStandardError();
+        if (!reported)
+            qWarning("%s", err.constData());
+        for (qsizetype i = 1; i < rows.size(); ++i) {
+            QByteArrayList &row = rows[i];
+            if (row.size() == 7) {
+                row[0].clear(); // time
+                row[1].clear(); // port
+                row[6].clear(); // copy
+            }
+        }
+        return rows;
+    };
+    static const QList<QByteArrayList> englishReport = workshop({}, {});
+    const QList<QByteArrayList> report = workshop(option, env);
+    QCOMPARE(englishReport.size(), 2);
+    QCOMPARE(englishReport.value(0), QByteArrayList({"time", "port", "row", "callsign", "result", "detail", "copy"}));
+    QCOMPARE(englishReport.value(1).value(4), QByteArray("verified"));
+    QCOMPARE(report, englishReport);
+}
+
+// The bash completion offers --language and its three names, wherever it stands, and still finds
+// the command after it. bash-completion's own helpers are stood in for by the least they do.
+void TestCli::completionKnowsTheLanguageOption_data()
+{
+    QTest::addColumn<QStringList>("words"); // the last one is the word being completed
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("first word") << QStringList{"quorvex-cli", "--l"} << "--language";
+    QTest::newRow("the names") << QStringList{"quorvex-cli", "--language", ""} << "pt en es";
+    QTest::newRow("a name begun") << QStringList{"quorvex-cli", "--language", "e"} << "en es";
+    QTest::newRow("the command after it") << QStringList{"quorvex-cli", "--language", "es", "re"} << "read restore";
+    QTest::newRow("the command after --language=") << QStringList{"quorvex-cli", "--language=pt", "co"} << "copies";
+    QTest::newRow("the command's options after it")
+        << QStringList{"quorvex-cli", "--language", "en", "read", "--"} << "--port --json --line --language";
+    QTest::newRow("after the command") << QStringList{"quorvex-cli", "read", "--l"} << "--line --language";
+}
+
+void TestCli::completionKnowsTheLanguageOption()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, offered);
+
+    const QString bash = QStandardPaths::findExecutable(QStringLiteral("bash"));
+    if (bash.isEmpty())
+        QSKIP("bash is not installed");
+    QString script = QStringLiteral(
+        "_init_completion() { words=(\"${COMP_WORDS[@]}\"); cword=$COMP_CWORD; cur=${words[cword]};"
+        " prev=${words[cword-1]}; }\n"
+        "_filedir() { :; }\ncompopt() { :; }\n"
+        "source \"$1\" || exit 3\nshift\nCOMP_WORDS=(\"$@\")\nCOMP_CWORD=$(($# - 1))\n"
+        "_quorvex_cli\necho \"${COMPREPLY[*]}\"\n");
+    QProcess run;
+    run.start(bash, QStringList{"-c", script, "bash", QStringLiteral(QUORVEX_SOURCE_DIR "/cli/quorvex-cli.bash-completion")}
+                        + words);
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), offered);
 }
 
 void TestCli::restoreEachTakesBoardsOneAfterTheOther()

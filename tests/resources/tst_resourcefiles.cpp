@@ -344,6 +344,13 @@ void tst_resourcefiles::desktopEntry_data()
     QTest::newRow("application title") << "Name" << "Quorvex APRS Config";
     QTest::newRow("a window, no terminal") << "Terminal" << "false";
     QTest::newRow("radio amateur menu") << "Categories" << "Network;HamRadio;";
+    // English by default, Spanish and Portuguese where the desktop speaks them.
+    QTest::newRow("generic name, Spanish") << "GenericName[es]" << "Configuración del tracker APRS";
+    QTest::newRow("comment, Spanish")
+        << "Comment[es]" << "Leer y grabar la configuración del tracker APRS Quorvex por el puerto serie";
+    QTest::newRow("keywords, Spanish") << "Keywords[es]"
+                                       << "APRS;tracker;radioaficionado;radio;serie;configuración;baliza;";
+    QTest::newRow("generic name, Portuguese") << "GenericName[pt]" << "Configuração do Tracker APRS";
 }
 
 void tst_resourcefiles::desktopEntry()
@@ -375,6 +382,13 @@ void tst_resourcefiles::metainfo_data()
         << "https://www.quorvex.example/quorvex-config/screenshots/main-window.png";
     QTest::newRow("release of this version") << "component/releases/release" << "version"
                                              << QStringLiteral(QUORVEX_VERSION);
+    QTest::newRow("summary in Spanish") << "component/summary" << "xml:lang" << "es";
+    QTest::newRow("summary in Brazilian Portuguese") << "component/summary" << "xml:lang" << "pt_BR";
+    QTest::newRow("description in Spanish") << "component/description/p" << "xml:lang" << "es";
+    QTest::newRow("description's list in Spanish") << "component/description/ul/li" << "xml:lang" << "es";
+    QTest::newRow("description in Brazilian Portuguese") << "component/description/p" << "xml:lang" << "pt_BR";
+    QTest::newRow("description's list in Brazilian Portuguese") << "component/description/ul/li" << "xml:lang"
+                                                               << "pt_BR";
 }
 
 void tst_resourcefiles::metainfo()
@@ -449,6 +463,9 @@ void tst_resourcefiles::settingsFileType()
     const auto entry = readDesktopEntry(sourcePath(QStringLiteral("resources/linux/%1.desktop").arg(kAppId)));
     QCOMPARE(type + u';', entry.value("MimeType"));
     QCOMPARE(found.value("mime-info/mime-type/sub-class-of@type"), QStringList{"application/json"});
+    // Named in English, Spanish and Portuguese.
+    for (const char *language : {"es", "pt", "pt_BR"})
+        QVERIFY2(found.value("mime-info/mime-type/comment@lang").contains(QLatin1String(language)), language);
 
     const QStringList globs = found.value("mime-info/mime-type/glob@pattern");
     auto named = [&](const QString &name) {
