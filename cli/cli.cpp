@@ -112,6 +112,8 @@ QString helpText()
                            "Commands:\n");
     for (const Command &command : commands())
         text += QStringLiteral("  ") + QCoreApplication::translate("Cli", command.synopsis) + u'\n';
+    text += Cli::tr("\nEvery command takes --language pt|en|es: its messages in Portuguese, English or Spanish\n"
+                    "(without it, in the system's language; Portuguese for any but English and Spanish).\n");
     text += Cli::tr(
         "\n"
         "Without --port the one serial port there is is used. Before every write the settings the tracker\n"

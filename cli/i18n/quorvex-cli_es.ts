@@ -219,6 +219,17 @@ Comandos:
     <message>
         <location filename="../cli.cpp" line="115"/>
         <source>
+Every command takes --language pt|en|es: its messages in Portuguese, English or Spanish
+(without it, in the system&apos;s language; Portuguese for any but English and Spanish).
+</source>
+        <translation>
+Todo comando acepta --language pt|en|es: sus mensajes en portugués, inglés o español
+(sin ella, en el idioma del sistema; en portugués para cualquier otro que no sea inglés o español).
+</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="117"/>
+        <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
 To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then
@@ -604,12 +615,12 @@ No se envió nada al tracker. Libere espacio, o use --no-backup para grabar sin 
         <translation>Su usuario no puede usar %1: pida al administrador del sistema acceso de lectura y escritura a él.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="212"/>
+        <location filename="../cli.cpp" line="214"/>
         <source>--language takes pt (Português), en (English) or es (Español), not %1.</source>
         <translation>--language acepta pt (Português), en (English) o es (Español), no %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="176"/>
+        <location filename="../cli.cpp" line="178"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconocido %1; vea quorvex-cli --help.</translation>
     </message>

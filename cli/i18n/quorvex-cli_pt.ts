@@ -218,6 +218,17 @@ Comandos:
     <message>
         <location filename="../cli.cpp" line="115"/>
         <source>
+Every command takes --language pt|en|es: its messages in Portuguese, English or Spanish
+(without it, in the system&apos;s language; Portuguese for any but English and Spanish).
+</source>
+        <translation>
+Todo comando aceita --language pt|en|es: suas mensagens em português, inglês ou espanhol
+(sem ela, na língua do sistema; em português para qualquer outra que não inglês ou espanhol).
+</translation>
+    </message>
+    <message>
+        <location filename="../cli.cpp" line="117"/>
+        <source>
 Without --port the one serial port there is is used. Before every write the settings the tracker
 had are kept in %1 (--no-backup: no copy).
 To go back after a wrong write: quorvex-cli copies, then quorvex-cli diff copy:1 board, then
@@ -603,12 +614,12 @@ Nada foi enviado ao tracker. Libere espaço, ou use --no-backup para gravar sem 
         <translation>Seu usuário não tem permissão para usar %1: peça ao administrador do sistema acesso de leitura e escrita a esse dispositivo.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="212"/>
+        <location filename="../cli.cpp" line="214"/>
         <source>--language takes pt (Português), en (English) or es (Español), not %1.</source>
         <translation>--language aceita pt (Português), en (English) ou es (Español), não %1.</translation>
     </message>
     <message>
-        <location filename="../cli.cpp" line="176"/>
+        <location filename="../cli.cpp" line="178"/>
         <source>Unknown command %1; see quorvex-cli --help.</source>
         <translation>Comando desconhecido %1; veja quorvex-cli --help.</translation>
     </message>
