@@ -62,7 +62,7 @@ public:
     static int run(const QByteArrayList &arguments, const Setup &setup);
 };
 
-// The program: the application object, the messages in the locale's language, and run().
+// The program: the application object, the messages in the chosen language (language.h), and run().
 int runMain(int argc, char **argv, const Setup &setup);
 
 } // namespace cli

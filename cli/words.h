@@ -2,7 +2,7 @@
 
 // quorvex-cli's words for what link/ reports: a settings problem and its field, what is wrong
 // with a settings file's text, a file operation that failed and the system's error number, a port
-// that does not open. English in the source, Portuguese in i18n/quorvex-cli_pt.ts (context "Cli").
+// that does not open. English in the source, Portuguese and Spanish in i18n/ (context "Cli").
 // The window has its own words (ui/words.h).
 
 #include "advice.h"

@@ -1,6 +1,7 @@
 #include "symbolpicture.h"
 
 #include "chartlayout.h"
+#include "fields.h"
 #include "pictures.h"
 
 namespace symbols {
@@ -8,9 +9,10 @@ namespace symbols {
 QPixmap symbolPicture(const QString &table, const QString &symbol)
 {
     chart::Row row;
-    if (table == QLatin1String("/"))
+    // The chart's rows in the order of the board's tables: primary, then alternate.
+    if (table == QLatin1String(quorvex::kSymbolTables[0]))
         row = chart::Row::Primary;
-    else if (table == QLatin1String("\\"))
+    else if (table == QLatin1String(quorvex::kSymbolTables[1]))
         row = chart::Row::Alternate;
     else
         return {};
