@@ -1,5 +1,6 @@
 #include "interrupt.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -163,10 +164,20 @@ bool hangupRequested()
 
 bool runUntil(const std::function<bool()> &done)
 {
-    // Every batch of events is followed by a look at done(); between batches the thread sleeps
-    // in the event dispatcher until a descriptor, a timer or the signals' socket wakes it.
+    // Every batch of events is followed by a look at done(), just before the dispatcher sleeps
+    // until a descriptor, a timer, a posted event or the signals' socket wakes it. (A loop of
+    // processEvents(WaitForMoreEvents) would do the same on Linux, but on Windows it leaves the
+    // serial reader's posted events and the timers waiting.)
+    if (done())
+        return true;
+    QEventLoop loop;
+    const auto look = [&] {
+        if (done() || interruptRequested())
+            loop.quit();
+    };
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, look);
     while (!done() && !interruptRequested())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        loop.exec();
     return done();
 }
 

@@ -26,6 +26,7 @@
 #ifndef Q_OS_WIN
 #include <dirent.h>
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -35,7 +36,6 @@ struct Tr {
 };
 
 } // namespace
-#endif
 
 using quorvex::Field;
 using quorvex::Settings;
