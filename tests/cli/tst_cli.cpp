@@ -2,7 +2,6 @@
 // tests run the program's test build, whose board timings are shortened through
 // QUORVEX_TEST_INTERVALS; everything else is the program.
 
-#include "boardlines.h"
 #include "boardsim.h"
 #include "boardtable.h"
 #include "cli.h"
@@ -24,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,7 +245,8 @@ private slots:
     void writeChangesOnlyTheFieldsGiven();
     void backupOfALongerLineRestoresTheBoardsColumns_data();
     void backupOfALongerLineRestoresTheBoardsColumns();
-    void randomBoardLinesComeBackByteForByte();
+    void boardLinesComeBackByteForByte_data();
+    void boardLinesComeBackByteForByte();
 };
 
 // The simulators answer 30 ms after an open instead of a real board's 300: every read of these
@@ -312,21 +311,15 @@ void TestCli::writeVerifiesEqual()
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("stored"), 1);
 
-    quorvex::Settings expected;
-    expected.comment = "Olá, rede";
-    expected.ssid = 7;
-    expected.table = "\\";
-    expected.smartBeacon = false;
-    expected.latitude = "-23.558000"; // as read from the board, then sent back
-    expected.longitude = "-51.054000";
-    expected.comment = QByteArray("Olá, rede");
-    expected.callsign = "N0CALL";
-    // Every other field as the board had it: the pieces sent are the read settings with the change.
-    QVERIFY2(board.received().contains(quorvex::writePieces(expected).join()), board.received());
+    // The example line with the four fields changed, every other column as the board had it:
+    // SSID 07 (columns 11-12), the comment in UTF-8 (13-108), table "\\" (113), smart beacon 0 (116).
+    const QByteArray expected = "N0CALL    07" + QByteArray("Ol\xc3\xa1, rede").leftJustified(96, ' ') + "2010"
+                                + "\\f000600-23.558000-51.054000035011";
+    QVERIFY2(board.received().contains(golden::piecesOfLine(expected).join()), board.received());
 
     const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
     QCOMPARE(back.status, 0);
-    QCOMPARE(back.out, quorvex::expectedReceivedLine(expected) + '\n');
+    QCOMPARE(back.out, expected + '\n');
 }
 
 void TestCli::verifyOutcomes_data()
@@ -2108,10 +2101,10 @@ void TestCli::workshopServesBoardsSideBySide()
                 else if (mode == "vanish60")
                     args = {"--mode", "vanish-after", "--vanish-after", "60"};
                 else if (mode.startsWith("row")) {
-                    quorvex::Settings held = clubRow(mode.mid(3, 1).toInt());
-                    if (mode.endsWith("changed"))
-                        held.comment = "Changed since";
-                    args = {"--line-hex", QString::fromLatin1(quorvex::expectedReceivedLine(held).toHex())};
+                    const int row = mode.mid(3, 1).toInt();
+                    const QByteArray held = mode.endsWith("changed") ? golden::clubRowLine(row, "Changed since")
+                                                                     : golden::clubRowLine(row);
+                    args = {"--line-hex", QString::fromLatin1(held.toHex())};
                 }
                 boards[name] = std::make_unique<BoardSimulator>(args);
                 QVERIFY(boards[name]->start());
@@ -2143,11 +2136,11 @@ void TestCli::workshopServesBoardsSideBySide()
             QVERIFY2(cli.exitCode() == rest.toInt(), QByteArray::number(cli.exitCode()) + "\n" + err);
         } else if (verb == "received") {
             const QString name = rest.section(u' ', 0, 0);
-            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            const QByteArray pieces = golden::clubRowPieces(rest.section(u' ', 1).toInt()).join();
             QVERIFY2(boards[name]->received().count(pieces) == 1, step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "notreceived") {
             const QString name = rest.section(u' ', 0, 0);
-            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            const QByteArray pieces = golden::clubRowPieces(rest.section(u' ', 1).toInt()).join();
             QVERIFY2(!boards[name]->received().contains(pieces), step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "receivedtext") {
             // As UTF-8, whatever the table's encoding.
@@ -2288,8 +2281,10 @@ void TestCli::workshopReportOnAFullDisk()
     QVERIFY2(err.contains("The report cannot be written: no new tracker is taken"), err);
     // Both boards were finished, and each row left out is said whole.
     QVERIFY2(err.count(",verified,") + err.count("verified Verified") == 2, err);
-    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(1)).join()) + b.received().count(quorvex::writePieces(clubRow(1)).join()), 1);
-    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(2)).join()) + b.received().count(quorvex::writePieces(clubRow(2)).join()), 1);
+    for (int row : {1, 2}) {
+        const QByteArray pieces = golden::clubRowPieces(row).join();
+        QCOMPARE(a.received().count(pieces) + b.received().count(pieces), 1);
+    }
     QFile reportIn(reportFile);
     QVERIFY(reportIn.open(QIODevice::ReadOnly));
     QCOMPARE(reportIn.readAll(), earlier);
@@ -2573,12 +2568,12 @@ void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode()
 
     const Run encoded = runCli({"encode", copy});
     QVERIFY2(encoded.status == 0, encoded.err);
-    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::piecesOfLine(line.left(146)).join('\n') + '\n');
     BoardSimulator other;
     QVERIFY(other.start());
     const Run again = runCli({"restore", "--no-backup", "--port", other.devicePath(), copy});
     QVERIFY2(again.status == 0, again.err);
-    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    QVERIFY(other.received().contains(golden::piecesOfLine(line.left(146)).join()));
     const Run otherBack = runCli({"read", "--port", other.devicePath(), "--line"});
     QCOMPARE(otherBack.out, line.left(146) + '\n');
 
@@ -2825,14 +2820,22 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("after"); // sent once this is on stderr
     QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("pieceMs");
+    // The signal must come before the third piece: the pieces are 1500 ms apart, time enough.
     QTest::newRow("Ctrl+C in the write") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
                                          << QByteArray("Piece 2 of 6 sent.")
-                                         << QByteArray("Interrupted after 2 of 6 pieces: the tracker may hold part of the new settings.");
+                                         << QByteArray("Interrupted after 2 of 6 pieces: the tracker may hold part of the new settings.")
+                                         << 1500;
+    // A silent board keeps the read waiting for its answer, whatever the timings.
     QTest::newRow("SIGTERM in the read") << SIGTERM << "silent" << QStringList{"read"} << QByteArray("Reading the tracker on")
-                                         << QByteArray("Interrupted during the read; nothing was written to the tracker.");
-    QTest::newRow("Ctrl+C in the verify") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
+                                         << QByteArray("Interrupted during the read; nothing was written to the tracker.")
+                                         << 50;
+    // A board silent once it has stored the write keeps the verify waiting for its answer (eight
+    // reply ticks before it gives up), so the pieces need not be slow for the signal to find it there.
+    QTest::newRow("Ctrl+C in the verify") << SIGINT << "silent-after-write" << QStringList{"write", "comment=Novo"}
                                           << QByteArray("Piece 6 of 6 sent.")
-                                          << QByteArray("Interrupted while verifying: all six pieces were sent");
+                                          << QByteArray("Interrupted while verifying: all six pieces were sent")
+                                          << 50;
 }
 
 void TestCli::interruptedCommandsSayWhatTheBoardHolds()
@@ -2842,10 +2845,11 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds()
     QFETCH(QStringList, args);
     QFETCH(QByteArray, after);
     QFETCH(QByteArray, message);
+    QFETCH(int, pieceMs);
     BoardSimulator board({"--mode", mode});
     QVERIFY(board.start());
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=1500"}));
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=" + QString::number(pieceMs)}));
     cli.start(QStringLiteral(QUORVEX_CLI), args << "--port" << board.devicePath());
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -2912,11 +2916,7 @@ void TestCli::fileNamesAreTheBytesGiven()
                  QStringLiteral(QUORVEX_CLI), board.devicePath()});
     QVERIFY(shell.waitForFinished(30000));
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError());
-    quorvex::Settings example;
-    example.comment = "Teste";
-    example.latitude = "-23.558000";
-    example.longitude = "-51.054000";
-    QCOMPARE(shell.readAllStandardOutput(), quorvex::writePieces(example).join('\n') + '\n');
+    QCOMPARE(shell.readAllStandardOutput(), golden::piecesOfLine(BoardSimulator::exampleReceivedLine()).join('\n') + '\n');
 }
 
 void TestCli::unknownFieldIsACommandLineError()
@@ -2972,13 +2972,7 @@ void TestCli::noCopyNoWrite()
     const Run forced = runCli({"write", "--no-backup", "--port", board.devicePath(), "comment=Novo"},
                               {"XDG_DATA_HOME=" + notAFolder});
     QVERIFY2(forced.status == 0, forced.err);
-    QVERIFY(board.received().contains(quorvex::writePieces([] {
-        quorvex::Settings s;
-        s.comment = "Novo";
-        s.latitude = "-23.558000";
-        s.longitude = "-51.054000";
-        return s;
-    }()).join()));
+    QVERIFY(board.received().contains(golden::piecesOfLine(lineWithComment("Novo")).join()));
 }
 
 // A write changes the columns of the fields given and sends every other byte back as the board
@@ -3050,98 +3044,116 @@ void TestCli::backupOfALongerLineRestoresTheBoardsColumns()
     const Run restored = runCli({"restore", "--port", other.devicePath(), backup});
     QVERIFY2(restored.status == 0, restored.err);
     QVERIFY(restored.err.contains("Verified"));
-    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    QVERIFY(other.received().contains(golden::piecesOfLine(line.left(146)).join()));
     const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
     QCOMPARE(back.out, line.left(146) + '\n');
     const Run encoded = runCli({"encode", backup});
-    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::piecesOfLine(line.left(146)).join('\n') + '\n');
 }
 
-// Board lines from a fixed seed. A line that decodes: backed up from one board and restored to
-// another, byte for byte; then one field written, and only its columns change. A line that does
-// not decode: kept as it came before a restore, and that copy gives another board the same bytes.
-// bench/boardlines runs the same over hundreds of lines.
-void TestCli::randomBoardLinesComeBackByteForByte()
+namespace {
+
+// `line` with `bytes` from column `column` (1-based) on.
+QByteArray placed(QByteArray line, int column, const QByteArray &bytes)
 {
-    QRandomGenerator random(20250611);
+    return line.replace(column - 1, bytes.size(), bytes);
+}
+
+// The bytes from `low` to `high`, CR and LF left out (they end a line).
+QByteArray byteRun(int low, int high)
+{
+    QByteArray bytes;
+    for (int c = low; c <= high; ++c)
+        if (c != '\r' && c != '\n')
+            bytes += char(c);
+    return bytes;
+}
+
+} // namespace
+
+// Board lines chosen to be hostile: every byte value but CR and LF in the texts, blank fields,
+// lower case, NUL and 0xFF in columns nothing reads, values past their bounds, lines longer than
+// 146 bytes, and lines that do not decode. A line that decodes is backed up from one board and
+// restored to another, byte for byte; then one field is written, and the board must send the line
+// given here, which differs only in that field's columns. A line that does not decode is kept as
+// it came before a restore, and that copy gives another board the same bytes.
+// bench/boardlines runs the same property over hundreds of lines from a seed.
+void TestCli::boardLinesComeBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("decodes");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("written"); // what the board sends after the write
+    const QByteArray example = BoardSimulator::exampleReceivedLine();
+
+    const QByteArray low = placed(example, 13, byteRun(0x00, 0x5f) + "  ");
+    QTest::newRow("bytes 00-5f in the comment, SSID written")
+        << low << true << "ssid=7" << placed(low, 11, "07");
+    const QByteArray middle = placed(example, 13, byteRun(0x60, 0xbf));
+    QTest::newRow("bytes 60-bf in the comment, latitude written")
+        << middle << true << "latitude=-22.5" << placed(middle, 121, "-22.500000");
+    const QByteArray high = placed(placed(example, 1, "py2xyz    "), 13, byteRun(0xc0, 0xff));
+    QTest::newRow("bytes c0-ff in the comment, lower case, 149 bytes, power written")
+        << high + QByteArray("\xff\x00\x7f", 3) << true << "power=3" << placed(high, 109, "3");
+    const QByteArray blank = placed(placed(placed(example, 11, " 7"), 13, QByteArray(96, ' ')), 121, QByteArray(20, ' '));
+    QTest::newRow("blank comment, coordinates and SSID digit, comment written")
+        << blank << true << "comment=Novo" << placed(blank, 13, QByteArray("Novo").leftJustified(96, ' '));
+    const QByteArray unread = placed(placed(placed(example, 1, QByteArray("N\x00\x01\x7f\xff", 5)), 114, "\xff"), 146,
+                                     QByteArray(1, '\0'));
+    QTest::newRow("NUL and 0xFF in the callsign, symbol and digipeater flag, interval written")
+        << unread << true << "interval=120" << placed(unread, 117, "120");
+    const QByteArray bounds = placed(placed(placed(placed(placed(example, 11, "99"), 110, "9"), 115, "9"), 117, "999"), 141,
+                                     "9999");
+    QTest::newRow("values past their bounds, callsign written")
+        << bounds + "x" << true << "callsign=PY2ABC" << placed(bounds, 1, "PY2ABC    ");
+    QTest::newRow("a letter in the SSID, Latin-1 comment: does not decode")
+        << placed(placed(example, 11, "1X"), 13, "Esta\xe7\xe3o") << false << QString() << QByteArray();
+    QTest::newRow("a blank PHG digit, 148 bytes: does not decode")
+        << placed(example, 109, " ") + "\x01\xfe" << false << QString() << QByteArray();
+}
+
+void TestCli::boardLinesComeBackByteForByte()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, decodes);
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, written);
+    const QByteArray first = line.left(146);
+    QCOMPARE(quorvex::settingsOfKeptLine(line).has_value(), decodes);
     QTemporaryDir dir;
-    const QString club = dir.filePath("club.json");
-    QVERIFY(writeFile(club, document(validSettings())));
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex())});
+    QVERIFY(board.start());
     BoardSimulator other;
     QVERIFY(other.start());
-    int decoded = 0;
-    const int rounds = 16;
-    for (int round = 0; round < rounds; ++round) {
-        const QByteArray line = boardlines::line(random);
-        const QByteArray first = line.left(146);
-        const QByteArray hex = line.toHex();
-        BoardSimulator board({"--line-hex", QString::fromLatin1(hex)});
-        QVERIFY(board.start());
-        const QString file = dir.filePath(QStringLiteral("line%1.json").arg(round));
-        const bool decodes = quorvex::settingsOfKeptLine(line).has_value();
-        decoded += decodes;
-        if (decodes) {
-            const Run saved = runCli({"backup", "--port", board.devicePath(), file});
-            QVERIFY2(saved.status == 0, hex + '\n' + saved.err);
-        } else {
-            QDir(backupsFolder()).removeRecursively();
-            const Run repaired = runCli({"restore", "--port", board.devicePath(), club});
-            QVERIFY2(repaired.status == 0, hex + '\n' + repaired.err);
-            const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
-            QCOMPARE(copies.size(), 1);
-            QVERIFY(QFile::copy(QDir(backupsFolder()).filePath(copies.first()), file));
-        }
-        const Run restored = runCli({"restore", "--no-backup", "--port", other.devicePath(), file});
-        QVERIFY2(restored.status == 0, hex + '\n' + restored.err);
-        const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
-        QVERIFY2(back.out == first + '\n', hex + "\ngot " + back.out.toHex());
-        if (!decodes)
-            continue;
-
-        // One field, a value the checks take; every other column stays the board's.
-        const quorvex::FieldInfo &info = quorvex::kFields[random.bounded(int(quorvex::kFields.size()))];
-        const quorvex::ColumnRange place = quorvex::receivedColumns(info.field);
-        QByteArray value;
-        switch (info.kind) {
-        case quorvex::ValueKind::Number:
-        case quorvex::ValueKind::List: {
-            const quorvex::IntRange range = *quorvex::fieldRange(info.field);
-            value = QByteArray::number(range.low + random.bounded(range.high - range.low + 1));
-            break;
-        }
-        case quorvex::ValueKind::OnOff: value = random.bounded(2) ? "on" : "off"; break;
-        case quorvex::ValueKind::Text:
-            if (info.field == quorvex::Field::Table)
-                value = random.bounded(2) ? "/" : "\\";
-            else if (info.field == quorvex::Field::Latitude || info.field == quorvex::Field::Longitude)
-                value = QByteArray::number(random.bounded(-90, 90)) + "." + QByteArray::number(random.bounded(1000));
-            else if (info.field == quorvex::Field::Callsign)
-                value = "py" + QByteArray::number(random.bounded(10)) + "xyz";
-            else
-                value = QByteArray("Ab9 ").repeated(random.bounded(1, 24)).left(place.width);
-            break;
-        }
-        const QString assignment = QLatin1String(info.key) + u'=' + QString::fromLatin1(value);
-        const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
-        QVERIFY2(write.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + write.err);
-        const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
-        QVERIFY2(written.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + written.err);
-        quorvex::Settings settings;
-        QVERIFY(quorvex::setFieldFromText(settings, info.field, value));
-        QCOMPARE(written.out.size(), 147);
-        for (int column = 1; column <= 146; ++column) {
-            const bool inField = column >= place.first && column < place.first + place.width;
-            QVERIFY2(inField || written.out[column - 1] == first[column - 1],
-                     qPrintable(QStringLiteral("%1: column %2 changed by %3")
-                                    .arg(QString::fromLatin1(hex))
-                                    .arg(column)
-                                    .arg(assignment)));
-        }
-        QCOMPARE(written.out.mid(place.first - 1, place.width),
-                 quorvex::editReceivedLine(first, settings, {info.field})->mid(place.first - 1, place.width));
+    const QString file = dir.filePath(QStringLiteral("line.json"));
+    if (decodes) {
+        const Run saved = runCli({"backup", "--port", board.devicePath(), file});
+        QVERIFY2(saved.status == 0, saved.err);
+    } else {
+        const QString club = dir.filePath("club.json");
+        QVERIFY(writeFile(club, document(validSettings())));
+        QDir(backupsFolder()).removeRecursively();
+        const Run repaired = runCli({"restore", "--port", board.devicePath(), club});
+        QVERIFY2(repaired.status == 0, repaired.err);
+        const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QFile::copy(QDir(backupsFolder()).filePath(copies.first()), file));
     }
-    // Both kinds of line were tried.
-    QVERIFY2(decoded > 0 && decoded < rounds, qPrintable(QString::number(decoded)));
+    const Run restored = runCli({"restore", "--no-backup", "--port", other.devicePath(), file});
+    QVERIFY2(restored.status == 0, restored.err);
+    QVERIFY2(other.received().contains(golden::piecesOfLine(first).join()), other.received().toHex());
+    const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
+    QVERIFY2(back.out == first + '\n', "got " + back.out.toHex());
+    if (!decodes)
+        return;
+
+    // One field written; every other column stays the board's.
+    QCOMPARE(written.size(), 146);
+    const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
+    QVERIFY2(write.status == 0, write.err);
+    const Run read = runCli({"read", "--port", other.devicePath(), "--line"});
+    QVERIFY2(read.status == 0, read.err);
+    QVERIFY2(read.out == written + '\n', "got      " + read.out.toHex() + "\nexpected " + written.toHex());
 }
 
 QTEST_GUILESS_MAIN(TestCli)
