@@ -349,8 +349,9 @@ void TestCli::verifyOutcomes_data()
     QTest::newRow("a stale line before the fresh one")
         << QStringList{"--mode", "stale-first", "--boot-delay-ms", "1500"}
         << QStringList{"QUORVEX_TEST_INTERVALS=reply=3000,pulse=500,piece=50"} << 0 << QByteArray("Verified:");
+    // The verify gives up after eight reply ticks; they need not be a real board's 3 s.
     QTest::newRow("silent after the write")
-        << QStringList{"--mode", "silent-after-write"} << QStringList() << 7
+        << QStringList{"--mode", "silent-after-write"} << QStringList{"QUORVEX_TEST_INTERVALS=reply=100,pulse=10,piece=50"} << 7
         << QByteArray("Could not verify: all six pieces were sent, but the tracker on ");
     // Unplugged once the last piece is in, during the pause before the verify.
     QTest::newRow("unplugged after the last piece")
@@ -1067,17 +1068,19 @@ void TestCli::linkFaults_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<int>("ticks"); // "Z" bytes the board receives
+    QTest::addColumn<int>("replyMs");
+    // Nine ticks, whatever their pace: the read gives up at the ninth.
     QTest::newRow("no answer") << QStringList{"--mode", "silent"} << QStringList{"read"} << 4
-                               << QByteArray("No answer from the tracker") << 9;
+                               << QByteArray("No answer from the tracker") << 9 << 100;
     QTest::newRow("open failed") << QStringList{} << QStringList{"read", "--port", "/nonexistent/tty"} << 3
-                                 << QByteArray("Cannot open /nonexistent/tty") << 0;
+                                 << QByteArray("Cannot open /nonexistent/tty") << 0 << 400;
     // Unplugged after the first piece (12 bytes): the rest is never sent. The line came at once,
     // so no reply tick was needed.
     QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "12"}
                                            << QStringList{"write", "ssid=3"} << 5
-                                           << QByteArray("after 1 of 6 pieces") << 0;
+                                           << QByteArray("after 1 of 6 pieces") << 0 << 400;
     QTest::newRow("lost during the read") << QStringList{"--mode", "vanish-read"} << QStringList{"read"} << 5
-                                          << QByteArray("was lost during the read") << 0;
+                                          << QByteArray("was lost during the read") << 0 << 400;
 }
 
 void TestCli::linkFaults()
@@ -1087,11 +1090,12 @@ void TestCli::linkFaults()
     QFETCH(int, status);
     QFETCH(QByteArray, message);
     QFETCH(int, ticks);
+    QFETCH(int, replyMs);
     BoardSimulator board(simulator);
     QVERIFY(board.start());
     if (!args.contains("--port"))
         args << "--port" << board.devicePath();
-    const Run run = runCli(args);
+    const Run run = runCli(args, {"QUORVEX_TEST_INTERVALS=reply=" + QString::number(replyMs) + ",pulse=10,piece=50"});
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), run.err);
     QCOMPARE(board.received().count('Z'), ticks);
@@ -1780,7 +1784,8 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //
 //   start [OPTION...]          quorvex-cli restore --each club.json --table boards.csv --report report.csv
 //                              (no --table when the row's table is empty), and the options given;
-//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write)
+//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write);
+//                              reply=MS: reply ticks MS apart instead of 400 (a silent board fails sooner)
 //   second N TEXT              a second workshop on the same files ends at once with status N,
 //                              saying TEXT
 //   table R R ...              the table becomes these rows of clubRow(), in this order
@@ -1821,7 +1826,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                                  "C,3,PY2CCC-3,verified", "D,4,PY2DDD-4,verified"};
     QTest::newRow("a silent one among them")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
+        << QStringList{"start reply=100", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
                        "ordered verified failed", "untouched B", "unplug B", "plug E", "exit 8", "received E 2",
                        "says *** FAILED. Set it apart; its row stays to do. ***", "bells 7"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,failed", "C,3,PY2CCC-3,verified",
@@ -1852,7 +1857,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
     QTest::newRow("resume after SIGTERM")
         << kClubTable
-        << QStringList{"start piece=400",
+        << QStringList{"start piece=200",
                        "wait 1 Waiting for trackers",
                        "plug A",
                        "wait 1 Done; unplug it.",
@@ -1964,7 +1969,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
     // The terminal closed mid-write: the boards being written get all six pieces and their
     // verify, their rows are written, and no board plugged in after is taken.
     QTest::newRow("the terminal closed mid-write") << kClubTable
-                                                   << QStringList{"start piece=400",
+                                                   << QStringList{"start piece=200",
                                                                   "wait 1 Waiting for trackers",
                                                                   "plug A B",
                                                                   "wait 1 PY2AAA-1] Writing",
@@ -2051,12 +2056,16 @@ void TestCli::workshopServesBoardsSideBySide()
                 QFAIL("start while running");
             err.clear();
             QStringList env{"QUORVEX_TEST_PORTS_DIR=" + ports.path()};
+            QString reply = QStringLiteral("reply=400"), piece = QStringLiteral("piece=50");
             for (const QString &option : rest.split(u' ', Qt::SkipEmptyParts)) {
                 if (option.startsWith("piece="))
-                    env << "QUORVEX_TEST_INTERVALS=reply=400,pulse=10," + option;
+                    piece = option;
+                else if (option.startsWith("reply="))
+                    reply = option;
                 else
                     args << option;
             }
+            env << "QUORVEX_TEST_INTERVALS=" + reply + ",pulse=10," + piece;
             cli.setProcessEnvironment(cliEnvironment(env));
             cli.start(QStringLiteral(QUORVEX_CLI), args);
             QVERIFY(cli.waitForStarted());
@@ -2600,10 +2609,11 @@ void TestCli::restoreWithoutReadingWritesABoardThatNeverAnswers()
     QVERIFY(writeFile(file, document(validSettings())));
 
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=400"}));
+    cli.setProcessEnvironment(cliEnvironment());
     cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--without-read", "--port", board.devicePath(), file});
     QVERIFY(cli.waitForStarted());
-    // Once the board has taken the write it answers again, as a repaired board would.
+    // Once the board has taken the write it answers again, as a repaired board would: the verify
+    // takes its line at the next reply tick, if its restart came before this.
     QVERIFY(board.waitForEvent("stored", 1, std::chrono::seconds(20)));
     board.command("mode normal");
     QVERIFY(cli.waitForFinished(30000));
@@ -2621,7 +2631,7 @@ void TestCli::verifyWaitsForTheBoardToStore()
     BoardSimulator board;
     QVERIFY(board.start());
     const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"},
-                           {"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=600"});
+                           {"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=300"});
     QVERIFY2(run.status == 0, run.err);
     QVERIFY(settle(board));
     const auto chunks = board.receivedChunks();
@@ -2631,7 +2641,7 @@ void TestCli::verifyWaitsForTheBoardToStore()
     const qint64 lastPiece = chunks.last().first;
     // At least one piece interval; the simulator sees the piece a little after it was sent and
     // the open a little after it happened, so allow it that.
-    QVERIFY2(opens.last() - lastPiece >= 600 - 50,
+    QVERIFY2(opens.last() - lastPiece >= 300 - 50,
              qPrintable(QStringLiteral("restart %1 ms after the last piece").arg(opens.last() - lastPiece)));
 }
 
