@@ -66,7 +66,9 @@ QProcessEnvironment cliEnvironment(const QStringList &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-    env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
+    // Pieces 20 ms apart: the simulator stores a write when its 146th byte comes, whatever the
+    // pace; rows that act between two pieces give a longer interval of their own.
+    env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=20"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
@@ -1678,8 +1680,11 @@ void TestCli::restoreEachServesANameThatComesBack()
     for (BoardSimulator *board : {&first, &second, &third, &fourth})
         QVERIFY(board->start());
 
+    // Pieces 50 ms apart: the second board's verify, which follows its last piece by one
+    // interval, lasts long enough for the test to plug the next two boards meanwhile.
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path(),
+                                              "QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=50"}));
     cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--each", file});
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -1784,7 +1789,7 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //
 //   start [OPTION...]          quorvex-cli restore --each club.json --table boards.csv --report report.csv
 //                              (no --table when the row's table is empty), and the options given;
-//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write);
+//                              piece=MS: the pieces MS apart instead of 20 (time to act mid-write);
 //                              reply=MS: reply ticks MS apart instead of 400 (a silent board fails sooner)
 //   second N TEXT              a second workshop on the same files ends at once with status N,
 //                              saying TEXT
@@ -1842,39 +1847,21 @@ void TestCli::workshopServesBoardsSideBySide_data()
     // The system gives a freed name to the next adapter plugged in, while others are served.
     QTest::newRow("port name reused while others run")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+        << QStringList{"start piece=100", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
                        "wait 1 PY2BBB-2] Writing", "unplug A", "wait 1 Unplugged", "plug X=A", "wait 3 Done; unplug it.",
                        "plug D", "exit 0", "received X 3", "received B 2"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "A,3,PY2CCC-3,verified",
                        "D,4,PY2DDD-4,verified"};
     QTest::newRow("resume after Ctrl+C")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+        << QStringList{"start piece=100", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
                        "wait 1 PY2BBB-2] Writing", "interrupt", "exit 9", "says Interrupted",
                        "start", "wait 1 1 of 4 rows are done already", "plug C D E", "exit 0", "received C 2",
                        "received D 3", "received E 4", "received A 1"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
-    QTest::newRow("resume after SIGTERM")
-        << kClubTable
-        << QStringList{"start piece=200",
-                       "wait 1 Waiting for trackers",
-                       "plug A",
-                       "wait 1 Done; unplug it.",
-                       "plug B",
-                       "wait 1 PY2BBB-2] Writing",
-                       "terminate",
-                       "exit 9",
-                       "says Interrupted",
-                       "start",
-                       "wait 1 1 of 4 rows are done already",
-                       "plug C D E",
-                       "exit 0",
-                       "received C 2",
-                       "received D 3",
-                       "received E 4"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
-                       "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    // The same with SIGTERM, and a board done before the interrupted one: tst_plan
+    // interruptMidWriteSaysWhatTheBoardMayHold(SIGTERM), on its in-process hub.
     // The hub loses power: the boards done come back, and are never given the next rows.
     QTest::newRow("finished boards plugged in again")
         << kClubTable
@@ -2056,7 +2043,7 @@ void TestCli::workshopServesBoardsSideBySide()
                 QFAIL("start while running");
             err.clear();
             QStringList env{"QUORVEX_TEST_PORTS_DIR=" + ports.path()};
-            QString reply = QStringLiteral("reply=400"), piece = QStringLiteral("piece=50");
+            QString reply = QStringLiteral("reply=400"), piece = QStringLiteral("piece=20");
             for (const QString &option : rest.split(u' ', Qt::SkipEmptyParts)) {
                 if (option.startsWith("piece="))
                     piece = option;
