@@ -1829,9 +1829,11 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                                  "says 4 of 4 rows are done.", "bells 4"}
                                   << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified",
                                                  "C,3,PY2CCC-3,verified", "D,4,PY2DDD-4,verified"};
+    // The silent board fails after nine reply ticks, 200 ms apart: still well after the other
+    // three are verified, which "ordered" checks.
     QTest::newRow("a silent one among them")
         << kClubTable
-        << QStringList{"start reply=100", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
+        << QStringList{"start reply=200", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
                        "ordered verified failed", "untouched B", "unplug B", "plug E", "exit 8", "received E 2",
                        "says *** FAILED. Set it apart; its row stays to do. ***", "bells 7"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,failed", "C,3,PY2CCC-3,verified",
