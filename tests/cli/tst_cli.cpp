@@ -2,7 +2,6 @@
 // tests run the program's test build, whose board timings are shortened through
 // QUORVEX_TEST_INTERVALS; everything else is the program.
 
-#include "boardlines.h"
 #include "boardsim.h"
 #include "boardtable.h"
 #include "cli.h"
@@ -24,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +66,9 @@ QProcessEnvironment cliEnvironment(const QStringList &extra = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-    env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=50"));
+    // Pieces 20 ms apart: the simulator stores a write when its 146th byte comes, whatever the
+    // pace; rows that act between two pieces give a longer interval of their own.
+    env.insert(QStringLiteral("QUORVEX_TEST_INTERVALS"), QStringLiteral("reply=400,pulse=10,piece=20"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     env.remove(QStringLiteral("LC_ALL"));
     env.remove(QStringLiteral("LC_MESSAGES"));
@@ -247,7 +247,8 @@ private slots:
     void writeChangesOnlyTheFieldsGiven();
     void backupOfALongerLineRestoresTheBoardsColumns_data();
     void backupOfALongerLineRestoresTheBoardsColumns();
-    void randomBoardLinesComeBackByteForByte();
+    void boardLinesComeBackByteForByte_data();
+    void boardLinesComeBackByteForByte();
 };
 
 // The simulators answer 30 ms after an open instead of a real board's 300: every read of these
@@ -312,21 +313,15 @@ void TestCli::writeVerifiesEqual()
     QVERIFY(settle(board));
     QCOMPARE(board.eventCount("stored"), 1);
 
-    quorvex::Settings expected;
-    expected.comment = "Olá, rede";
-    expected.ssid = 7;
-    expected.table = "\\";
-    expected.smartBeacon = false;
-    expected.latitude = "-23.558000"; // as read from the board, then sent back
-    expected.longitude = "-51.054000";
-    expected.comment = QByteArray("Olá, rede");
-    expected.callsign = "N0CALL";
-    // Every other field as the board had it: the pieces sent are the read settings with the change.
-    QVERIFY2(board.received().contains(quorvex::writePieces(expected).join()), board.received());
+    // The example line with the four fields changed, every other column as the board had it:
+    // SSID 07 (columns 11-12), the comment in UTF-8 (13-108), table "\\" (113), smart beacon 0 (116).
+    const QByteArray expected = "N0CALL    07" + QByteArray("Ol\xc3\xa1, rede").leftJustified(96, ' ') + "2010"
+                                + "\\f000600-23.558000-51.054000035011";
+    QVERIFY2(board.received().contains(golden::piecesOfLine(expected).join()), board.received());
 
     const Run back = runCli({"read", "--port", board.devicePath(), "--line"});
     QCOMPARE(back.status, 0);
-    QCOMPARE(back.out, quorvex::expectedReceivedLine(expected) + '\n');
+    QCOMPARE(back.out, expected + '\n');
 }
 
 void TestCli::verifyOutcomes_data()
@@ -356,8 +351,9 @@ void TestCli::verifyOutcomes_data()
     QTest::newRow("a stale line before the fresh one")
         << QStringList{"--mode", "stale-first", "--boot-delay-ms", "1500"}
         << QStringList{"QUORVEX_TEST_INTERVALS=reply=3000,pulse=500,piece=50"} << 0 << QByteArray("Verified:");
+    // The verify gives up after eight reply ticks; they need not be a real board's 3 s.
     QTest::newRow("silent after the write")
-        << QStringList{"--mode", "silent-after-write"} << QStringList() << 7
+        << QStringList{"--mode", "silent-after-write"} << QStringList{"QUORVEX_TEST_INTERVALS=reply=100,pulse=10,piece=50"} << 7
         << QByteArray("Could not verify: all six pieces were sent, but the tracker on ");
     // Unplugged once the last piece is in, during the pause before the verify.
     QTest::newRow("unplugged after the last piece")
@@ -1074,17 +1070,19 @@ void TestCli::linkFaults_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<int>("ticks"); // "Z" bytes the board receives
+    QTest::addColumn<int>("replyMs");
+    // Nine ticks, whatever their pace: the read gives up at the ninth.
     QTest::newRow("no answer") << QStringList{"--mode", "silent"} << QStringList{"read"} << 4
-                               << QByteArray("No answer from the tracker") << 9;
+                               << QByteArray("No answer from the tracker") << 9 << 100;
     QTest::newRow("open failed") << QStringList{} << QStringList{"read", "--port", "/nonexistent/tty"} << 3
-                                 << QByteArray("Cannot open /nonexistent/tty") << 0;
+                                 << QByteArray("Cannot open /nonexistent/tty") << 0 << 400;
     // Unplugged after the first piece (12 bytes): the rest is never sent. The line came at once,
     // so no reply tick was needed.
     QTest::newRow("lost during the write") << QStringList{"--mode", "vanish-after", "--vanish-after", "12"}
                                            << QStringList{"write", "ssid=3"} << 5
-                                           << QByteArray("after 1 of 6 pieces") << 0;
+                                           << QByteArray("after 1 of 6 pieces") << 0 << 400;
     QTest::newRow("lost during the read") << QStringList{"--mode", "vanish-read"} << QStringList{"read"} << 5
-                                          << QByteArray("was lost during the read") << 0;
+                                          << QByteArray("was lost during the read") << 0 << 400;
 }
 
 void TestCli::linkFaults()
@@ -1094,11 +1092,12 @@ void TestCli::linkFaults()
     QFETCH(int, status);
     QFETCH(QByteArray, message);
     QFETCH(int, ticks);
+    QFETCH(int, replyMs);
     BoardSimulator board(simulator);
     QVERIFY(board.start());
     if (!args.contains("--port"))
         args << "--port" << board.devicePath();
-    const Run run = runCli(args);
+    const Run run = runCli(args, {"QUORVEX_TEST_INTERVALS=reply=" + QString::number(replyMs) + ",pulse=10,piece=50"});
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(message), run.err);
     QCOMPARE(board.received().count('Z'), ticks);
@@ -1681,8 +1680,11 @@ void TestCli::restoreEachServesANameThatComesBack()
     for (BoardSimulator *board : {&first, &second, &third, &fourth})
         QVERIFY(board->start());
 
+    // Pieces 50 ms apart: the second board's verify, which follows its last piece by one
+    // interval, lasts long enough for the test to plug the next two boards meanwhile.
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path()}));
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_PORTS_DIR=" + ports.path(),
+                                              "QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=50"}));
     cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--each", file});
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -1787,7 +1789,8 @@ QStringList reportRows(const QByteArray &text, const QString &portsDir, bool *we
 //
 //   start [OPTION...]          quorvex-cli restore --each club.json --table boards.csv --report report.csv
 //                              (no --table when the row's table is empty), and the options given;
-//                              piece=MS: the pieces MS apart instead of 50 (time to act mid-write)
+//                              piece=MS: the pieces MS apart instead of 20 (time to act mid-write);
+//                              reply=MS: reply ticks MS apart instead of 400 (a silent board fails sooner)
 //   second N TEXT              a second workshop on the same files ends at once with status N,
 //                              saying TEXT
 //   table R R ...              the table becomes these rows of clubRow(), in this order
@@ -1826,9 +1829,11 @@ void TestCli::workshopServesBoardsSideBySide_data()
                                                  "says 4 of 4 rows are done.", "bells 4"}
                                   << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified",
                                                  "C,3,PY2CCC-3,verified", "D,4,PY2DDD-4,verified"};
+    // The silent board fails after nine reply ticks, 200 ms apart: still well after the other
+    // three are verified, which "ordered" checks.
     QTest::newRow("a silent one among them")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
+        << QStringList{"start reply=200", "wait 1 Waiting for trackers", "plug A B:silent C D", "wait 1 FAILED",
                        "ordered verified failed", "untouched B", "unplug B", "plug E", "exit 8", "received E 2",
                        "says *** FAILED. Set it apart; its row stays to do. ***", "bells 7"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,failed", "C,3,PY2CCC-3,verified",
@@ -1844,39 +1849,21 @@ void TestCli::workshopServesBoardsSideBySide_data()
     // The system gives a freed name to the next adapter plugged in, while others are served.
     QTest::newRow("port name reused while others run")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+        << QStringList{"start piece=100", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
                        "wait 1 PY2BBB-2] Writing", "unplug A", "wait 1 Unplugged", "plug X=A", "wait 3 Done; unplug it.",
                        "plug D", "exit 0", "received X 3", "received B 2"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,verified", "A,3,PY2CCC-3,verified",
                        "D,4,PY2DDD-4,verified"};
     QTest::newRow("resume after Ctrl+C")
         << kClubTable
-        << QStringList{"start", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
+        << QStringList{"start piece=100", "wait 1 Waiting for trackers", "plug A", "wait 1 Done; unplug it.", "plug B",
                        "wait 1 PY2BBB-2] Writing", "interrupt", "exit 9", "says Interrupted",
                        "start", "wait 1 1 of 4 rows are done already", "plug C D E", "exit 0", "received C 2",
                        "received D 3", "received E 4", "received A 1"}
         << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
                        "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
-    QTest::newRow("resume after SIGTERM")
-        << kClubTable
-        << QStringList{"start piece=400",
-                       "wait 1 Waiting for trackers",
-                       "plug A",
-                       "wait 1 Done; unplug it.",
-                       "plug B",
-                       "wait 1 PY2BBB-2] Writing",
-                       "terminate",
-                       "exit 9",
-                       "says Interrupted",
-                       "start",
-                       "wait 1 1 of 4 rows are done already",
-                       "plug C D E",
-                       "exit 0",
-                       "received C 2",
-                       "received D 3",
-                       "received E 4"}
-        << QStringList{"A,1,PY2AAA-1,verified", "B,2,PY2BBB-2,interrupted", "C,2,PY2BBB-2,verified",
-                       "D,3,PY2CCC-3,verified", "E,4,PY2DDD-4,verified"};
+    // The same with SIGTERM, and a board done before the interrupted one: tst_plan
+    // interruptMidWriteSaysWhatTheBoardMayHold(SIGTERM), on its in-process hub.
     // The hub loses power: the boards done come back, and are never given the next rows.
     QTest::newRow("finished boards plugged in again")
         << kClubTable
@@ -1971,7 +1958,7 @@ void TestCli::workshopServesBoardsSideBySide_data()
     // The terminal closed mid-write: the boards being written get all six pieces and their
     // verify, their rows are written, and no board plugged in after is taken.
     QTest::newRow("the terminal closed mid-write") << kClubTable
-                                                   << QStringList{"start piece=400",
+                                                   << QStringList{"start piece=200",
                                                                   "wait 1 Waiting for trackers",
                                                                   "plug A B",
                                                                   "wait 1 PY2AAA-1] Writing",
@@ -2058,12 +2045,16 @@ void TestCli::workshopServesBoardsSideBySide()
                 QFAIL("start while running");
             err.clear();
             QStringList env{"QUORVEX_TEST_PORTS_DIR=" + ports.path()};
+            QString reply = QStringLiteral("reply=400"), piece = QStringLiteral("piece=20");
             for (const QString &option : rest.split(u' ', Qt::SkipEmptyParts)) {
                 if (option.startsWith("piece="))
-                    env << "QUORVEX_TEST_INTERVALS=reply=400,pulse=10," + option;
+                    piece = option;
+                else if (option.startsWith("reply="))
+                    reply = option;
                 else
                     args << option;
             }
+            env << "QUORVEX_TEST_INTERVALS=" + reply + ",pulse=10," + piece;
             cli.setProcessEnvironment(cliEnvironment(env));
             cli.start(QStringLiteral(QUORVEX_CLI), args);
             QVERIFY(cli.waitForStarted());
@@ -2108,10 +2099,10 @@ void TestCli::workshopServesBoardsSideBySide()
                 else if (mode == "vanish60")
                     args = {"--mode", "vanish-after", "--vanish-after", "60"};
                 else if (mode.startsWith("row")) {
-                    quorvex::Settings held = clubRow(mode.mid(3, 1).toInt());
-                    if (mode.endsWith("changed"))
-                        held.comment = "Changed since";
-                    args = {"--line-hex", QString::fromLatin1(quorvex::expectedReceivedLine(held).toHex())};
+                    const int row = mode.mid(3, 1).toInt();
+                    const QByteArray held = mode.endsWith("changed") ? golden::clubRowLine(row, "Changed since")
+                                                                     : golden::clubRowLine(row);
+                    args = {"--line-hex", QString::fromLatin1(held.toHex())};
                 }
                 boards[name] = std::make_unique<BoardSimulator>(args);
                 QVERIFY(boards[name]->start());
@@ -2143,11 +2134,11 @@ void TestCli::workshopServesBoardsSideBySide()
             QVERIFY2(cli.exitCode() == rest.toInt(), QByteArray::number(cli.exitCode()) + "\n" + err);
         } else if (verb == "received") {
             const QString name = rest.section(u' ', 0, 0);
-            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            const QByteArray pieces = golden::clubRowPieces(rest.section(u' ', 1).toInt()).join();
             QVERIFY2(boards[name]->received().count(pieces) == 1, step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "notreceived") {
             const QString name = rest.section(u' ', 0, 0);
-            const QByteArray pieces = quorvex::writePieces(clubRow(rest.section(u' ', 1).toInt())).join();
+            const QByteArray pieces = golden::clubRowPieces(rest.section(u' ', 1).toInt()).join();
             QVERIFY2(!boards[name]->received().contains(pieces), step.toUtf8() + "\n" + boards[name]->received());
         } else if (verb == "receivedtext") {
             // As UTF-8, whatever the table's encoding.
@@ -2288,8 +2279,10 @@ void TestCli::workshopReportOnAFullDisk()
     QVERIFY2(err.contains("The report cannot be written: no new tracker is taken"), err);
     // Both boards were finished, and each row left out is said whole.
     QVERIFY2(err.count(",verified,") + err.count("verified Verified") == 2, err);
-    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(1)).join()) + b.received().count(quorvex::writePieces(clubRow(1)).join()), 1);
-    QCOMPARE(a.received().count(quorvex::writePieces(clubRow(2)).join()) + b.received().count(quorvex::writePieces(clubRow(2)).join()), 1);
+    for (int row : {1, 2}) {
+        const QByteArray pieces = golden::clubRowPieces(row).join();
+        QCOMPARE(a.received().count(pieces) + b.received().count(pieces), 1);
+    }
     QFile reportIn(reportFile);
     QVERIFY(reportIn.open(QIODevice::ReadOnly));
     QCOMPARE(reportIn.readAll(), earlier);
@@ -2573,12 +2566,12 @@ void TestCli::restoreRepairsABoardWhoseLineDoesNotDecode()
 
     const Run encoded = runCli({"encode", copy});
     QVERIFY2(encoded.status == 0, encoded.err);
-    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::piecesOfLine(line.left(146)).join('\n') + '\n');
     BoardSimulator other;
     QVERIFY(other.start());
     const Run again = runCli({"restore", "--no-backup", "--port", other.devicePath(), copy});
     QVERIFY2(again.status == 0, again.err);
-    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    QVERIFY(other.received().contains(golden::piecesOfLine(line.left(146)).join()));
     const Run otherBack = runCli({"read", "--port", other.devicePath(), "--line"});
     QCOMPARE(otherBack.out, line.left(146) + '\n');
 
@@ -2605,10 +2598,11 @@ void TestCli::restoreWithoutReadingWritesABoardThatNeverAnswers()
     QVERIFY(writeFile(file, document(validSettings())));
 
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=400"}));
+    cli.setProcessEnvironment(cliEnvironment());
     cli.start(QStringLiteral(QUORVEX_CLI), {"restore", "--without-read", "--port", board.devicePath(), file});
     QVERIFY(cli.waitForStarted());
-    // Once the board has taken the write it answers again, as a repaired board would.
+    // Once the board has taken the write it answers again, as a repaired board would: the verify
+    // takes its line at the next reply tick, if its restart came before this.
     QVERIFY(board.waitForEvent("stored", 1, std::chrono::seconds(20)));
     board.command("mode normal");
     QVERIFY(cli.waitForFinished(30000));
@@ -2626,7 +2620,7 @@ void TestCli::verifyWaitsForTheBoardToStore()
     BoardSimulator board;
     QVERIFY(board.start());
     const Run run = runCli({"write", "--port", board.devicePath(), "comment=Novo"},
-                           {"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=600"});
+                           {"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=300"});
     QVERIFY2(run.status == 0, run.err);
     QVERIFY(settle(board));
     const auto chunks = board.receivedChunks();
@@ -2636,7 +2630,7 @@ void TestCli::verifyWaitsForTheBoardToStore()
     const qint64 lastPiece = chunks.last().first;
     // At least one piece interval; the simulator sees the piece a little after it was sent and
     // the open a little after it happened, so allow it that.
-    QVERIFY2(opens.last() - lastPiece >= 600 - 50,
+    QVERIFY2(opens.last() - lastPiece >= 300 - 50,
              qPrintable(QStringLiteral("restart %1 ms after the last piece").arg(opens.last() - lastPiece)));
 }
 
@@ -2825,14 +2819,22 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("after"); // sent once this is on stderr
     QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("pieceMs");
+    // The signal must come before the third piece: the pieces are 1500 ms apart, time enough.
     QTest::newRow("Ctrl+C in the write") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
                                          << QByteArray("Piece 2 of 6 sent.")
-                                         << QByteArray("Interrupted after 2 of 6 pieces: the tracker may hold part of the new settings.");
+                                         << QByteArray("Interrupted after 2 of 6 pieces: the tracker may hold part of the new settings.")
+                                         << 1500;
+    // A silent board keeps the read waiting for its answer, whatever the timings.
     QTest::newRow("SIGTERM in the read") << SIGTERM << "silent" << QStringList{"read"} << QByteArray("Reading the tracker on")
-                                         << QByteArray("Interrupted during the read; nothing was written to the tracker.");
-    QTest::newRow("Ctrl+C in the verify") << SIGINT << "normal" << QStringList{"write", "comment=Novo"}
+                                         << QByteArray("Interrupted during the read; nothing was written to the tracker.")
+                                         << 50;
+    // A board silent once it has stored the write keeps the verify waiting for its answer (eight
+    // reply ticks before it gives up), so the pieces need not be slow for the signal to find it there.
+    QTest::newRow("Ctrl+C in the verify") << SIGINT << "silent-after-write" << QStringList{"write", "comment=Novo"}
                                           << QByteArray("Piece 6 of 6 sent.")
-                                          << QByteArray("Interrupted while verifying: all six pieces were sent");
+                                          << QByteArray("Interrupted while verifying: all six pieces were sent")
+                                          << 50;
 }
 
 void TestCli::interruptedCommandsSayWhatTheBoardHolds()
@@ -2842,10 +2844,11 @@ void TestCli::interruptedCommandsSayWhatTheBoardHolds()
     QFETCH(QStringList, args);
     QFETCH(QByteArray, after);
     QFETCH(QByteArray, message);
+    QFETCH(int, pieceMs);
     BoardSimulator board({"--mode", mode});
     QVERIFY(board.start());
     QProcess cli;
-    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=1500"}));
+    cli.setProcessEnvironment(cliEnvironment({"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=" + QString::number(pieceMs)}));
     cli.start(QStringLiteral(QUORVEX_CLI), args << "--port" << board.devicePath());
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -2912,11 +2915,7 @@ void TestCli::fileNamesAreTheBytesGiven()
                  QStringLiteral(QUORVEX_CLI), board.devicePath()});
     QVERIFY(shell.waitForFinished(30000));
     QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError());
-    quorvex::Settings example;
-    example.comment = "Teste";
-    example.latitude = "-23.558000";
-    example.longitude = "-51.054000";
-    QCOMPARE(shell.readAllStandardOutput(), quorvex::writePieces(example).join('\n') + '\n');
+    QCOMPARE(shell.readAllStandardOutput(), golden::piecesOfLine(BoardSimulator::exampleReceivedLine()).join('\n') + '\n');
 }
 
 void TestCli::unknownFieldIsACommandLineError()
@@ -2972,13 +2971,7 @@ void TestCli::noCopyNoWrite()
     const Run forced = runCli({"write", "--no-backup", "--port", board.devicePath(), "comment=Novo"},
                               {"XDG_DATA_HOME=" + notAFolder});
     QVERIFY2(forced.status == 0, forced.err);
-    QVERIFY(board.received().contains(quorvex::writePieces([] {
-        quorvex::Settings s;
-        s.comment = "Novo";
-        s.latitude = "-23.558000";
-        s.longitude = "-51.054000";
-        return s;
-    }()).join()));
+    QVERIFY(board.received().contains(golden::piecesOfLine(lineWithComment("Novo")).join()));
 }
 
 // A write changes the columns of the fields given and sends every other byte back as the board
@@ -3050,98 +3043,116 @@ void TestCli::backupOfALongerLineRestoresTheBoardsColumns()
     const Run restored = runCli({"restore", "--port", other.devicePath(), backup});
     QVERIFY2(restored.status == 0, restored.err);
     QVERIFY(restored.err.contains("Verified"));
-    QVERIFY(other.received().contains(quorvex::piecesFromReceivedLine(line.left(146)).join()));
+    QVERIFY(other.received().contains(golden::piecesOfLine(line.left(146)).join()));
     const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
     QCOMPARE(back.out, line.left(146) + '\n');
     const Run encoded = runCli({"encode", backup});
-    QCOMPARE(encoded.out, quorvex::piecesFromReceivedLine(line.left(146)).join('\n') + '\n');
+    QCOMPARE(encoded.out, golden::piecesOfLine(line.left(146)).join('\n') + '\n');
 }
 
-// Board lines from a fixed seed. A line that decodes: backed up from one board and restored to
-// another, byte for byte; then one field written, and only its columns change. A line that does
-// not decode: kept as it came before a restore, and that copy gives another board the same bytes.
-// bench/boardlines runs the same over hundreds of lines.
-void TestCli::randomBoardLinesComeBackByteForByte()
+namespace {
+
+// `line` with `bytes` from column `column` (1-based) on.
+QByteArray placed(QByteArray line, int column, const QByteArray &bytes)
 {
-    QRandomGenerator random(20250611);
+    return line.replace(column - 1, bytes.size(), bytes);
+}
+
+// The bytes from `low` to `high`, CR and LF left out (they end a line).
+QByteArray byteRun(int low, int high)
+{
+    QByteArray bytes;
+    for (int c = low; c <= high; ++c)
+        if (c != '\r' && c != '\n')
+            bytes += char(c);
+    return bytes;
+}
+
+} // namespace
+
+// Board lines chosen to be hostile: every byte value but CR and LF in the texts, blank fields,
+// lower case, NUL and 0xFF in columns nothing reads, values past their bounds, lines longer than
+// 146 bytes, and lines that do not decode. A line that decodes is backed up from one board and
+// restored to another, byte for byte; then one field is written, and the board must send the line
+// given here, which differs only in that field's columns. A line that does not decode is kept as
+// it came before a restore, and that copy gives another board the same bytes.
+// bench/boardlines runs the same property over hundreds of lines from a seed.
+void TestCli::boardLinesComeBackByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("decodes");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("written"); // what the board sends after the write
+    const QByteArray example = BoardSimulator::exampleReceivedLine();
+
+    const QByteArray low = placed(example, 13, byteRun(0x00, 0x5f) + "  ");
+    QTest::newRow("bytes 00-5f in the comment, SSID written")
+        << low << true << "ssid=7" << placed(low, 11, "07");
+    const QByteArray middle = placed(example, 13, byteRun(0x60, 0xbf));
+    QTest::newRow("bytes 60-bf in the comment, latitude written")
+        << middle << true << "latitude=-22.5" << placed(middle, 121, "-22.500000");
+    const QByteArray high = placed(placed(example, 1, "py2xyz    "), 13, byteRun(0xc0, 0xff));
+    QTest::newRow("bytes c0-ff in the comment, lower case, 149 bytes, power written")
+        << high + QByteArray("\xff\x00\x7f", 3) << true << "power=3" << placed(high, 109, "3");
+    const QByteArray blank = placed(placed(placed(example, 11, " 7"), 13, QByteArray(96, ' ')), 121, QByteArray(20, ' '));
+    QTest::newRow("blank comment, coordinates and SSID digit, comment written")
+        << blank << true << "comment=Novo" << placed(blank, 13, QByteArray("Novo").leftJustified(96, ' '));
+    const QByteArray unread = placed(placed(placed(example, 1, QByteArray("N\x00\x01\x7f\xff", 5)), 114, "\xff"), 146,
+                                     QByteArray(1, '\0'));
+    QTest::newRow("NUL and 0xFF in the callsign, symbol and digipeater flag, interval written")
+        << unread << true << "interval=120" << placed(unread, 117, "120");
+    const QByteArray bounds = placed(placed(placed(placed(placed(example, 11, "99"), 110, "9"), 115, "9"), 117, "999"), 141,
+                                     "9999");
+    QTest::newRow("values past their bounds, callsign written")
+        << bounds + "x" << true << "callsign=PY2ABC" << placed(bounds, 1, "PY2ABC    ");
+    QTest::newRow("a letter in the SSID, Latin-1 comment: does not decode")
+        << placed(placed(example, 11, "1X"), 13, "Esta\xe7\xe3o") << false << QString() << QByteArray();
+    QTest::newRow("a blank PHG digit, 148 bytes: does not decode")
+        << placed(example, 109, " ") + "\x01\xfe" << false << QString() << QByteArray();
+}
+
+void TestCli::boardLinesComeBackByteForByte()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, decodes);
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, written);
+    const QByteArray first = line.left(146);
+    QCOMPARE(quorvex::settingsOfKeptLine(line).has_value(), decodes);
     QTemporaryDir dir;
-    const QString club = dir.filePath("club.json");
-    QVERIFY(writeFile(club, document(validSettings())));
+    BoardSimulator board({"--line-hex", QString::fromLatin1(line.toHex())});
+    QVERIFY(board.start());
     BoardSimulator other;
     QVERIFY(other.start());
-    int decoded = 0;
-    const int rounds = 16;
-    for (int round = 0; round < rounds; ++round) {
-        const QByteArray line = boardlines::line(random);
-        const QByteArray first = line.left(146);
-        const QByteArray hex = line.toHex();
-        BoardSimulator board({"--line-hex", QString::fromLatin1(hex)});
-        QVERIFY(board.start());
-        const QString file = dir.filePath(QStringLiteral("line%1.json").arg(round));
-        const bool decodes = quorvex::settingsOfKeptLine(line).has_value();
-        decoded += decodes;
-        if (decodes) {
-            const Run saved = runCli({"backup", "--port", board.devicePath(), file});
-            QVERIFY2(saved.status == 0, hex + '\n' + saved.err);
-        } else {
-            QDir(backupsFolder()).removeRecursively();
-            const Run repaired = runCli({"restore", "--port", board.devicePath(), club});
-            QVERIFY2(repaired.status == 0, hex + '\n' + repaired.err);
-            const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
-            QCOMPARE(copies.size(), 1);
-            QVERIFY(QFile::copy(QDir(backupsFolder()).filePath(copies.first()), file));
-        }
-        const Run restored = runCli({"restore", "--no-backup", "--port", other.devicePath(), file});
-        QVERIFY2(restored.status == 0, hex + '\n' + restored.err);
-        const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
-        QVERIFY2(back.out == first + '\n', hex + "\ngot " + back.out.toHex());
-        if (!decodes)
-            continue;
-
-        // One field, a value the checks take; every other column stays the board's.
-        const quorvex::FieldInfo &info = quorvex::kFields[random.bounded(int(quorvex::kFields.size()))];
-        const quorvex::ColumnRange place = quorvex::receivedColumns(info.field);
-        QByteArray value;
-        switch (info.kind) {
-        case quorvex::ValueKind::Number:
-        case quorvex::ValueKind::List: {
-            const quorvex::IntRange range = *quorvex::fieldRange(info.field);
-            value = QByteArray::number(range.low + random.bounded(range.high - range.low + 1));
-            break;
-        }
-        case quorvex::ValueKind::OnOff: value = random.bounded(2) ? "on" : "off"; break;
-        case quorvex::ValueKind::Text:
-            if (info.field == quorvex::Field::Table)
-                value = random.bounded(2) ? "/" : "\\";
-            else if (info.field == quorvex::Field::Latitude || info.field == quorvex::Field::Longitude)
-                value = QByteArray::number(random.bounded(-90, 90)) + "." + QByteArray::number(random.bounded(1000));
-            else if (info.field == quorvex::Field::Callsign)
-                value = "py" + QByteArray::number(random.bounded(10)) + "xyz";
-            else
-                value = QByteArray("Ab9 ").repeated(random.bounded(1, 24)).left(place.width);
-            break;
-        }
-        const QString assignment = QLatin1String(info.key) + u'=' + QString::fromLatin1(value);
-        const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
-        QVERIFY2(write.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + write.err);
-        const Run written = runCli({"read", "--port", other.devicePath(), "--line"});
-        QVERIFY2(written.status == 0, hex + '\n' + assignment.toUtf8() + '\n' + written.err);
-        quorvex::Settings settings;
-        QVERIFY(quorvex::setFieldFromText(settings, info.field, value));
-        QCOMPARE(written.out.size(), 147);
-        for (int column = 1; column <= 146; ++column) {
-            const bool inField = column >= place.first && column < place.first + place.width;
-            QVERIFY2(inField || written.out[column - 1] == first[column - 1],
-                     qPrintable(QStringLiteral("%1: column %2 changed by %3")
-                                    .arg(QString::fromLatin1(hex))
-                                    .arg(column)
-                                    .arg(assignment)));
-        }
-        QCOMPARE(written.out.mid(place.first - 1, place.width),
-                 quorvex::editReceivedLine(first, settings, {info.field})->mid(place.first - 1, place.width));
+    const QString file = dir.filePath(QStringLiteral("line.json"));
+    if (decodes) {
+        const Run saved = runCli({"backup", "--port", board.devicePath(), file});
+        QVERIFY2(saved.status == 0, saved.err);
+    } else {
+        const QString club = dir.filePath("club.json");
+        QVERIFY(writeFile(club, document(validSettings())));
+        QDir(backupsFolder()).removeRecursively();
+        const Run repaired = runCli({"restore", "--port", board.devicePath(), club});
+        QVERIFY2(repaired.status == 0, repaired.err);
+        const QStringList copies = QDir(backupsFolder()).entryList({"*.json"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QFile::copy(QDir(backupsFolder()).filePath(copies.first()), file));
     }
-    // Both kinds of line were tried.
-    QVERIFY2(decoded > 0 && decoded < rounds, qPrintable(QString::number(decoded)));
+    const Run restored = runCli({"restore", "--no-backup", "--port", other.devicePath(), file});
+    QVERIFY2(restored.status == 0, restored.err);
+    QVERIFY2(other.received().contains(golden::piecesOfLine(first).join()), other.received().toHex());
+    const Run back = runCli({"read", "--port", other.devicePath(), "--line"});
+    QVERIFY2(back.out == first + '\n', "got " + back.out.toHex());
+    if (!decodes)
+        return;
+
+    // One field written; every other column stays the board's.
+    QCOMPARE(written.size(), 146);
+    const Run write = runCli({"write", "--no-backup", "--port", other.devicePath(), assignment});
+    QVERIFY2(write.status == 0, write.err);
+    const Run read = runCli({"read", "--port", other.devicePath(), "--line"});
+    QVERIFY2(read.status == 0, read.err);
+    QVERIFY2(read.out == written + '\n', "got      " + read.out.toHex() + "\nexpected " + written.toHex());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,7 +1,8 @@
 // The scheduler of restore --each (cli/plan.h) and its board jobs, in the test's own process: the
 // boards are a FakeHub's, every wait is a timer of a few milliseconds, and what a board gets is
-// compared with pieces written out in the test (goldenlines.h). The same rows run end to end on
-// pseudo-terminals in tst_cli.
+// compared with pieces written out in the test (goldenlines.h). Similar rows run end to end on
+// pseudo-terminals in tst_cli (workshopServesBoardsSideBySide); the workshop's SIGTERM mid-write
+// and its resume are checked here only.
 
 #include "fakehub.h"
 #include "goldenlines.h"
@@ -111,6 +112,7 @@ private slots:
     void init();
     void workshopServesEveryBoardBesideTheOthers();
     void plainRestoreEachServesOneBoardAtATime();
+    void interruptMidWriteSaysWhatTheBoardMayHold_data();
     void interruptMidWriteSaysWhatTheBoardMayHold();
     void failedBoardsRowGoesToTheNextBoard();
     void hangupFinishesTheBoardsBeingServed();
@@ -240,25 +242,64 @@ void TestPlan::plainRestoreEachServesOneBoardAtATime()
     QVERIFY2(result.err.contains("Verified: the tracker holds the settings sent."), result.err);
 }
 
-// Ctrl+C after the second piece: no third goes out, and the report says what the board may hold.
+// Ctrl+C or SIGTERM after the second board's second piece, the first board done: no third piece
+// goes out, and the report says what the board may hold. A workshop started again on the same
+// report skips the row done and gives the interrupted one to the next board.
+void TestPlan::interruptMidWriteSaysWhatTheBoardMayHold_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
 void TestPlan::interruptMidWriteSaysWhatTheBoardMayHold()
 {
+    QFETCH(int, signal);
     setup_.write.pieceInterval = std::chrono::milliseconds(40);
-    const Run result = run(workshop(dir_), [this] {
-        hub_->onEvent = [](const QString &event) {
-            if (event == QLatin1String("piece /dev/ttyUSB0 2"))
-                std::raise(SIGINT);
+    QTimer watch;
+    const Run result = run(workshop(dir_), [&] {
+        hub_->onEvent = [signal](const QString &event) {
+            if (event == QLatin1String("piece /dev/ttyUSB1 2"))
+                std::raise(signal);
         };
         hub_->plug("/dev/ttyUSB0");
+        // The second board comes once the first is done.
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (capture_ && capture_->text().contains("Done; unplug it.")) {
+                watch.stop();
+                hub_->plug("/dev/ttyUSB1");
+            }
+        });
+        watch.start(10);
     });
     QCOMPARE(result.status, int(cli::Interrupted));
-    const auto board = hub_->board("/dev/ttyUSB0");
-    QCOMPARE(board->pieces, rowPieces("PY2AAA", 1).mid(0, 2));
+    QCOMPARE(hub_->board("/dev/ttyUSB0")->pieces, rowPieces("PY2AAA", 1));
+    const auto board = hub_->board("/dev/ttyUSB1");
+    QCOMPARE(board->pieces, rowPieces("PY2BBB", 2).mid(0, 2));
     QCOMPARE(board->stores, 0);
-    QCOMPARE(reportRows(dir_.filePath("report.csv")), QStringList{"/dev/ttyUSB0,1,PY2AAA-1,interrupted"});
-    QVERIFY2(result.err.contains("[/dev/ttyUSB0 PY2AAA-1] Interrupted after 2 of 6 pieces: the tracker may hold "
+    QCOMPARE(reportRows(dir_.filePath("report.csv")),
+             (QStringList{"/dev/ttyUSB0,1,PY2AAA-1,verified", "/dev/ttyUSB1,2,PY2BBB-2,interrupted"}));
+    QVERIFY2(result.err.contains("[/dev/ttyUSB1 PY2BBB-2] Interrupted after 2 of 6 pieces: the tracker may hold "
                                  "part of the new settings."),
              result.err);
+
+    // Started again, the two boards unplugged: the row done is skipped, the interrupted one goes
+    // to the next board.
+    hub_->onEvent = {};
+    hub_->unplug("/dev/ttyUSB0");
+    hub_->unplug("/dev/ttyUSB1");
+    setup_.write.pieceInterval = std::chrono::milliseconds(5);
+    const Run again = run(workshop(dir_), [this] {
+        for (const char *device : {"/dev/ttyUSB2", "/dev/ttyUSB3"})
+            hub_->plug(QString::fromLatin1(device));
+    });
+    QVERIFY2(again.status == 0, again.err);
+    QVERIFY2(again.err.contains("1 of 3 rows are done already"), again.err);
+    QCOMPARE(hub_->board("/dev/ttyUSB2")->pieces, rowPieces("PY2BBB", 2));
+    QCOMPARE(hub_->board("/dev/ttyUSB3")->pieces, rowPieces("PY2CCC", 3));
+    QCOMPARE(reportRows(dir_.filePath("report.csv")),
+             (QStringList{"/dev/ttyUSB0,1,PY2AAA-1,verified", "/dev/ttyUSB1,2,PY2BBB-2,interrupted",
+                          "/dev/ttyUSB2,2,PY2BBB-2,verified", "/dev/ttyUSB3,3,PY2CCC-3,verified"}));
 }
 
 // A board that never answers fails, sends nothing, and its row goes to the next board plugged in.

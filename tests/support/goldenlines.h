@@ -31,4 +31,29 @@ inline QByteArray clubLine()
     return pieces.mid(0, 4).join() + pieces.at(5) + pieces.at(4);
 }
 
+// The six pieces a board is sent so that it sends `line` (146 bytes) back, cut at the column
+// borders above: 1-12, 13-45, 46-77, 78-108, 113-146, then the PHG digits 109-112.
+inline QByteArrayList piecesOfLine(const QByteArray &line)
+{
+    return {line.mid(0, 12), line.mid(12, 33), line.mid(45, 32), line.mid(77, 31), line.mid(112, 34), line.mid(108, 4)};
+}
+
+// The workshop's rows: row 0 is the club's settings, rows 1-5 the same with callsign PY2AAA-1 to
+// PY2EEE-5 and their own comment ("Board 2, the second" for row 2), as the board sends them back.
+// `comment`, when given, stands in the comment's columns 13-108.
+inline QByteArray clubRowLine(int row, const QByteArray &comment = {})
+{
+    static const char *const callsigns[] = {"PY2XYZ    09", "PY2AAA    01", "PY2BBB    02",
+                                            "PY2CCC    03", "PY2DDD    04", "PY2EEE    05"};
+    static const char *const comments[] = {"Clube",   "Board 1", "Board 2, the second",
+                                           "Board 3", "Board 4", "Board 5"};
+    const QByteArray text = comment.isNull() ? QByteArray(comments[row]) : comment;
+    return callsigns[row] + text.leftJustified(96, ' ') + "3152" + "\\>101201-22.900000-43.200000060000";
+}
+
+inline QByteArrayList clubRowPieces(int row)
+{
+    return piecesOfLine(clubRowLine(row));
+}
+
 } // namespace golden
