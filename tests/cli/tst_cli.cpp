@@ -355,9 +355,11 @@ void TestCli::verifyOutcomes_data()
     QTest::newRow("silent after the write")
         << QStringList{"--mode", "silent-after-write"} << QStringList{"QUORVEX_TEST_INTERVALS=reply=100,pulse=10,piece=50"} << 7
         << QByteArray("Could not verify: all six pieces were sent, but the tracker on ");
-    // Unplugged once the last piece is in, during the pause before the verify.
+    // Unplugged once the last piece is in, during the pause before the verify. The pause is long
+    // enough for a loaded simulator to take that piece and go before the verify opens the port.
     QTest::newRow("unplugged after the last piece")
-        << QStringList{"--mode", "vanish-after", "--vanish-after", "146"} << QStringList() << 7
+        << QStringList{"--mode", "vanish-after", "--vanish-after", "146"}
+        << QStringList{"QUORVEX_TEST_INTERVALS=reply=400,pulse=10,piece=300"} << 7
         << QByteArray(" could not be opened again to read it back:\nCannot open ");
 }
 
