@@ -277,8 +277,10 @@ set_ports() { # set_ports COMn=DEVICE...
 }
 
 app_pid=""
+# The window in Portuguese, whose texts the checks look for: under the C locale Wine's Windows
+# speaks English, and the window follows the user's language.
 start_app() {
-    wine "$app" >"$scratch/app.out" 2>"$scratch/app.err" &
+    wine "$app" --language pt >"$scratch/app.out" 2>"$scratch/app.err" &
     app_pid=$!
 }
 stop_app() {
@@ -984,7 +986,7 @@ EOF
     if [[ -f "$installed/bin/quorvex-config.exe" ]]; then
         before=$(hash_of "$installed/bin/quorvex-config.exe")
         set_ports COM3="$board"
-        wine "$installed/bin/quorvex-config.exe" >"$scratch/installed.out" 2>&1 &
+        wine "$installed/bin/quorvex-config.exe" --language pt >"$scratch/installed.out" 2>&1 &
         app_pid=$!
         if probe_window "Quorvex APRS by" 60; then
             check "the installed program's client area is $win_size" [ "$win_size" = "756x665" ]
