@@ -92,6 +92,8 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# Where an unexpected failure stopped the script, for the one who reads the log.
+trap 'echo "wine-app-check.sh: line $LINENO ended with status $?" >&2' ERR
 
 # ---- the build ----------------------------------------------------------------------------------
 
@@ -545,7 +547,7 @@ for case in "es_AR||Uso: quorvex-cli COMANDO [OPCIONES]" "en_GB||Usage: quorvex-
     status=0
     # shellcheck disable=SC2086 # the option is two words or none
     "${lenv[@]}" timeout 60 wine "$cli" $option --help >"$scratch/help-$loc.out" 2>&1 || status=$?
-    got=$(tr -d '\r' <"$scratch/help-$loc.out" | head -n 1)
+    got=$(tr -d '\r' <"$scratch/help-$loc.out" | sed -n 1p)
     check "quorvex-cli.exe $option --help in $loc (status $status) begins \"$got\", not \"$want\"" \
         [ "$status" -eq 0 -a "$got" = "$want" ]
 done
@@ -805,7 +807,7 @@ reg_value() { # reg_value KEY NAME: "TYPE DATA" of one value, nothing when it is
         | awk -v name="$2" '$1 == name { $1 = ""; sub(/^ +/, ""); print; exit }'
 }
 reg_default() { # reg_default KEY: the data of the key's default value
-    { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p' | head -n 1
+    { wine reg query "$1" /ve 2>/dev/null || true; } | tr -d '\r' | sed -n '0,/^ *(Default) *REG_SZ */s///p'
 }
 reg_default_text() { # reg_default_text KEY: the same, read whole from an export (UTF-16): a query
     # prints through the console's code page, which has no "ç" or "õ" under every locale
