@@ -194,13 +194,14 @@ void SerialPort::open()
 
 void SerialPort::close()
 {
+    const bool vanished = vanished_;
     vanished_ = false;
     rxHeld_ = false;
     if (!port_.isOpen())
         return;
     // Queued bytes would be dropped by the close: they get the time they take at 9600 baud
-    // (about 1 ms a byte), and no more.
-    if (queuedWrites_ && !vanished_ && port_.bytesToWrite() > 0) {
+    // (about 1 ms a byte), and no more; a device that is gone takes none.
+    if (queuedWrites_ && !vanished && port_.bytesToWrite() > 0) {
         const QDeadlineTimer deadline(std::chrono::milliseconds(20 + port_.bytesToWrite()));
         while (port_.bytesToWrite() > 0 && port_.isOpen() && !deadline.hasExpired())
             if (!port_.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
