@@ -205,7 +205,7 @@ void FormSettings::readTaken(const QByteArray &boardLine)
         changed();
 }
 
-void FormSettings::takeFile(const std::optional<Settings> &settings, const QByteArray &line)
+void FormSettings::takeFile(const std::optional<Settings> &settings, const QByteArray &line, bool givesLine)
 {
     // The file's texts are the ones kept now, not those of a board read before it.
     forgetKeptTexts();
@@ -216,7 +216,7 @@ void FormSettings::takeFile(const std::optional<Settings> &settings, const QByte
     }
     // An unedited backup, or the line alone, goes back as the board sent it; any other file as
     // its settings encode.
-    if (!settings || quorvex::isUneditedBackup(*settings, line)) {
+    if (givesLine || !settings) {
         takeLine(line.left(quorvex::kConfigLineLength));
     } else {
         // Shown as the file holds them (a callsign in small letters, a coordinate as written); the

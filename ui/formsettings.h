@@ -106,8 +106,9 @@ public:
     // what its columns hold, also where the decoding stopped before them.
     void readTaken(const QByteArray &boardLine);
     // A settings file takes the form's place: its values, its texts' bytes and its line. A
-    // settings record, or nothing for a file holding the line alone.
-    void takeFile(const std::optional<quorvex::Settings> &settings, const QByteArray &line);
+    // settings record, or nothing for a file holding the line alone; givesLine says what
+    // quorvex::sendingOfFile decided: the file gives the board its own line again.
+    void takeFile(const std::optional<quorvex::Settings> &settings, const QByteArray &line, bool givesLine);
     // The user kept the board's settings over a file opened before the read: the form as it was
     // before that file (as typed text), then the board's line over it.
     void keepBoardsSettings(const std::optional<quorvex::Settings> &beforeFile);

@@ -225,6 +225,7 @@ bool SettingsFiles::open(const QString &path)
                                words::settingsProblemText(*problem, *opened.settings)));
     if (sending.lineProblem)
         return refuse(words::documentProblemText(*sending.lineProblem));
+    const bool givesLine = !sending.boardLine.isEmpty();
     // The form keeps the line the board sent, whole, when the file has one that is a board's.
     const QByteArray line = !opened.settings || quorvex::settingsOfKeptLine(opened.receivedLine)
                                 ? opened.receivedLine
@@ -241,12 +242,12 @@ bool SettingsFiles::open(const QString &path)
     else if (!pending_)
         beforeFile_ = form_.shown();
     form_.fileIsCopy = QFileInfo(path).absoluteDir() == QDir(backupFolder);
-    form_.takeFile(opened.settings, line);
+    form_.takeFile(opened.settings, line, givesLine);
     lastFolder() = QFileInfo(path).absolutePath();
     if (afterRead)
         pending_.reset();
     else
-        pending_ = OpenedFile{path, opened.settings, line};
+        pending_ = OpenedFile{path, opened.settings, line, givesLine};
     return true;
 }
 
@@ -263,7 +264,7 @@ void SettingsFiles::readCompleted()
                                  .arg(QDir::toNativeSeparators(file.path)),
                              Default::Yes);
     if (useFile)
-        form_.takeFile(file.settings, file.receivedLine);
+        form_.takeFile(file.settings, file.receivedLine, file.givesLine);
     else
         form_.keepBoardsSettings(beforeFile_);
     beforeFile_.reset();

@@ -67,6 +67,7 @@ private:
         QString path;
         std::optional<quorvex::Settings> settings; // nothing: the line alone
         QByteArray receivedLine;
+        bool givesLine; // the file gives the board its own line again
     };
     // A file opened before the read, asked about at its end.
     std::optional<OpenedFile> pending_;
